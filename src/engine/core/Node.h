@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Element.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Trackable.h"
+
+class World;
+
+// A visual object: a name, an own active flag, a layout rectangle, owned children in sibling
+// order and owned elements. Nodes are never copied; a template is cloned by running its
+// builder again. Changes made while the world walks the tree take effect for the walk of
+// the next frame.
+class Node : public Trackable {
+ public:
+  ~Node() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  bool ActiveSelf() const { return active_; }
+  void SetActive(bool active);
+  bool ActiveInHierarchy() const;
+
+  Node* Parent() const { return parent_; }
+  World* GetWorld() const { return world_; }
+  size_t ChildCount() const { return children_.size(); }
+  Node& Child(size_t index) const { return *children_.at(index); }
+
+  // A new, active child at the end of the sibling list.
+  Node& AddChild(std::string name);
+  // Moves this node under another parent (last sibling). With keepWorldPosition the node
+  // stays where it is on screen; otherwise it takes its layout in the new parent as it is.
+  void SetParent(Node& parent, bool keepWorldPosition = false);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);  // clamped to the valid range
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+  const Rect& GetRect() const { return rect_; }
+  void SetRect(const Rect& rect);
+  void SetAnchors(Vec2 anchorMin, Vec2 anchorMax);
+  void SetPivot(Vec2 pivot);
+  void SetOffset(Vec2 offset);
+  void SetSize(Vec2 size);
+  void SetScale(Vec2 scale);
+  // Layout in canvas coordinates, computed from the ancestors.
+  LayoutFrame Frame() const;
+  WorldRect GetWorldRect() const { return Frame().World(); }
+
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    static_assert(std::is_base_of_v<Element, T>);
+    auto element = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *element;
+    Attach(std::move(element));
+    return ref;
+  }
+  template <class T>
+  T* Get() const {
+    for (const auto& e : elements_)
+      if (auto* t = dynamic_cast<T*>(e.get()); t && !e->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetInChildren(bool includeInactive = true) const {
+    if (auto* t = Get<T>()) return t;
+    for (const auto& c : children_) {
+      if (c->destroyed_ || (!includeInactive && !c->active_)) continue;
+      if (auto* t = c->template GetInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetAllInChildren(std::vector<T*>& out) const {
+    for (const auto& e : elements_)
+      if (auto* t = dynamic_cast<T*>(e.get()); t && !e->destroyed_) out.push_back(t);
+    for (const auto& c : children_)
+      if (!c->destroyed_) c->GetAllInChildren(out);
+  }
+  const std::vector<std::unique_ptr<Element>>& Elements() const { return elements_; }
+
+  // The first descendant (depth first, this node included) with that name.
+  Node* Find(std::string_view name);
+  // The path of names from the root, for messages.
+  std::string Path() const;
+
+  // Marks this node and its subtree destroyed at once; they are freed at the end of the frame.
+  void Destroy();
+  bool IsDestroyed() const { return destroyed_; }
+
+  // A persistent node survives screen loads; it is moved to the top of the tree.
+  void SetPersistent(bool persistent);
+  bool IsPersistent() const { return persistent_; }
+
+ private:
+  friend class World;
+  friend class Renderer;
+  explicit Node(std::string name) : name_(std::move(name)) {}
+
+  void Attach(std::unique_ptr<Element> element);
+  void GetAllInChildrenRaw(std::vector<Element*>& out) const;
+  void MarkDestroyed();
+  void Changed(bool activation);
+  std::unique_ptr<Node> Detach();
+
+  std::string name_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  Node* parent_ = nullptr;
+  World* world_ = nullptr;
+  uint64_t birthStep_ = 0;
+  Rect rect_;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Element>> elements_;
+};

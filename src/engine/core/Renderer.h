@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Element.h"
+#include "engine/core/Node.h"
+
+class World;
+
+// Draws the tree when the world changed. Implemented by the drawing layer.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Render(World& world) = 0;
+
+ protected:
+  static void DrawElement(Element& element, Canvas& canvas) { element.OnDraw(canvas); }
+  // Whether the node itself is shown (its own flag; the walk checks the ancestors).
+  static bool Visible(const Node& node) { return node.active_ && !node.destroyed_; }
+  static const std::vector<std::unique_ptr<Node>>& ChildrenOf(const Node& node) { return node.children_; }
+};

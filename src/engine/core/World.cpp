@@ -1,0 +1,342 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Renderer.h"
+#include "engine/platform/Services.h"
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World(Services services, Vec2 canvasSize)
+    : services_(std::make_unique<Services>(std::move(services))),
+      root_(new Node("Canvas")),
+      canvasSize_(canvasSize) {
+  root_->world_ = this;
+  root_->rect_ = Rect::Fill();
+  inputQueue_.reserve(64);
+  inputBatch_.reserve(64);
+  activationQueue_.reserve(256);
+  routines_.reserve(64);
+  previous_ = currentWorld;
+  currentWorld = this;
+}
+
+World::~World() {
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+  for (auto& c : root_->children_) c->MarkDestroyed();
+  FreeDestroyed(*root_);
+  root_.reset();
+  if (currentWorld == this) currentWorld = previous_;
+}
+
+World* World::Current() { return currentWorld; }
+
+::Prefs& World::Prefs() const { return *services_->prefs; }
+::Log& World::Log() const { return *services_->log; }
+::Clock& World::Clock() const { return *services_->clock; }
+::Files& World::Files() const { return *services_->files; }
+::Device& World::Device() const { return *services_->device; }
+::Audio& World::Audio() const { return *services_->audio; }
+::Browser& World::Browser() const { return *services_->browser; }
+::Numbers& World::Numbers() const { return *services_->numbers; }
+
+void World::SetCanvasSize(Vec2 size) {
+  if (canvasSize_ == size) return;
+  canvasSize_ = size;
+  MarkDirty();
+}
+
+void World::RegisterScreen(std::string_view name, ScreenRegistry::Builder builder) {
+  screens_.Register(name, std::move(builder));
+}
+
+void World::LoadScreen(std::string_view name) {
+  pendingScreen_ = std::string(name);
+  screenRequested_ = true;
+  if (phase_ == kOutside) DoLoadScreen();
+}
+
+void World::PushInput(InputEvent event) { inputQueue_.push_back(std::move(event)); }
+
+void World::SetInputHandler(std::unique_ptr<InputHandler> handler) { input_ = std::move(handler); }
+
+bool World::HasPendingWork() const {
+  return screenRequested_ || !inputQueue_.empty() || routines_.size() > deadRoutines_;
+}
+
+void World::QueueActivation(Node& node) { activationQueue_.emplace_back(&node); }
+
+void World::LogException(const Element* element, std::string_view what, std::exception_ptr error) {
+  std::string message = "Exception in ";
+  message += element ? element->TypeName() : std::string("World");
+  message += '.';
+  message += what;
+  message += ": ";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    message += e.what();
+  } catch (...) {
+    message += "unknown exception";
+  }
+  Log().Write(message);
+}
+
+void World::FlushActivation() {
+  if (syncing_) return;
+  syncing_ = true;
+  for (size_t i = 0; i < activationQueue_.size(); ++i) {
+    Node* node = activationQueue_[i].Get();
+    if (!node) continue;
+    SyncSubtree(*node, !node->parent_ || node->parent_->ActiveInHierarchy());
+  }
+  activationQueue_.clear();
+  syncing_ = false;
+}
+
+void World::SyncSubtree(Node& node, bool parentActive) {
+  const bool active = parentActive && node.active_ && !node.destroyed_;
+  for (size_t i = 0; i < node.elements_.size(); ++i) {
+    Element& e = *node.elements_[i];
+    if (e.destroyed_) continue;
+    if (active) {
+      if (!e.created_) {
+        e.created_ = true;
+        Invoke(&e, "OnCreate", [&] { e.OnCreate(); });
+      }
+      if (!e.shown_ && !e.destroyed_ && node.ActiveInHierarchy()) {
+        e.shown_ = true;
+        Invoke(&e, "OnShow", [&] { e.OnShow(); });
+      }
+    } else if (e.shown_) {
+      e.shown_ = false;
+      Invoke(&e, "OnHide", [&] { e.OnHide(); });
+    }
+  }
+  const bool childrenActive = active && node.ActiveInHierarchy();
+  for (size_t i = 0; i < node.children_.size(); ++i) SyncSubtree(*node.children_[i], childrenActive);
+}
+
+void World::Walk(Node& node, int phase) {
+  if (!node.active_ || node.destroyed_) return;
+  if (node.birthStep_ == stepIndex_ && &node != root_.get()) return;
+  for (size_t i = 0; i < node.elements_.size(); ++i) {
+    if (!node.active_ || node.destroyed_) return;
+    Element& e = *node.elements_[i];
+    if (e.destroyed_ || !e.shown_ || e.birthStep_ == stepIndex_) continue;
+    switch (phase) {
+      case kStart:
+        if (!e.started_) {
+          e.started_ = true;
+          Invoke(&e, "OnStart", [&] { e.OnStart(); });
+        }
+        break;
+      case kFrame:
+        if (e.started_ && e.lastFrameStep_ != stepIndex_) {
+          e.lastFrameStep_ = stepIndex_;
+          Invoke(&e, "OnFrame", [&] { e.OnFrame(); });
+        }
+        break;
+      case kLate:
+        if (e.started_ && e.lastLateStep_ != stepIndex_) {
+          e.lastLateStep_ = stepIndex_;
+          Invoke(&e, "OnLateFrame", [&] { e.OnLateFrame(); });
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  for (size_t i = 0; i < node.children_.size(); ++i) Walk(*node.children_[i], phase);
+}
+
+void World::StartRoutine(Element& owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return;
+  if (owner.destroyed_) {
+    handle.destroy();
+    return;
+  }
+  RoutineRecord record;
+  record.owner = Weak<Element>(owner);
+  record.handle = handle;
+  record.armedStep = stepIndex_;
+  record.armedPhase = phase_;
+  routines_.push_back(std::move(record));
+  ResumeRoutine(routines_.size() - 1);
+}
+
+void World::StopRoutines(const Element& owner) {
+  for (auto& r : routines_) {
+    if (r.handle && r.owner.Get() == &owner) {
+      r.handle.destroy();
+      r.handle = {};
+      ++deadRoutines_;
+    }
+  }
+}
+
+void World::ResumeRoutine(size_t index) {
+  Routine::Handle handle = routines_[index].handle;
+  Element* owner = routines_[index].owner.Get();
+  auto kill = [&] {
+    // The record may have moved if the step started another routine.
+    for (auto& r : routines_)
+      if (r.handle == handle) {
+        r.handle = {};
+        break;
+      }
+    handle.destroy();
+    ++deadRoutines_;
+  };
+  if (!owner) {
+    kill();
+    return;
+  }
+  handle.promise().wait = Routine::Wait::None;
+  handle.resume();
+  if (handle.promise().error) {
+    std::exception_ptr error = handle.promise().error;
+    kill();
+    LogException(owner, "routine", error);
+  } else if (handle.done() || !routines_[index].owner) {
+    kill();
+  } else {
+    RoutineRecord& r = routines_[index];
+    r.wait = handle.promise().wait == Routine::Wait::None ? Routine::Wait::NextFrame : handle.promise().wait;
+    r.armedStep = stepIndex_;
+    r.armedPhase = phase_;
+    r.resumeAt = time_ + handle.promise().seconds;
+  }
+  FlushActivation();
+}
+
+void World::ResumeWaiting(bool endOfFrame) {
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineRecord& r = routines_[i];
+    if (!r.handle) continue;
+    bool due = false;
+    if (!r.owner) {
+      due = true;  // ResumeRoutine ends it
+    } else if (endOfFrame) {
+      due = r.wait == Routine::Wait::EndOfFrame && (r.armedStep < stepIndex_ || r.armedPhase < kEnd);
+    } else if (r.wait == Routine::Wait::NextFrame) {
+      due = r.armedStep < stepIndex_;
+    } else if (r.wait == Routine::Wait::Seconds) {
+      due = r.armedStep < stepIndex_ && time_ + 1e-6 >= r.resumeAt;
+    }
+    if (due) ResumeRoutine(i);
+  }
+}
+
+void World::CompactRoutines() {
+  if (deadRoutines_ == 0) return;
+  std::erase_if(routines_, [](const RoutineRecord& r) { return !r.handle; });
+  deadRoutines_ = 0;
+}
+
+void World::FreeDestroyed(Node& node) {
+  auto& children = node.children_;
+  for (size_t i = 0; i < children.size();) {
+    Node& child = *children[i];
+    if (!child.destroyed_) {
+      FreeDestroyed(child);
+      ++i;
+      continue;
+    }
+    // Tell every element of the subtree, then free it in one go.
+    std::vector<Element*> dying;
+    child.GetAllInChildrenRaw(dying);
+    for (Element* e : dying) {
+      if (e->shown_) {
+        e->shown_ = false;
+        Invoke(e, "OnHide", [&] { e->OnHide(); });
+      }
+    }
+    for (Element* e : dying)
+      if (e->created_) Invoke(e, "OnDestroy", [&] { e->OnDestroy(); });
+    // Hooks above may have moved siblings; find the child again before freeing it.
+    auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &child; });
+    if (it != children.end()) children.erase(it);
+    MarkDirty();
+  }
+}
+
+void World::DoLoadScreen() {
+  screenRequested_ = false;
+  const std::string name = pendingScreen_;
+  const ScreenRegistry::Builder* builder = screens_.Find(name);
+  if (!builder) {
+    Log().Write("No screen is registered under the name \"" + name + "\"");
+    return;
+  }
+  for (auto& c : root_->children_)
+    if (!c->persistent_) c->MarkDestroyed();
+  FreeDestroyed(*root_);
+  pendingDestroyed_ = 0;
+  currentScreen_ = name;
+  const int previousPhase = phase_;
+  phase_ = kFree;
+  try {
+    (*builder)(*root_);
+  } catch (...) {
+    LogException(nullptr, "building screen " + name, std::current_exception());
+  }
+  phase_ = previousPhase;
+  MarkDirty();
+  FlushActivation();
+}
+
+void World::Step(float dt) {
+  ++stepIndex_;
+  dt_ = dt;
+  time_ += dt;
+  FlushActivation();
+
+  phase_ = kInput;
+  if (!inputQueue_.empty()) {
+    std::swap(inputQueue_, inputBatch_);
+    for (const InputEvent& e : inputBatch_) {
+      if (input_) Invoke(nullptr, "input", [&] { input_->Handle(e); });
+    }
+    inputBatch_.clear();
+  }
+
+  phase_ = kStart;
+  Walk(*root_, kStart);
+  phase_ = kFrame;
+  Walk(*root_, kFrame);
+  phase_ = kRoutines;
+  ResumeWaiting(false);
+  phase_ = kLate;
+  Walk(*root_, kLate);
+
+  phase_ = kDraw;
+  if (pendingDestroyed_ > 0) dirty_ = true;
+  if (dirty_ && renderer_) {
+    dirty_ = false;
+    ++drawCount_;
+    try {
+      renderer_->Render(*this);
+    } catch (...) {
+      LogException(nullptr, "draw", std::current_exception());
+    }
+  }
+
+  phase_ = kEnd;
+  ResumeWaiting(true);
+
+  phase_ = kFree;
+  if (pendingDestroyed_ > 0) {
+    pendingDestroyed_ = 0;
+    FreeDestroyed(*root_);
+  }
+  CompactRoutines();
+  if (screenRequested_) DoLoadScreen();
+  phase_ = kOutside;
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/InputEvent.h"
+#include "engine/core/Node.h"
+#include "engine/core/Routine.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/Weak.h"
+
+struct Services;
+class Prefs;
+class Log;
+class Clock;
+class Files;
+class Device;
+class Audio;
+class Browser;
+class Numbers;
+class Renderer;
+
+// The frame loop. One Step(dt):
+//   1. input events are delivered to the input handler;
+//   2. OnStart for every active element that has not started;
+//   3. OnFrame for every active element, in tree order;
+//   4. routines waiting for the next frame or for seconds are resumed;
+//   5. OnLateFrame for every active element;
+//   6. the frame is drawn, only if something changed;
+//   7. routines waiting for the end of the frame are resumed;
+//   8. destroyed nodes are freed (OnDestroy), then a requested screen load happens.
+// Nodes and elements added during steps 1-7 get their per-frame hooks from the next frame
+// on. OnCreate and OnShow are delivered when the call that made or showed them returns.
+// An exception escaping any hook, handler or routine step ends only that call: it is
+// written to the debug log and the world goes on.
+class World {
+ public:
+  explicit World(Services services, Vec2 canvasSize = {720.0f, 1280.0f});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world most recently made and still alive; for the app's static helpers.
+  static World* Current();
+
+  Node& Root() { return *root_; }
+  Vec2 CanvasSize() const { return canvasSize_; }
+  void SetCanvasSize(Vec2 size);
+
+  // Screens.
+  void RegisterScreen(std::string_view name, ScreenRegistry::Builder builder);
+  bool HasScreen(std::string_view name) const { return screens_.Find(name) != nullptr; }
+  // Takes effect at the end of the current frame (at once when called outside a frame).
+  void LoadScreen(std::string_view name);
+  const std::string& CurrentScreen() const { return currentScreen_; }
+
+  void Step(float dt);
+  float DeltaTime() const { return dt_; }
+  double Time() const { return time_; }
+  uint64_t StepIndex() const { return stepIndex_; }
+
+  // Input, delivered in the next Step.
+  void PushInput(InputEvent event);
+  void SetInputHandler(std::unique_ptr<InputHandler> handler);
+  InputHandler* GetInputHandler() const { return input_.get(); }
+
+  // Drawing.
+  void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  void MarkDirty() { dirty_ = true; }
+  bool IsDirty() const { return dirty_; }
+  uint64_t DrawCount() const { return drawCount_; }
+  // True while a routine or a timed effect needs frames even if nothing else happens.
+  bool HasPendingWork() const;
+
+  // Services.
+  ::Prefs& Prefs() const;
+  ::Log& Log() const;
+  ::Clock& Clock() const;
+  ::Files& Files() const;
+  ::Device& Device() const;
+  ::Audio& Audio() const;
+  ::Browser& Browser() const;
+  ::Numbers& Numbers() const;
+  Services& GetServices() const { return *services_; }
+
+  // Runs a call the way hooks run: an escaping exception is logged, then pending
+  // OnCreate/OnShow/OnHide hooks are delivered.
+  template <class F>
+  void Invoke(const Element* element, std::string_view what, F&& call) {
+    try {
+      call();
+    } catch (...) {
+      LogException(element, what, std::current_exception());
+    }
+    FlushActivation();
+  }
+  // Delivers pending OnCreate/OnShow/OnHide hooks now.
+  void FlushActivation();
+
+  template <class T>
+  T* FindElement() const {
+    return root_->GetInChildren<T>();
+  }
+
+  void RequestQuit(int exitCode = 0) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+  }
+  bool QuitRequested() const { return quitRequested_; }
+  int ExitCode() const { return exitCode_; }
+
+  // Called by nodes and elements.
+  void QueueActivation(Node& node);
+  void NodeDestroyed() { ++pendingDestroyed_; }
+  void StartRoutine(Element& owner, Routine routine);
+  void StopRoutines(const Element& owner);
+
+ private:
+  struct RoutineRecord {
+    Weak<Element> owner;
+    Routine::Handle handle;
+    Routine::Wait wait = Routine::Wait::None;
+    uint64_t armedStep = 0;
+    int armedPhase = 0;
+    double resumeAt = 0.0;
+  };
+  enum Phase { kOutside = 0, kInput = 1, kStart = 2, kFrame = 3, kRoutines = 4, kLate = 5, kDraw = 6, kEnd = 7, kFree = 8 };
+
+  void LogException(const Element* element, std::string_view what, std::exception_ptr error);
+  void Walk(Node& node, int phase);
+  void SyncSubtree(Node& node, bool parentActive);
+  void ResumeRoutine(size_t index);
+  void ResumeWaiting(bool endOfFrame);
+  void CompactRoutines();
+  void FreeDestroyed(Node& node);
+  void DoLoadScreen();
+
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<Node> root_;
+  Vec2 canvasSize_;
+  ScreenRegistry screens_;
+  std::string currentScreen_;
+  std::string pendingScreen_;
+  bool screenRequested_ = false;
+
+  float dt_ = 0.0f;
+  double time_ = 0.0;
+  uint64_t stepIndex_ = 0;
+  int phase_ = kOutside;
+
+  std::unique_ptr<InputHandler> input_;
+  std::vector<InputEvent> inputQueue_;
+  std::vector<InputEvent> inputBatch_;
+
+  std::vector<Weak<Node>> activationQueue_;
+  bool syncing_ = false;
+
+  std::vector<RoutineRecord> routines_;
+  size_t deadRoutines_ = 0;
+
+  size_t pendingDestroyed_ = 0;
+  Renderer* renderer_ = nullptr;
+  bool dirty_ = true;
+  uint64_t drawCount_ = 0;
+  bool quitRequested_ = false;
+  int exitCode_ = 0;
+  World* previous_ = nullptr;
+};

@@ -1,0 +1,114 @@
+#include "engine/hosts/CommandLine.h"
+
+#include <cctype>
+
+#include "engine/platform/LocalDateTime.h"
+
+namespace {
+
+bool ValidLocale(const std::string& s) {
+  // ll or ll_CC, optionally with an encoding such as .UTF-8
+  std::string base = s.substr(0, s.find('.'));
+  auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (base.size() == 2) return lower(base[0]) && lower(base[1]);
+  if (base.size() == 5)
+    return lower(base[0]) && lower(base[1]) && (base[2] == '_' || base[2] == '-') && upper(base[3]) && upper(base[4]);
+  return false;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (flag.rfind("--", 0) == 0) {
+      if (size_t eq = flag.find('='); eq != std::string::npos) {
+        inlineValue = flag.substr(eq + 1);
+        flag = flag.substr(0, eq);
+      }
+    }
+    auto value = [&](std::string& out) -> bool {
+      if (inlineValue) {
+        out = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        out = args[++i];
+      } else {
+        error = "option " + flag + " needs a value (see --help)";
+        return false;
+      }
+      if (out.empty()) {
+        error = "option " + flag + " needs a non-empty value (see --help)";
+        return false;
+      }
+      return true;
+    };
+    auto noValue = [&]() -> bool {
+      if (inlineValue) {
+        error = "option " + flag + " takes no value";
+        return false;
+      }
+      return true;
+    };
+
+    if (flag == "--headless") {
+      if (!noValue()) return std::nullopt;
+      cl.headless = true;
+    } else if (flag == "--help" || flag == "-h") {
+      if (!noValue()) return std::nullopt;
+      cl.help = true;
+    } else if (flag == "--version") {
+      if (!noValue()) return std::nullopt;
+      cl.version = true;
+    } else if (flag == "--script") {
+      if (!value(cl.script)) return std::nullopt;
+    } else if (flag == "--out") {
+      if (!value(cl.outDir)) return std::nullopt;
+    } else if (flag == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (flag == "--screen") {
+      if (!value(cl.screen)) return std::nullopt;
+    } else if (flag == "--lang") {
+      if (!value(cl.lang)) return std::nullopt;
+      if (cl.lang != "en" && cl.lang != "ro") {
+        error = "--lang must be en or ro, not '" + cl.lang + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--locale") {
+      if (!value(cl.locale)) return std::nullopt;
+      if (!ValidLocale(cl.locale)) {
+        error = "--locale must look like ro_RO or en_US, not '" + cl.locale + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--today") {
+      if (!value(cl.today)) return std::nullopt;
+      if (!LocalDateTime::ParseIsoDate(cl.today)) {
+        error = "--today must be a real date written YYYY-MM-DD, not '" + cl.today + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + args[i] + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: pebblory [options]\n"
+         "Follow your children's growth and milestones.\n"
+         "\n"
+         "  --headless          run without a window (virtual clock, 60 frames a second)\n"
+         "  --script FILE       run an automation script (headless or in the window)\n"
+         "  --out DIR           folder for screenshots taken by a script (default: current folder)\n"
+         "  --data-dir DIR      folder for the database, preferences and log\n"
+         "                      (default: $XDG_DATA_HOME/pebblory or ~/.local/share/pebblory)\n"
+         "  --lang en|ro        language of the texts (default: the system language)\n"
+         "  --locale ro_RO      locale for numbers (default: the system locale)\n"
+         "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
+         "  --screen NAME       open that screen after start-up instead of the start screen\n"
+         "  --help              show this help and exit\n"
+         "  --version           show the version and exit\n";
+}

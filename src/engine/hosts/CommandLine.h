@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The program's flags. Parse never exits; it reports what to do.
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::string script;   // --script FILE
+  std::string outDir;   // --out DIR
+  std::string dataDir;  // --data-dir DIR
+  std::string lang;     // --lang en|ro
+  std::string locale;   // --locale ro_RO
+  std::string today;    // --today YYYY-MM-DD
+  std::string screen;   // --screen NAME
+
+  // Returns the flags, or nullopt with one clear line in `error`.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+};

@@ -1,0 +1,59 @@
+#include "engine/hosts/HostServices.h"
+
+#include "engine/platform/DiskFiles.h"
+#include "engine/platform/FilePrefs.h"
+#include "engine/platform/FixedClock.h"
+#include "engine/platform/StreamLog.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/platform/SystemDevice.h"
+#include "engine/platform/TickingClock.h"
+
+namespace {
+// Without a browser the address is only written to the log.
+class LoggingBrowser : public Browser {
+ public:
+  explicit LoggingBrowser(Log& log) : log_(log) {}
+  bool Open(const std::string& url) override {
+    log_.Write("Opening " + url);
+    return true;
+  }
+
+ private:
+  Log& log_;
+};
+}  // namespace
+
+HostServices HostServices::Build(const CommandLine& flags, const std::string& executablePath, bool headless) {
+  HostServices h;
+  Services& s = h.services;
+  auto files = std::make_unique<DiskFiles>(flags.dataDir, executablePath);
+  const std::string data = files->DataFolder();
+  s.log = std::make_unique<StreamLog>(Files::Join(data, "pebblory.log"));
+  if (files->AssetFolder().empty()) s.log->Write("The asset folder was not found; set PEBBLORY_ASSETS");
+  s.files = std::move(files);
+  h.prefsPath = Files::Join(data, "prefs.json");
+  s.prefs = std::make_unique<FilePrefs>(h.prefsPath, *s.log);
+
+  std::optional<LocalDateTime> today;
+  if (!flags.today.empty()) {
+    today = LocalDateTime::ParseIsoDate(flags.today);
+    if (today) today->hour = 12;
+  }
+  if (headless) {
+    auto clock = std::make_unique<FixedClock>(today ? *today : SystemClock().Now());
+    h.virtualClock = clock.get();
+    s.clock = std::move(clock);
+  } else if (today) {
+    s.clock = std::make_unique<TickingClock>(*today);
+  } else {
+    s.clock = std::make_unique<SystemClock>();
+  }
+
+  if (!flags.lang.empty()) s.device = std::make_unique<FixedDevice>(flags.lang);
+  else s.device = std::make_unique<SystemDevice>();
+  s.numbers = std::make_unique<Numbers>(flags.locale.empty() ? SystemDevice::EnvironmentNumberLocale()
+                                                               : SystemDevice::LocaleNameOf(flags.locale));
+  s.audio = std::make_unique<NullAudio>();
+  s.browser = std::make_unique<LoggingBrowser>(*s.log);
+  return h;
+}

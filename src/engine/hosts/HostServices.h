@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/hosts/CommandLine.h"
+#include "engine/platform/Services.h"
+
+class FixedClock;
+
+// Builds the real services from the flags: files and preferences in the data folder, the
+// log beside them, the clock (virtual when headless, fixed to noon of --today), the
+// language (--lang, else the system's) and the number locale (--locale, else the system's).
+struct HostServices {
+  Services services;
+  FixedClock* virtualClock = nullptr;  // the headless host advances it; owned by services
+  std::string prefsPath;
+
+  static HostServices Build(const CommandLine& flags, const std::string& executablePath, bool headless);
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class World;
+
+// Runs an automation script, one command per line, against a world that a host steps.
+// Blank lines and lines starting with '#' are skipped. Arguments are separated by blanks;
+// "double quotes" keep blanks and \" or \\ inside them.
+//   frames N          step N frames
+//   wait SECONDS      step frames until that much virtual time has passed
+//   expect #name      a node of that name exists and is active in the hierarchy
+// Hosts and widget layers add their own commands with AddCommand.
+class ScriptRunner {
+ public:
+  struct Result {
+    bool ok = true;
+    std::string error;  // why the command failed
+    int frames = 0;     // frames to step before the next command
+  };
+  using Command = std::function<Result(const std::vector<std::string>& args)>;
+  enum class Status { Running, Done, Failed };
+
+  explicit ScriptRunner(World& world);
+
+  void AddCommand(std::string name, Command command);
+  // Loads a script from a file; false (with a message) when it cannot be read.
+  bool LoadFile(const std::string& path, std::string& error);
+  void LoadText(std::string_view text, std::string name);
+
+  // Called by the host once before each frame: runs commands until one asks for frames.
+  // While it returns Running the host steps one frame and calls it again.
+  Status Tick();
+  const std::string& Failure() const { return failure_; }
+  size_t CurrentLine() const { return line_; }
+
+  static bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error);
+  static std::string Quote(std::string_view text);
+
+ private:
+  Result Run(const std::vector<std::string>& args);
+
+  World& world_;
+  std::map<std::string, Command> commands_;
+  std::string name_;
+  std::vector<std::string> lines_;
+  size_t line_ = 0;  // number of lines consumed
+  int pendingFrames_ = 0;
+  std::string failure_;
+  bool failed_ = false;
+};

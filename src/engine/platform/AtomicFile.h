@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole-file writes that a crash cannot leave half done: the bytes go to a temporary file
+// beside the target, are flushed to disk, then renamed over the target.
+namespace AtomicFile {
+bool Write(const std::string& path, std::string_view bytes, std::string& error);
+bool Copy(const std::string& from, const std::string& to, std::string& error);
+}  // namespace AtomicFile

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/platform/LocalDateTime.h"
+
+// The local date and time.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalDateTime Now() const = 0;
+};

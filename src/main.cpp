@@ -1,0 +1,108 @@
+// Pebblory: follow your children's growth and milestones.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/hosts/CommandLine.h"
+#include "engine/hosts/HeadlessHost.h"
+#include "engine/hosts/HostServices.h"
+#include "engine/hosts/ScriptRunner.h"
+#include "engine/hosts/SdlHost.h"
+#include "engine/platform/Prefs.h"
+#include "screens/AppScreens.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+void OnSignal(int) { stopSignal = 1; }
+
+bool HaveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+// Loads the screen asked for with --screen after the first frame, so start-up has run.
+void OpenRequestedScreen(World& world, const std::string& screen) {
+  if (screen.empty()) return;
+  world.Step(0.0f);
+  world.LoadScreen(screen);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto flags = CommandLine::Parse(args, error);
+  if (!flags) {
+    std::cerr << "pebblory: " << error << "\n";
+    return 2;
+  }
+  if (flags->help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (flags->version) {
+    std::cout << "pebblory " << PEBBLORY_VERSION << "\n";
+    return 0;
+  }
+
+  bool headless = flags->headless;
+  bool demo = false;
+  if (!headless && !HaveDisplay()) {
+    headless = true;
+    demo = flags->script.empty();
+    std::cout << "No display found: running the " << (demo ? "built-in demo" : "script") << " headless"
+              << (demo ? " into ./pebblory-shots/" : "") << ".\n";
+    if (demo && flags->outDir.empty()) flags->outDir = "pebblory-shots";
+  }
+
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGINT, OnSignal);
+  auto stop = [] { return stopSignal != 0; };
+
+  HostServices host = HostServices::Build(*flags, argv[0], headless);
+  Prefs* prefs = host.services.prefs.get();
+  World world(std::move(host.services));
+  RegisterAppScreens(world);
+  if (flags->screen.size() && !world.HasScreen(flags->screen)) {
+    std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
+    return 2;
+  }
+  world.LoadScreen(kStartScreen);
+
+  std::unique_ptr<ScriptRunner> script;
+  if (!flags->script.empty() || demo) {
+    script = std::make_unique<ScriptRunner>(world);
+    if (demo) {
+      script->LoadText(DemoScript(), "demo");
+    } else if (!script->LoadFile(flags->script, error)) {
+      std::cerr << "pebblory: " << error << "\n";
+      return 2;
+    }
+  }
+
+  int code = 0;
+  if (headless) {
+    HeadlessHost runner(world, host.virtualClock, flags->outDir);
+    runner.AddCommands(*script);
+    OpenRequestedScreen(world, flags->screen);
+    code = script ? runner.Run(*script, stop) : 0;
+    for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
+  } else {
+    SdlHost window(world);
+    if (!window.Open(error)) {
+      std::cerr << "pebblory: cannot open a window: " << error << "\n";
+      return 1;
+    }
+    OpenRequestedScreen(world, flags->screen);
+    code = window.Run(script.get(), stop);
+  }
+  prefs->Save();
+  return code;
+}

@@ -1,0 +1,35 @@
+# Runs one headless script against the app on a fresh data folder.
+#   cmake -DAPP=path/to/pebblory -DSCRIPT=file.pbs -DWORK=folder -P RunScript.cmake
+# A script's first lines may hold "#! flag value ..." with extra flags (for example
+# "#! --lang ro"); a line "#! restart" in the script splits it into runs of the app that
+# share the data folder, so a restart can be tested.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
+file(STRINGS "${SCRIPT}" lines)
+set(flags)
+set(part 0)
+set(current "")
+set(parts)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#! restart")
+    file(WRITE "${WORK}/part${part}.pbs" "${current}")
+    list(APPEND parts "${WORK}/part${part}.pbs")
+    math(EXPR part "${part} + 1")
+    set(current "")
+  elseif(line MATCHES "^#! (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND flags ${extra})
+  else()
+    string(APPEND current "${line}\n")
+  endif()
+endforeach()
+file(WRITE "${WORK}/part${part}.pbs" "${current}")
+list(APPEND parts "${WORK}/part${part}.pbs")
+foreach(p IN LISTS parts)
+  execute_process(
+    COMMAND "${APP}" --headless --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} (${p}) failed with exit code ${rc}")
+  endif()
+endforeach()
