@@ -15,6 +15,11 @@ FilePrefs::FilePrefs(std::string path, Log& log) : path_(std::move(path)), log_(
 
 void FilePrefs::Load() {
   std::error_code ec;
+  // A save cut off by a crash leaves its temporary file behind; it never holds the truth.
+  const fs::path target(path_);
+  const std::string tmpPrefix = target.filename().string() + ".tmp";
+  for (const auto& entry : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec))
+    if (entry.path().filename().string().rfind(tmpPrefix, 0) == 0) fs::remove(entry.path(), ec);
   if (!fs::exists(path_, ec)) return;
   std::ifstream in(path_, std::ios::binary);
   std::stringstream text;

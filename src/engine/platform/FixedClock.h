@@ -5,11 +5,16 @@
 // A clock that moves only when told: `--today`, the headless host's virtual time, tests.
 class FixedClock : public Clock {
  public:
-  explicit FixedClock(LocalDateTime start) : seconds_(start.CivilSeconds()) {}
-  LocalDateTime Now() const override { return LocalDateTime::FromCivilSeconds(seconds_); }
-  void Advance(double seconds) { seconds_ += seconds; }
-  void Set(const LocalDateTime& t) { seconds_ = t.CivilSeconds(); }
+  explicit FixedClock(LocalDateTime start) : start_(start.CivilSeconds()) {}
+  LocalDateTime Now() const override { return LocalDateTime::FromCivilSeconds(start_ + elapsed_); }
+  void Advance(double seconds) { elapsed_ += seconds; }
+  void Set(const LocalDateTime& t) {
+    start_ = t.CivilSeconds();
+    elapsed_ = 0.0;
+  }
 
  private:
-  double seconds_;
+  // Kept apart so that many small steps do not lose precision against a large date.
+  double start_;
+  double elapsed_ = 0.0;
 };

@@ -1,0 +1,37 @@
+# Checks the program's exit codes and messages from the outside.
+#   cmake -DAPP=path/to/pebblory -DWORK=folder -P CheckCli.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(expect_run code pattern)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  WORKING_DIRECTORY "${WORK}")
+  if(NOT rc STREQUAL "${code}")
+    message(FATAL_ERROR "'${ARGN}' exited ${rc}, expected ${code}\n${out}\n${err}")
+  endif()
+  if(NOT "${out}${err}" MATCHES "${pattern}")
+    message(FATAL_ERROR "'${ARGN}' printed:\n${out}${err}\nwhich does not match '${pattern}'")
+  endif()
+endfunction()
+
+expect_run(0 "Usage: pebblory" "${APP}" --help)
+expect_run(0 "pebblory [0-9]+\\.[0-9]+" "${APP}" --version)
+expect_run(2 "unknown option '--frobnicate'" "${APP}" --frobnicate)
+expect_run(2 "--lang must be en or ro" "${APP}" --lang fr)
+expect_run(2 "--today must be a real date" "${APP}" --today 2026-13-01)
+
+file(WRITE "${WORK}/bad.pbs" "frames 2\nwait 0.1\nfly away\n")
+expect_run(1 "bad.pbs:3: fly away" "${APP}" --headless --data-dir "${WORK}/data" --script "${WORK}/bad.pbs")
+file(WRITE "${WORK}/missing.pbs" "frames 1\nexpect #no-such-node\n")
+expect_run(1 "missing.pbs:2: expect #no-such-node" "${APP}" --headless --data-dir "${WORK}/data" --script "${WORK}/missing.pbs")
+
+# Without a display the built-in demo runs headless and writes its screenshots.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        "${APP}" --data-dir "${WORK}/demo-data"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err WORKING_DIRECTORY "${WORK}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "No display" OR NOT EXISTS "${WORK}/pebblory-shots/start.png")
+  message(FATAL_ERROR "the headless demo did not run (exit ${rc}):\n${out}\n${err}")
+endif()
+if(NOT EXISTS "${WORK}/demo-data/prefs.json")
+  message(FATAL_ERROR "the preferences were not saved at the end of the run")
+endif()

@@ -1,0 +1,106 @@
+#include "engine/hosts/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/hosts/CommandLine.h"
+#include "engine/hosts/HeadlessHost.h"
+#include "engine/platform/FixedClock.h"
+#include "engine/platform/Services.h"
+
+namespace {
+
+struct ScriptOutcome {
+  int exitCode;
+  std::string failure;
+  uint64_t frames;
+};
+
+ScriptOutcome RunScript(const std::string& text) {
+  World world(Services::ForTests());
+  world.Root().AddChild("add-child");
+  world.Root().AddChild("hidden").SetActive(false);
+  ScriptRunner runner(world);
+  runner.LoadText(text, "test.pbs");
+  HeadlessHost host(world, nullptr, "");
+  host.AddCommands(runner);
+  testing::internal::CaptureStderr();
+  const int code = host.Run(runner);
+  testing::internal::GetCapturedStderr();
+  return {code, runner.Failure(), world.StepIndex()};
+}
+
+TEST(ScriptRunner, RunsFramesWaitsAndExpectations) {
+  const ScriptOutcome r = RunScript("# a comment\n\nframes 3\nwait 0.5\nexpect #add-child\n");
+  EXPECT_EQ(r.exitCode, 0) << r.failure;
+  EXPECT_EQ(r.frames, 3u + 30u) << "half a second is 30 frames of 1/60 s";
+}
+
+TEST(ScriptRunner, FailsLoudlyNamingTheLineNumberAndTheLine) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"frames 1\nexpect #nobody\n", "test.pbs:2: expect #nobody"},
+      {"frames 1\n\nexpect #hidden\n", "test.pbs:3: expect #hidden"},
+      {"jump 3\n", "test.pbs:1: jump 3"},
+      {"frames -2\n", "test.pbs:1: frames -2"},
+      {"wait soon\n", "test.pbs:1: wait soon"},
+      {"expect \"unterminated\n", "test.pbs:1:"},
+  };
+  for (const auto& c : cases) {
+    const ScriptOutcome r = RunScript(c.script);
+    EXPECT_NE(r.exitCode, 0) << c.script;
+    EXPECT_EQ(r.failure.rfind(c.failure, 0), 0u) << r.failure;
+  }
+}
+
+TEST(ScriptRunner, TokenizesQuotedArguments) {
+  std::vector<std::string> out;
+  std::string error;
+  ASSERT_TRUE(ScriptRunner::Tokenize(R"(tap "Add a child" #x "say \"hi\"")", out, error));
+  EXPECT_EQ(out, (std::vector<std::string>{"tap", "Add a child", "#x", "say \"hi\""}));
+}
+
+TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
+  std::string error;
+  auto ok = CommandLine::Parse({"--headless", "--script", "a.pbs", "--lang=ro", "--locale", "ro_RO", "--today",
+                                "2026-02-28", "--screen", "Main", "--out", "shots", "--data-dir", "d"},
+                               error);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_TRUE(ok->headless);
+  EXPECT_EQ(ok->lang, "ro");
+  EXPECT_EQ(ok->today, "2026-02-28");
+  const std::vector<std::string> bad[] = {
+      {"--lang", "fr"}, {"--today", "2026-02-30"}, {"--today", "28.02.2026"}, {"--locale", "romanian"},
+      {"--frobnicate"}, {"--script"},          {"--headless=yes"},
+  };
+  for (const auto& args : bad) {
+    error.clear();
+    EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(HeadlessHost, AdvancesTheVirtualClockBySixtiethsOfASecond) {
+  LocalDateTime start;
+  start.year = 2026;
+  start.month = 12;
+  start.day = 31;
+  start.hour = 23;
+  start.minute = 59;
+  start.second = 59;
+  Services s = Services::ForTests();
+  auto clock = std::make_unique<FixedClock>(start);
+  FixedClock* raw = clock.get();
+  s.clock = std::move(clock);
+  World world(std::move(s));
+  HeadlessHost host(world, raw, "");
+  for (int i = 0; i < 60; ++i) host.StepFrame();
+  const LocalDateTime now = world.Clock().Now();
+  EXPECT_EQ(now.year, 2027);
+  EXPECT_EQ(now.second, 59 + 1 - 60);
+}
+
+}  // namespace
