@@ -85,6 +85,12 @@ class Node : public Trackable {
     for (const auto& c : children_)
       if (!c->destroyed_) c->GetAllInChildren(out);
   }
+  template <class T>
+  std::vector<T*> GetAllInChildren() const {
+    std::vector<T*> out;
+    GetAllInChildren(out);
+    return out;
+  }
   const std::vector<std::unique_ptr<Element>>& Elements() const { return elements_; }
 
   // The first descendant (depth first, this node included) with that name.

@@ -1,0 +1,11 @@
+#include "app/SetDefaults.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+
+void SetDefaults::SetDefaultChild() {
+  World* world = World::Current();
+  if (!world) return;
+  world->Prefs().SetInt("loadId", -1);
+  world->Prefs().Save();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Element.h"
+
+// A two-position toggle, on its knob's node: a tap flips it, moves the knob and (when
+// configured) stores 1 for left or 0 for right under `prefsString`, saving at once.
+class CheckText : public Element {
+ public:
+  static constexpr const char* leftPosString = "M";
+  static constexpr const char* rightPosString = "F";
+
+  bool left = true;
+  float leftPos = -37.8f;
+  float rightPos = 42.8f;
+  bool usePrefString = true;
+  std::string prefsString = "sex";
+
+  bool Left() const { return left; }
+  // Moves the knob to that side without storing anything.
+  void Left(bool value) {
+    left = value;
+    UpdatePosition();
+  }
+  const std::string& currentString() const { return currentString_; }
+
+  void OnClick();
+  void UpdatePosition();
+
+ protected:
+  void OnStart() override { currentString_ = leftPosString; }
+
+ private:
+  std::string currentString_;
+};
