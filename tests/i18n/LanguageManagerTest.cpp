@@ -65,6 +65,7 @@ TEST(LanguageManager, ChoosesTheLanguageFromTheDevice) {
   } cases[] = {
       {"ro", false, kBoth, "_ro", "Bună ziua"},
       {"ro", false, {{"values.txt", "hello=Hello\n"}}, "_ro", "Hello"},  // no Romanian resource
+      {"ro_RO", false, kBoth, "_ro", "Bună ziua"},
       {"fr", false, kBoth, "", "Hello"},
       {"en", true, kBoth, "_ro", "Bună ziua"},
   };
@@ -72,6 +73,7 @@ TEST(LanguageManager, ChoosesTheLanguageFromTheDevice) {
     LanguageWorld w(c.language, c.resources, c.debugging);
     EXPECT_EQ(w.Manager().languageTag, c.tag) << c.language;
     EXPECT_EQ(w.Manager().Get("hello"), c.hello) << c.language;
+    EXPECT_TRUE(w.Log().Lines().empty()) << w.Log().Lines().front();  // the fallback is silent
   }
 }
 
