@@ -1,0 +1,7 @@
+#include "ui/ClickSound.h"
+
+#include "ui/SoundManager.h"
+
+void ClickSound::OnClick() {
+  if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayeClickSound();
+}
