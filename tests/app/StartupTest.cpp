@@ -123,3 +123,35 @@ TEST(PersistentSingleton, ALaterCopyRemovesItselfAndTheFirstSurvivesScreens) {
 }
 
 }  // namespace
+
+#include "app/Settings.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+TEST(Settings, ShowsTheStoredChoicesAndKeepsTheSoundInStep) {
+  World world(Services::ForTests());
+  world.Prefs().SetInt("options_metric", 0);
+  world.Prefs().SetInt("options_kg", 1);
+  Node& panel = world.Root().AddChild("settings");
+  auto& metric = panel.AddChild("metric").Add<CheckText>();
+  auto& kg = panel.AddChild("kg").Add<CheckText>();
+  auto& sound = panel.AddChild("sound").Add<CheckText>();
+  sound.prefsString = "options_sound";
+  auto& settings = panel.Add<Settings>();
+  settings.height = &metric;
+  settings.weight = &kg;
+  settings.sound = &sound;
+  auto& service = world.Root().AddChild("sound-service").Add<SoundManager>();
+  world.Step(0.1f);
+  EXPECT_FALSE(metric.Left()) << "inches sit on the right";
+  EXPECT_TRUE(kg.Left());
+  EXPECT_FALSE(sound.Left()) << "a missing sound key shows off";
+  EXPECT_FALSE(service.isEnabled);
+  sound.OnClick();
+  world.Step(0.1f);
+  EXPECT_TRUE(service.isEnabled) << "the tap takes effect on the next frame";
+  SoundManager::instance.Reset();
+}
+
+}  // namespace
