@@ -73,7 +73,7 @@ int32_t DatabaseManager::ParseId(std::string_view text, std::string_view what) {
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc() && end == last) return value;
   }
-  throw std::invalid_argument(std::string(what) + " is not a decimal id: " + Quoted(text));
+  throw std::invalid_argument(std::string(what) + " is not a decimal integer: " + Quoted(text));
 }
 
 double DatabaseManager::ParseNumber(const std::string& text, std::string_view what) const {

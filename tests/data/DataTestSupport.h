@@ -56,9 +56,10 @@ struct DbApp {
   SqliteManager* sql = nullptr;
   DatabaseManager* manager = nullptr;
 
-  explicit DbApp(const std::string& data, const std::string& assets = AssetDir()) {
+  explicit DbApp(const std::string& data, const std::string& assets = AssetDir(), bool android = false) {
     Services s = Services::ForTests(data);
     s.files = std::make_unique<DiskFiles>(DiskFiles::ForFolders(data, assets));
+    if (android) s.device = std::make_unique<FixedDevice>("en", true);
     world = std::make_unique<World>(std::move(s));
     Node& node = world->Root().AddChild("Database");
     sql = &node.Add<SqliteManager>();

@@ -17,7 +17,7 @@ struct ManagerTest : ::testing::Test {
   DbApp app{data.path};
   DatabaseManager& m = *app.manager;
 
-  // Opens a child overview for `id` at `age` days, as Part 3.3 publishes it.
+  // Opens a child overview for `id` at `age` days, as the overview screen publishes it.
   ChildScreen& Overview(int id, int age) {
     app.Prefs().SetInt("loadId", id);
     if (!ChildScreen::Instance) {

@@ -116,6 +116,20 @@ TEST(SqliteManager, AMissingShippedFileLeavesTheAppRunningWithAnUnusableDatabase
   EXPECT_EQ(app.sql->checkTableExists("Height"), 0);
 }
 
+TEST(SqliteManager, OnAndroidTheShippedFileIsReadThroughTheAssetReader) {
+  TempDir data, emptyAssets;
+  {
+    DbApp app(data.path, datatest::AssetDir(), true);
+    ASSERT_TRUE(app.manager->IsUsable()) << app.manager->UnusableReason();
+    EXPECT_EQ(app.manager->timeline->Rows.size(), 12u);
+  }
+  TempDir other;
+  DbApp missing(other.path, emptyAssets.path, true);
+  EXPECT_FALSE(missing.manager->IsUsable());
+  EXPECT_TRUE(missing.Log().Contains("shipped database cannot be read"));
+  EXPECT_FALSE(std::filesystem::exists(other / "game.db"));
+}
+
 TEST(SqliteManager, AWorkingCopyThatIsNotADatabaseIsNeverOverwritten) {
   for (const std::string& content : {std::string("garbage garbage garbage garbage garbage garbage garbage garbage "
                                                 "garbage garbage garbage garbage"),
