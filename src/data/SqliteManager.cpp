@@ -33,6 +33,8 @@ std::string SqliteManager::UnusableReason() const {
 
 DatabaseHandle& SqliteManager::Handle() {
   if (!setUp_) SetUp();
+  // A set-up cut short by an error still leaves a handle, an unusable one.
+  if (!sqlDB) sqlDB = std::make_unique<DatabaseHandle>("", &GetWorld().Log());
   return *sqlDB;
 }
 
