@@ -1,0 +1,178 @@
+#include "data/DatabaseHandle.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "data/DatabaseError.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+std::string Describe(sqlite3* db, const std::string& what, const std::string& statement) {
+  std::string message = what + ": " + sqlite3_errmsg(db);
+  if (!statement.empty()) message += " [" + statement + "]";
+  return message;
+}
+
+bool OnlyBlanks(const char* tail) {
+  if (!tail) return true;
+  for (; *tail; ++tail)
+    if (*tail != ' ' && *tail != '\t' && *tail != '\n' && *tail != '\r' && *tail != ';') return false;
+  return true;
+}
+
+Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &raw, &tail) != SQLITE_OK)
+    throw DatabaseError(Describe(db, "the statement does not compile", text));
+  Statement s(raw);
+  if (!s) throw DatabaseError("the statement is empty [" + text + "]");
+  if (!OnlyBlanks(tail)) throw DatabaseError("only one statement may run at a time [" + text + "]");
+  const int expected = sqlite3_bind_parameter_count(raw);
+  if (expected != static_cast<int>(bound.size()))
+    throw DatabaseError("the statement has " + std::to_string(expected) + " parameters but " +
+                        std::to_string(bound.size()) + " values were given [" + text + "]");
+  for (size_t i = 0; i < bound.size(); ++i) {
+    const int at = static_cast<int>(i) + 1;
+    const DbValue& v = bound[i];
+    int rc = SQLITE_OK;
+    if (const auto* n = std::get_if<int32_t>(&v)) rc = sqlite3_bind_int(raw, at, *n);
+    else if (const auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(raw, at, *d);
+    else if (const auto* t = std::get_if<std::string>(&v))
+      rc = sqlite3_bind_text64(raw, at, t->data(), t->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else if (const auto* b = std::get_if<DbBytes>(&v))
+      rc = sqlite3_bind_blob64(raw, at, b->data(), b->size(), SQLITE_TRANSIENT);
+    else rc = sqlite3_bind_null(raw, at);
+    if (rc != SQLITE_OK) throw DatabaseError(Describe(db, "a value cannot be bound", text));
+  }
+  return s;
+}
+
+DbValue ReadColumn(sqlite3_stmt* s, int i) {
+  switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: return static_cast<int32_t>(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(s, i);
+    case SQLITE_TEXT: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+      return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(s, i)));
+    }
+    case SQLITE_BLOB: {
+      const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(s, i));
+      return DbBytes(p, p + sqlite3_column_bytes(s, i));
+    }
+    default: return std::monostate{};
+  }
+}
+
+}  // namespace
+
+DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(path)), log_(log) {
+  std::error_code ec;
+  if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
+    reason_ = "there is no database file at " + path_;
+    return;
+  }
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    reason_ = "the database " + path_ + " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // Opening is lazy in SQLite; reading the schema tells a database from any other file.
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    reason_ = "the file " + path_ + " cannot be read as a database: " + sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return;
+  }
+  db_ = db;
+}
+
+DatabaseHandle::~DatabaseHandle() { Close(); }
+
+void DatabaseHandle::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void DatabaseHandle::MarkUnusable(const std::string& reason) {
+  Close();
+  reason_ = reason;
+}
+
+void DatabaseHandle::Refuse(const std::string& statement) {
+  if (log_) log_->Write("Database unusable (" + reason_ + "), statement refused: " + statement);
+}
+
+void DatabaseHandle::Execute(const std::string& statement, const DbValues& bound) {
+  if (!db_) {
+    Refuse(statement);
+    return;
+  }
+  Statement s = Prepare(db_, statement, bound);
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the statement failed", statement));
+}
+
+ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValues& bound) {
+  if (!db_) {
+    Refuse(statement);
+    return nullptr;
+  }
+  Statement s = Prepare(db_, statement, bound);
+  auto table = std::make_shared<ResultTable>();
+  const int count = sqlite3_column_count(s.get());
+  table->Columns.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const char* name = sqlite3_column_name(s.get(), i);
+    table->Columns.emplace_back(name ? name : "");
+  }
+  auto names = std::make_shared<const ResultRow::Names>(table->Columns);
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    std::vector<DbValue> values;
+    values.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) values.push_back(ReadColumn(s.get(), i));
+    table->Rows.push_back(std::make_shared<ResultRow>(names, std::move(values)));
+  }
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
+  return table;
+}
+
+void DatabaseHandle::Transaction(const std::function<void()>& body) {
+  if (!db_ || depth_ > 0) {
+    // Unusable: each statement of the body is refused by itself. Nested: the outer one decides.
+    ++depth_;
+    try {
+      body();
+    } catch (...) {
+      --depth_;
+      throw;
+    }
+    --depth_;
+    return;
+  }
+  Execute("BEGIN IMMEDIATE");
+  ++depth_;
+  try {
+    body();
+    --depth_;
+    Execute("COMMIT");
+  } catch (...) {
+    depth_ = 0;
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}

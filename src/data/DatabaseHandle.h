@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/DbValue.h"
+#include "data/ResultTable.h"
+
+class Log;
+struct sqlite3;
+
+// The thin access layer over one SQLite file. It is usable when a readable SQLite database
+// existed at the path when it was made; that never changes afterwards. An unusable handle
+// refuses every statement with a debug-log line and raises nothing: Execute does nothing and
+// Query returns no table. Every value is bound to a positional parameter, never pasted
+// into statement text.
+//
+// One connection is kept open for the handle's life (a statement still takes effect at
+// once, in autocommit mode, unless it runs inside Transaction). The file is never created:
+// a path without a database is a fault to report, not an empty database to fill.
+class DatabaseHandle {
+ public:
+  // `log` may be null (nothing is written then).
+  DatabaseHandle(std::string path, Log* log);
+  ~DatabaseHandle();
+  DatabaseHandle(const DatabaseHandle&) = delete;
+  DatabaseHandle& operator=(const DatabaseHandle&) = delete;
+
+  bool IsUsable() const { return db_ != nullptr; }
+  // Why the handle is unusable ("" when it is usable).
+  const std::string& UnusableReason() const { return reason_; }
+  const std::string& Path() const { return path_; }
+
+  // Runs one statement that returns no rows. DatabaseError when it cannot be run.
+  void Execute(const std::string& statement, const DbValues& bound = {});
+  // Runs one query. DatabaseError when it cannot be run; no table when unusable.
+  ResultTablePtr Query(const std::string& statement, const DbValues& bound = {});
+
+  // Runs `body` as one transaction: all of its statements take effect, or none of them
+  // when it throws (the error is passed on). Nested calls join the outer transaction.
+  void Transaction(const std::function<void()>& body);
+
+  // Makes the handle unusable from now on (set-up found the file unfit for use).
+  void MarkUnusable(const std::string& reason);
+
+ private:
+  void Refuse(const std::string& statement);
+  void Close();
+
+  std::string path_;
+  Log* log_;
+  sqlite3* db_ = nullptr;
+  std::string reason_;
+  int depth_ = 0;
+};

@@ -1,0 +1,198 @@
+#include "data/DatabaseManager.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "app/PersistentSingleton.h"
+#include "children/ChildScreen.h"
+#include "data/ChildAge.h"
+#include "data/StoredDate.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
+#include "engine/platform/Prefs.h"
+#include "growth/GetText.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  std::string shown(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+std::string StoredDateOrThrow(const std::string& text, std::string_view what) {
+  auto date = StoredDate::Normalize(text);
+  if (!date) throw std::invalid_argument(std::string(what) + " is not a month/day/year date: " + Quoted(text));
+  return *date;
+}
+
+}  // namespace
+
+void DatabaseManager::OnCreate() {
+  if (!RegisterPersistent(*this, instance)) return;
+  sqlManager = Weak<SqliteManager>(GetNode().Get<SqliteManager>());
+  if (!sqlManager) {
+    // Configuration fault: the data manager needs the statement builder beside it.
+    sqlManager = Weak<SqliteManager>(&GetNode().Add<SqliteManager>());
+  }
+  // Both are on one node; whichever hook ran first, the file is in place before the load.
+  sqlManager->SetUp();
+  if (!sqlManager->IsUsable()) GetWorld().Log().Write("DatabaseManager: " + std::string(kUnusableMessage) + " (" +
+                                                      sqlManager->UnusableReason() + ")");
+  UpdateUsualDatabases();
+}
+
+SqliteManager& DatabaseManager::Sql() {
+  SqliteManager* sql = sqlManager.Get();
+  if (!sql) throw std::logic_error("DatabaseManager has no SqliteManager");
+  return *sql;
+}
+
+bool DatabaseManager::IsUsable() const {
+  const SqliteManager* sql = sqlManager.Get();
+  return sql && sql->IsUsable();
+}
+
+std::string DatabaseManager::UnusableReason() const {
+  const SqliteManager* sql = sqlManager.Get();
+  return sql ? sql->UnusableReason() : "the data manager has no database";
+}
+
+int32_t DatabaseManager::ParseId(std::string_view text, std::string_view what) {
+  int32_t value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  bool digits = !text.empty() && (text[0] != '-' || text.size() > 1);
+  for (size_t i = (text.empty() || text[0] != '-') ? 0 : 1; digits && i < text.size(); ++i)
+    digits = text[i] >= '0' && text[i] <= '9';
+  if (digits) {
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc() && end == last) return value;
+  }
+  throw std::invalid_argument(std::string(what) + " is not a decimal integer: " + Quoted(text));
+}
+
+double DatabaseManager::ParseNumber(const std::string& text, std::string_view what) const {
+  auto value = GetWorld().Numbers().ParseDouble(text);
+  if (!value) throw std::invalid_argument(std::string(what) + " is not a number: " + Quoted(text));
+  return *value;
+}
+
+void DatabaseManager::UpdateUsualDatabases() {
+  UpdateChilds();
+  UpdateMilestones();
+  UpdateCategories();
+  UpdateTimeline();
+  UpdateAchieved(latestBabyUpdated);
+}
+
+void DatabaseManager::UpdateChilds() { childs = Sql().SelectQuery("baby_data", "*", ""); }
+void DatabaseManager::UpdateMilestones() { milestones = Sql().SelectQuery("dev_milestones", "*", ""); }
+void DatabaseManager::UpdateCategories() { categories = Sql().SelectQuery("dev_categories", "*", ""); }
+void DatabaseManager::UpdateTimeline() { timeline = Sql().SelectQuery("timeline", "*", ""); }
+
+void DatabaseManager::UpdateAchieved(const std::string& baby) {
+  const int32_t id = ParseId(baby, "baby");
+  latestBabyUpdated = baby;
+  achieved = Sql().SelectQuery("baby_milestones", "*", "baby = ?", {id});
+}
+
+void DatabaseManager::UpdateLatestBabyAchieved() {
+  achieved = Sql().SelectQuery("baby_milestones", "*", "baby = ?", {ParseId(latestBabyUpdated, "latestBabyUpdated")});
+}
+
+void DatabaseManager::AddChild(const std::string& name, const std::string& birthDate, const std::string& sex,
+                               const std::string& height, const std::string& weight, const std::string& photo_path,
+                               int& lastID) {
+  const std::string date = birthDate.empty() ? birthDate : StoredDateOrThrow(birthDate, "birthDate");
+  const double h = height.empty() ? 0.0 : ParseNumber(height, "height");
+  const double w = weight.empty() ? 0.0 : ParseNumber(weight, "weight");
+  SqliteManager& sql = Sql();
+  // The insert and the read of its id belong together.
+  sql.Transaction([&] {
+    sql.InsertQuery("baby_data", "baby_name,birth_date,sex,height,weight,photo_path",
+                    {name, date, sex, h, w, photo_path});
+    lastID = sql.GetLastRowID();
+  });
+}
+
+void DatabaseManager::AddFirstHeightWeight(const std::string& birthDate, const std::string& height,
+                                           const std::string& weight, int id) {
+  auto age = ChildAge::Of(birthDate, GetWorld().Clock().Now());
+  if (!age) throw std::invalid_argument("birthDate is not a month/day/year date: " + Quoted(birthDate));
+  const double h = ParseNumber(height, "height");
+  const double w = ParseNumber(weight, "weight");
+  SqliteManager& sql = Sql();
+  sql.Transaction([&] {
+    sql.InsertQuery("Height", "age,height,baby_id", {age->days, h, id});
+    sql.InsertQuery("Weight", "age,weight,baby_id", {age->days, w, id});
+  });
+}
+
+void DatabaseManager::RemoveBaby(const std::string& baby_id) {
+  const int32_t id = ParseId(baby_id, "baby_id");
+  SqliteManager& sql = Sql();
+  // All or none: a crash between the deletions must not leave measurements behind for an
+  // id that SQLite may hand to the next child.
+  sql.Transaction([&] {
+    sql.DeleteQuery("baby_milestones", "baby = ?", {id});
+    sql.DeleteQuery("baby_data", "_id = ?", {id});
+    sql.DeleteQuery("Height", "baby_id = ?", {id});
+    sql.DeleteQuery("Weight", "baby_id = ?", {id});
+  });
+}
+
+void DatabaseManager::StoreMeasurement(const char* table, const char* column, ResultTablePtr& cache) {
+  SqliteManager& sql = Sql();
+  cache = sql.SelectQuery(table, "*", "");
+  const int32_t child = GetWorld().Prefs().GetInt("loadId");
+  ChildScreen* screen = ChildScreen::Instance.Get();
+  if (!screen) throw std::logic_error(std::string("no child overview is open to store a ") + column);
+  const int age = screen->Age;
+  const myPair sample = GetText::newpair;
+  bool replaced = false;
+  if (cache)
+    for (const auto& row : cache->Rows) {
+      const auto* a = std::get_if<int32_t>(&row->Get("age"));
+      const auto* b = std::get_if<int32_t>(&row->Get("baby_id"));
+      if (a && b && *a == age && *b == child) {
+        replaced = true;
+        break;
+      }
+    }
+  sql.Transaction([&] {
+    sql.UpdateQuery(table, std::string(column) + " = ?", "age = ? AND baby_id = ?", {sample.data, age, child});
+    if (!replaced) sql.InsertQuery(table, std::string("age,") + column + ",baby_id", {sample.age, sample.data, child});
+  });
+}
+
+void DatabaseManager::UpdateHeights() { StoreMeasurement("Height", "height", heights); }
+void DatabaseManager::UpdateWeights() { StoreMeasurement("Weight", "weight", weights); }
+
+void DatabaseManager::UpdateChildValue(const char* column, const std::string& param) {
+  const double value = ParseNumber(param, column);
+  const int32_t child = GetWorld().Prefs().GetInt("loadId");
+  Sql().UpdateQuery("baby_data", std::string(column) + " = ?", "_id = ?", {value, child});
+}
+
+void DatabaseManager::UpdateHeightFromInput(const std::string& param) { UpdateChildValue("height", param); }
+void DatabaseManager::UpdateWeightFromInput(const std::string& param) { UpdateChildValue("weight", param); }
+
+void DatabaseManager::AddAchievement(const std::string& dev_milestone, const std::string& baby,
+                                     const std::string& achieved, const std::string& date_achieved) {
+  const int32_t milestone = ParseId(dev_milestone, "dev_milestone");
+  const int32_t child = ParseId(baby, "baby");
+  const int32_t flag = ParseId(achieved, "achieved");
+  const std::string date = StoredDateOrThrow(date_achieved, "date_achieved");
+  Sql().InsertQuery("baby_milestones", "dev_milestone,baby,achieved,date_achieved", {milestone, child, flag, date});
+}
+
+void DatabaseManager::RemoveAchievement(const std::string& dev_milestone, const std::string& baby) {
+  const int32_t milestone = ParseId(dev_milestone, "dev_milestone");
+  const int32_t child = ParseId(baby, "baby");
+  Sql().DeleteQuery("baby_milestones", "dev_milestone = ? AND baby = ?", {milestone, child});
+}

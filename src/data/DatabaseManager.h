@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/ResultTable.h"
+#include "data/SqliteManager.h"
+#include "engine/core/Element.h"
+#include "engine/core/Weak.h"
+
+// The run-long service through which the screens reach the database: it keeps the usual
+// query results as shared tables (absent until first loaded, and while the database is
+// unusable) and performs every change to stored data. Writes never refresh the caches;
+// each caller reloads what it needs.
+//
+// Ids handed over as text must be decimal integers ("12", "-1"); anything else raises
+// std::invalid_argument rather than binding a made-up id. Dates are stored as "MM/dd/yyyy"
+// whatever separator they arrive with.
+class DatabaseManager : public Element {
+ public:
+  static inline Weak<DatabaseManager> instance;
+
+  Weak<SqliteManager> sqlManager;
+  ResultTablePtr childs;
+  ResultTablePtr milestones;
+  ResultTablePtr categories;
+  ResultTablePtr timeline;
+  ResultTablePtr achieved;
+  ResultTablePtr heights;
+  ResultTablePtr weights;
+  ResultTablePtr newHeight;
+  std::string latestBabyUpdated = "2";
+
+  // False when the database could not be opened (shipped file missing, working copy
+  // unreadable or not a Pebblory database); every load then leaves its cache absent and
+  // every write does nothing. The file is left as it is.
+  bool IsUsable() const;
+  std::string UnusableReason() const;
+  // The one sentence a screen shows when the database is unusable.
+  static constexpr const char* kUnusableMessage = "Your data could not be opened.";
+
+  void UpdateUsualDatabases();
+  void UpdateChilds();
+  void UpdateMilestones();
+  void UpdateCategories();
+  void UpdateTimeline();
+  void UpdateAchieved(const std::string& baby);
+  void UpdateLatestBabyAchieved();
+
+  void AddChild(const std::string& name, const std::string& birthDate, const std::string& sex,
+                const std::string& height, const std::string& weight, const std::string& photo_path, int& lastID);
+  void AddFirstHeightWeight(const std::string& birthDate, const std::string& height, const std::string& weight,
+                            int id);
+  void RemoveBaby(const std::string& baby_id);
+  void UpdateHeights();
+  void UpdateWeights();
+  void UpdateHeightFromInput(const std::string& param);
+  void UpdateWeightFromInput(const std::string& param);
+  void AddAchievement(const std::string& dev_milestone, const std::string& baby, const std::string& achieved,
+                      const std::string& date_achieved);
+  void RemoveAchievement(const std::string& dev_milestone, const std::string& baby);
+
+  // A decimal integer ("-"? digits, within 32 bits); std::invalid_argument naming `what`
+  // otherwise.
+  static int32_t ParseId(std::string_view text, std::string_view what);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  SqliteManager& Sql();
+  double ParseNumber(const std::string& text, std::string_view what) const;
+  void StoreMeasurement(const char* table, const char* column, ResultTablePtr& cache);
+  void UpdateChildValue(const char* column, const std::string& param);
+};

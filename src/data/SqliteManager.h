@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/DatabaseHandle.h"
+#include "data/DbValue.h"
+#include "data/ResultTable.h"
+#include "engine/core/Element.h"
+
+// Puts the working copy of the database in place, opens it, and builds every statement the
+// app runs. Lives on the same node as DatabaseManager. `condition` and `updates` are SQL
+// text written by code; every value in them and every inserted value is passed in `bound`
+// and bound to the statement's "?" parameters, in order.
+class SqliteManager : public Element {
+ public:
+  static inline const char* const kCreateHeight =
+      "CREATE TABLE `Height` (`_id`\tINTEGER NOT NULL, `age`\tINTEGER, `height`\tREAL, `baby_id`\tINTEGER, "
+      "PRIMARY KEY(_id)); ";
+  static inline const char* const kCreateWeight =
+      "CREATE TABLE `Weight` (`_id`\tINTEGER NOT NULL, `age`\tINTEGER, `weight`\tREAL, `baby_id`\tINTEGER, "
+      "PRIMARY KEY(_id)); ";
+
+  std::unique_ptr<DatabaseHandle> sqlDB;
+  std::string defaultDb = "default.db";
+  std::string persistentDb = "game.db";
+
+  // The set-up; runs once (OnCreate calls it, DatabaseManager makes sure it ran first).
+  void SetUp();
+  bool IsSetUp() const { return setUp_; }
+  bool IsUsable() const { return sqlDB && sqlDB->IsUsable(); }
+  // Why the database cannot be used ("" when it can).
+  std::string UnusableReason() const;
+
+  int checkTableExists(const std::string& tableName);
+  void CreateTableIfNotExists(const std::string& tableName, const std::string& createsting);
+  ResultTablePtr SelectQuery(const std::string& tableName, const std::string& campValues,
+                             const std::string& condition, const DbValues& bound = {});
+  // `fieldList` names the columns, separated by commas; `values` has one value per column.
+  void InsertQuery(const std::string& tableName, const std::string& fieldList, const DbValues& values);
+  void DeleteQuery(const std::string& tableName, const std::string& condition, const DbValues& bound = {});
+  // The condition is required (DatabaseError when empty).
+  void UpdateQuery(const std::string& tableName, const std::string& updates, const std::string& condition,
+                   const DbValues& bound = {});
+  // The largest "_id" of "baby_data"; -1 when there is none or the database is unusable.
+  int GetLastRowID();
+
+  // All statements of `body` in one transaction (all or none).
+  void Transaction(const std::function<void()>& body);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  DatabaseHandle& Handle();
+  void CopyShippedDatabase(const std::string& shipped, const std::string& working);
+
+  bool setUp_ = false;
+};

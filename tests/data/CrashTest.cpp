@@ -1,0 +1,165 @@
+// A child process runs the data manager's writes and is killed at random points; the file
+// it leaves must be whole, hold every write that returned, and no orphaned rows.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+
+#include "DataTestSupport.h"
+
+using datatest::DbApp;
+using datatest::TempDir;
+
+namespace {
+
+// One record through the pipe, written when an operation has returned (small enough for
+// an atomic pipe write).
+struct Report {
+  char kind;  // 'C' child added, 'H' first measures, 'A' achievement, 'R' child removed
+  int32_t child;
+  int32_t milestone;
+};
+
+[[noreturn]] void RunChild(const std::string& data, int fd, unsigned seed) {
+  {
+    DbApp app(data);
+    DatabaseManager& m = *app.manager;
+    std::mt19937 rng(seed);
+    std::vector<int> alive;
+    auto send = [&](char kind, int child, int milestone) {
+      Report r{kind, child, milestone};
+      if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) ::_exit(3);
+    };
+    for (int op = 0; op < 1000; ++op) {
+      const int pick = static_cast<int>(rng() % 10);
+      if (alive.empty() || pick < 3) {
+        int id = -1;
+        m.AddChild("child " + std::to_string(op), "01/15/2026", "M", "50", "3.5", "default", id);
+        alive.push_back(id);
+        send('C', id, 0);
+      } else if (pick < 5) {
+        const int id = alive[rng() % alive.size()];
+        m.AddFirstHeightWeight("01/15/2026", "51", "3.7", id);
+        send('H', id, 0);
+      } else if (pick < 8) {
+        const int id = alive[rng() % alive.size()];
+        const int milestone = 1 + static_cast<int>(rng() % 100);
+        m.AddAchievement(std::to_string(milestone), std::to_string(id), "1", "03/01/2026");
+        send('A', id, milestone);
+      } else {
+        const size_t at = rng() % alive.size();
+        const int id = alive[at];
+        alive.erase(alive.begin() + static_cast<long>(at));
+        m.RemoveBaby(std::to_string(id));
+        send('R', id, 0);
+      }
+    }
+  }
+  ::_exit(0);
+}
+
+int Count(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return -1;
+  int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+  sqlite3_finalize(s);
+  return n;
+}
+
+TEST(DataCrash, AKilledWriterLeavesAWholeFileWithEveryReturnedWrite) {
+  TempDir data;
+  std::mt19937 rng(20260315);
+  constexpr int kRuns = 32;
+  // What the reports said, over all runs: the file accumulates across crashes.
+  std::set<int> added, removed, measured;
+  std::map<std::pair<int, int>, int> achievements;
+  int killedMidway = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      RunChild(data.path, fds[1], static_cast<unsigned>(run * 7919 + 1));
+    }
+    ::close(fds[1]);
+    // Let it return some operations, then kill it a moment later, mid-statement or between.
+    const int killAfter = static_cast<int>(rng() % 300);
+    int seen = 0;
+    Report r;
+    while (seen < killAfter && ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) {
+      ++seen;
+      switch (r.kind) {
+        case 'C': added.insert(r.child); break;
+        case 'H': measured.insert(r.child); break;
+        case 'A': ++achievements[{r.child, r.milestone}]; break;
+        case 'R': removed.insert(r.child); break;
+      }
+    }
+    ::usleep(static_cast<useconds_t>(rng() % 3000));
+    ::kill(pid, SIGKILL);
+    // Reports already in the pipe came from operations that returned.
+    while (::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) {
+      switch (r.kind) {
+        case 'C': added.insert(r.child); break;
+        case 'H': measured.insert(r.child); break;
+        case 'A': ++achievements[{r.child, r.milestone}]; break;
+        case 'R': removed.insert(r.child); break;
+      }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) ++killedMidway;
+    else ASSERT_EQ(WEXITSTATUS(status), 0) << "run " << run;
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((data / "game.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") << "run " << run;
+    sqlite3_finalize(s);
+    for (int id : added) {
+      if (removed.count(id)) continue;
+      // Not reported removed: it may be the removal the kill interrupted, but then all of
+      // it is gone; otherwise it is there with everything reported.
+      const int row = Count(db, "SELECT count(*) FROM baby_data WHERE _id = " + std::to_string(id));
+      if (row == 0) {
+        EXPECT_EQ(Count(db, "SELECT count(*) FROM Height WHERE baby_id = " + std::to_string(id)), 0);
+        continue;
+      }
+      EXPECT_EQ(row, 1) << "run " << run << " child " << id;
+      if (measured.count(id)) {
+        EXPECT_GE(Count(db, "SELECT count(*) FROM Height WHERE baby_id = " + std::to_string(id)), 1) << id;
+        EXPECT_GE(Count(db, "SELECT count(*) FROM Weight WHERE baby_id = " + std::to_string(id)), 1) << id;
+      }
+    }
+    for (const auto& [key, n] : achievements) {
+      if (removed.count(key.first)) continue;
+      const int have = Count(db, "SELECT count(*) FROM baby_milestones WHERE baby = " + std::to_string(key.first) +
+                                     " AND dev_milestone = " + std::to_string(key.second));
+      const int row = Count(db, "SELECT count(*) FROM baby_data WHERE _id = " + std::to_string(key.first));
+      if (row) {
+        EXPECT_GE(have, n) << "run " << run;
+      }
+    }
+    for (int id : removed) EXPECT_EQ(Count(db, "SELECT count(*) FROM baby_data WHERE _id = " + std::to_string(id)), 0);
+    // Nothing belongs to a child that is gone.
+    for (const char* orphan : {"SELECT count(*) FROM Height WHERE baby_id NOT IN (SELECT _id FROM baby_data)",
+                               "SELECT count(*) FROM Weight WHERE baby_id NOT IN (SELECT _id FROM baby_data)",
+                               "SELECT count(*) FROM baby_milestones WHERE baby NOT IN (SELECT _id FROM baby_data)"})
+      EXPECT_EQ(Count(db, orphan), 0) << "run " << run << ": " << orphan;
+    sqlite3_close(db);
+  }
+  EXPECT_GE(killedMidway, kRuns / 2);
+  EXPECT_FALSE(added.empty());
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "data/SqliteManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DataTestSupport.h"
+#include "data/DatabaseError.h"
+
+using datatest::DbApp;
+using datatest::TempDir;
+
+namespace {
+
+// An asset folder whose default.db is the built one with one extra marker table.
+struct OtherAssets {
+  TempDir dir;
+  OtherAssets() {
+    std::filesystem::copy_file(datatest::AssetDir() + "/default.db", dir / "default.db");
+    sqlite3* raw = nullptr;
+    sqlite3_open((dir / "default.db").c_str(), &raw);
+    sqlite3_exec(raw, "CREATE TABLE marker (x); INSERT INTO baby_data (baby_name) VALUES ('shipped')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(raw);
+  }
+};
+
+TEST(SqliteManager, FirstStartCopiesTheShippedFileAndCreatesTheMeasurementTables) {
+  TempDir data;
+  DbApp app(data.path);
+  ASSERT_TRUE(app.sql->IsUsable()) << app.sql->UnusableReason();
+  EXPECT_TRUE(std::filesystem::exists(data / "game.db"));
+  EXPECT_EQ(app.sql->checkTableExists("Height"), 1);
+  EXPECT_EQ(app.sql->checkTableExists("Weight"), 1);
+  EXPECT_EQ(app.sql->checkTableExists("baby_data"), 1);
+  EXPECT_EQ(app.sql->checkTableExists("Nothing"), 0);
+  EXPECT_EQ(app.sql->checkTableExists("x' OR '1'='1"), 0);
+  // Exactly the given statements (SQLite keeps the text up to the closing parenthesis).
+  auto t = app.Db().Query("SELECT name, sql FROM sqlite_master WHERE name IN ('Height', 'Weight') ORDER BY name");
+  ASSERT_EQ(t->Rows.size(), 2u);
+  std::string height = SqliteManager::kCreateHeight;
+  std::string weight = SqliteManager::kCreateWeight;
+  EXPECT_EQ(t->Rows[0]->GetString("sql") + "; ", height);
+  EXPECT_EQ(t->Rows[1]->GetString("sql") + "; ", weight);
+  EXPECT_NE(height.find("`age`\tINTEGER"), std::string::npos);
+  // No temporary file is left beside the working copy.
+  for (const auto& e : std::filesystem::directory_iterator(data.path))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(SqliteManager, SecondStartUsesTheWorkingCopyUnchangedEvenWithAnotherShippedFile) {
+  TempDir data;
+  int id;
+  {
+    DbApp app(data.path);
+    id = app.AddChild("Ana");
+  }
+  OtherAssets other;
+  DbApp again(data.path, other.dir.path);
+  ASSERT_TRUE(again.sql->IsUsable());
+  EXPECT_EQ(again.sql->checkTableExists("marker"), 0);
+  ASSERT_EQ(again.manager->childs->Rows.size(), 1u);
+  EXPECT_EQ(again.manager->childs->Rows[0]->GetString("baby_name"), "Ana");
+  EXPECT_EQ(again.manager->childs->Rows[0]->GetInt("_id"), id);
+}
+
+TEST(SqliteManager, ADifferentShippedFileReachesOnlyAFreshInstallation) {
+  TempDir data;
+  OtherAssets other;
+  DbApp app(data.path, other.dir.path);
+  EXPECT_EQ(app.sql->checkTableExists("marker"), 1);
+  EXPECT_EQ(app.sql->checkTableExists("Height"), 1);
+}
+
+TEST(SqliteManager, BuildersBindEveryValue) {
+  TempDir data;
+  DbApp app(data.path);
+  app.sql->InsertQuery("baby_data", "baby_name,sex", {std::string("x'); DROP TABLE baby_data; --"), std::string("M")});
+  EXPECT_EQ(app.sql->GetLastRowID(), 1);
+  auto t = app.sql->SelectQuery("baby_data", "*", "sex = ?", {std::string("M")});
+  ASSERT_EQ(t->Rows.size(), 1u);
+  EXPECT_EQ(t->Rows[0]->GetString("baby_name"), "x'); DROP TABLE baby_data; --");
+  app.sql->UpdateQuery("baby_data", "height = ?", "_id = ?", {int32_t{50}, int32_t{1}});
+  EXPECT_EQ(app.sql->SelectQuery("baby_data", "*", "")->Rows[0]->GetDouble("height"), 50.0);
+  EXPECT_THROW(app.sql->UpdateQuery("baby_data", "height = ?", "", {1.0}), DatabaseError);
+  EXPECT_THROW(app.sql->InsertQuery("baby_data", "baby_name,sex", {std::string("one")}), DatabaseError);
+  app.sql->DeleteQuery("baby_data", "_id = ?", {int32_t{1}});
+  EXPECT_TRUE(app.sql->SelectQuery("baby_data", "*", "")->Rows.empty());
+  EXPECT_EQ(app.sql->GetLastRowID(), -1);
+  EXPECT_TRUE(app.Log().Contains("INSERT INTO baby_data (baby_name,sex) VALUES (?, ?)"));
+}
+
+TEST(SqliteManager, GetLastRowIDIsTheChildJustAdded) {
+  TempDir data;
+  DbApp app(data.path);
+  app.AddChild("A");
+  app.AddChild("B");
+  app.sql->InsertQuery("baby_data", "baby_name", {std::string("C")});
+  auto t = app.sql->SelectQuery("baby_data", "*", "baby_name = ?", {std::string("C")});
+  EXPECT_EQ(app.sql->GetLastRowID(), t->Rows.at(0)->GetInt("_id"));
+}
+
+TEST(SqliteManager, AMissingShippedFileLeavesTheAppRunningWithAnUnusableDatabase) {
+  TempDir data, emptyAssets;
+  DbApp app(data.path, emptyAssets.path);
+  EXPECT_FALSE(app.sql->IsUsable());
+  EXPECT_FALSE(app.manager->IsUsable());
+  EXPECT_FALSE(app.manager->UnusableReason().empty());
+  EXPECT_TRUE(app.Log().Contains("shipped database is missing"));
+  EXPECT_FALSE(std::filesystem::exists(data / "game.db"));
+  EXPECT_EQ(app.manager->childs, nullptr);
+  EXPECT_EQ(app.manager->milestones, nullptr);
+  int id = 0;
+  EXPECT_NO_THROW(app.manager->AddChild("A", "01/02/2025", "M", "50", "3", "", id));
+  EXPECT_EQ(id, -1);
+  EXPECT_EQ(app.sql->checkTableExists("Height"), 0);
+}
+
+TEST(SqliteManager, OnAndroidTheShippedFileIsReadThroughTheAssetReader) {
+  TempDir data, emptyAssets;
+  {
+    DbApp app(data.path, datatest::AssetDir(), true);
+    ASSERT_TRUE(app.manager->IsUsable()) << app.manager->UnusableReason();
+    EXPECT_EQ(app.manager->timeline->Rows.size(), 12u);
+  }
+  TempDir other;
+  DbApp missing(other.path, emptyAssets.path, true);
+  EXPECT_FALSE(missing.manager->IsUsable());
+  EXPECT_TRUE(missing.Log().Contains("shipped database cannot be read"));
+  EXPECT_FALSE(std::filesystem::exists(other / "game.db"));
+}
+
+TEST(SqliteManager, AWorkingCopyThatIsNotADatabaseIsNeverOverwritten) {
+  for (const std::string& content : {std::string("garbage garbage garbage garbage garbage garbage garbage garbage "
+                                                "garbage garbage garbage garbage"),
+                                    std::string()}) {
+    TempDir data;
+    { std::ofstream(data / "game.db", std::ios::binary) << content; }
+    DbApp app(data.path);
+    EXPECT_FALSE(app.manager->IsUsable()) << content.size();
+    EXPECT_TRUE(app.Log().Contains("Database unusable"));
+    EXPECT_EQ(app.manager->childs, nullptr);
+    EXPECT_EQ(datatest::ReadBytes(data / "game.db"), content);
+  }
+}
+
+TEST(SqliteManager, ALeftoverOfAnInterruptedCopyIsReplacedByAWholeCopy) {
+  TempDir data;
+  const std::string shipped = datatest::ReadBytes(datatest::AssetDir() + "/default.db");
+  { std::ofstream(data / "game.db.tmp4242", std::ios::binary) << shipped.substr(0, shipped.size() / 2); }
+  DbApp app(data.path);
+  ASSERT_TRUE(app.manager->IsUsable()) << app.manager->UnusableReason();
+  EXPECT_FALSE(std::filesystem::exists(data / "game.db.tmp4242"));
+  EXPECT_EQ(app.manager->timeline->Rows.size(), 12u);
+}
+
+TEST(SqliteManager, ASecondCopyOfTheServiceRemovesItselfAndOpensNothing) {
+  TempDir data;
+  DbApp app(data.path);
+  Node& node = app.world->Root().AddChild("Database copy");
+  auto& sql = node.Add<SqliteManager>();
+  node.Add<DatabaseManager>();
+  app.world->FlushActivation();
+  EXPECT_TRUE(node.IsDestroyed());
+  EXPECT_EQ(sql.sqlDB, nullptr);
+  EXPECT_EQ(DatabaseManager::instance.Get(), app.manager);
+}
+
+}  // namespace
