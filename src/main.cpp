@@ -13,6 +13,9 @@
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/widgets/InputRouter.h"
+#include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
 
 namespace {
@@ -69,6 +72,10 @@ int main(int argc, char** argv) {
   HostServices host = HostServices::Build(*flags, argv[0], headless);
   Prefs* prefs = host.services.prefs.get();
   World world(std::move(host.services));
+  CairoRenderer renderer(world.Files(), world.Log());
+  renderer.SetBackground(Theme::background);
+  world.SetRenderer(&renderer);
+  world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
   if (flags->screen.size() && !world.HasScreen(flags->screen)) {
     std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
@@ -90,16 +97,21 @@ int main(int argc, char** argv) {
   int code = 0;
   if (headless) {
     HeadlessHost runner(world, host.virtualClock, flags->outDir);
-    runner.AddCommands(*script);
+    runner.SetShotWriter([&](const std::string& path, std::string& shotError) {
+      if (world.IsDirty() || renderer.PixelWidth() == 0) renderer.Render(world);
+      return renderer.WritePng(path, shotError);
+    });
+    if (script) runner.AddCommands(*script);
     OpenRequestedScreen(world, flags->screen);
     code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
-    SdlHost window(world);
+    SdlHost window(world, renderer);
     if (!window.Open(error)) {
       std::cerr << "pebblory: cannot open a window: " << error << "\n";
       return 1;
     }
+    if (script) window.AddCommands(*script, flags->outDir);
     OpenRequestedScreen(world, flags->screen);
     code = window.Run(script.get(), stop);
   }

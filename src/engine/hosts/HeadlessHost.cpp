@@ -1,9 +1,9 @@
 #include "engine/hosts/HeadlessHost.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AutomationCommands.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/platform/FixedClock.h"
 
@@ -16,20 +16,8 @@ void HeadlessHost::StepFrame() {
 }
 
 void HeadlessHost::AddCommands(ScriptRunner& runner) {
-  runner.AddCommand("shot", [this](const std::vector<std::string>& args) {
-    if (args.size() != 2 || args[1].empty()) return ScriptRunner::Result{false, "usage: shot NAME.png"};
-    const std::filesystem::path name(args[1]);
-    if (name.is_absolute() || name.filename() != name || name.extension() != ".png")
-      return ScriptRunner::Result{false, "a shot is a plain file name ending in .png"};
-    if (!shotWriter_) return ScriptRunner::Result{false, "this build cannot draw screenshots"};
-    std::error_code ec;
-    std::filesystem::create_directories(outDir_, ec);
-    const std::string path = (std::filesystem::path(outDir_) / name).string();
-    std::string error;
-    if (!shotWriter_(path, error)) return ScriptRunner::Result{false, error};
-    shots_.push_back(path);
-    return ScriptRunner::Result{};
-  });
+  AutomationCommands::Add(runner, world_);
+  AutomationCommands::AddShot(runner, shotWriter_, outDir_, &shots_);
 }
 
 int HeadlessHost::Run(ScriptRunner& runner, const std::function<bool()>& stop) {

@@ -18,7 +18,7 @@ class HeadlessHost {
   HeadlessHost(World& world, FixedClock* clock, std::string outDir);
 
   void SetShotWriter(ShotWriter writer) { shotWriter_ = std::move(writer); }
-  // Adds the host's own commands (shot) to a runner.
+  // Adds the automation commands and `shot` to a runner; set the shot writer first.
   void AddCommands(ScriptRunner& runner);
 
   void StepFrame();

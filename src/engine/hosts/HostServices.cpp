@@ -1,5 +1,7 @@
 #include "engine/hosts/HostServices.h"
 
+#include "engine/hosts/SdlAudio.h"
+#include "engine/hosts/SdlBrowser.h"
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/FixedClock.h"
@@ -53,7 +55,12 @@ HostServices HostServices::Build(const CommandLine& flags, const std::string& ex
   else s.device = std::make_unique<SystemDevice>();
   s.numbers = std::make_unique<Numbers>(flags.locale.empty() ? SystemDevice::EnvironmentNumberLocale()
                                                                : SystemDevice::LocaleNameOf(flags.locale));
-  s.audio = std::make_unique<NullAudio>();
-  s.browser = std::make_unique<LoggingBrowser>(*s.log);
+  if (headless) {
+    s.audio = std::make_unique<NullAudio>();
+    s.browser = std::make_unique<LoggingBrowser>(*s.log);
+  } else {
+    s.audio = std::make_unique<SdlAudio>(*s.files, *s.log);
+    s.browser = std::make_unique<SdlBrowser>(*s.log);
+  }
   return h;
 }

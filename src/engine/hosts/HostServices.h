@@ -10,6 +10,7 @@ class FixedClock;
 // Builds the real services from the flags: files and preferences in the data folder, the
 // log beside them, the clock (virtual when headless, fixed to noon of --today), the
 // language (--lang, else the system's) and the number locale (--locale, else the system's).
+// The window gets SDL sound and the system browser; headless runs are silent and only log addresses.
 struct HostServices {
   Services services;
   FixedClock* virtualClock = nullptr;  // the headless host advances it; owned by services

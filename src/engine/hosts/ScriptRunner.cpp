@@ -134,8 +134,10 @@ ScriptRunner::Status ScriptRunner::Tick() {
   if (failed_) return Status::Failed;
   if (pendingFrames_ > 0) {
     --pendingFrames_;
+    if (eachFrame_) eachFrame_(++frameIndex_);
     return Status::Running;
   }
+  eachFrame_ = nullptr;
   std::vector<std::string> args;
   while (line_ < lines_.size()) {
     const std::string& text = lines_[line_++];
@@ -154,6 +156,9 @@ ScriptRunner::Status ScriptRunner::Tick() {
     }
     if (result.frames > 0) {
       pendingFrames_ = result.frames - 1;
+      frameIndex_ = 0;
+      eachFrame_ = std::move(result.eachFrame);
+      if (eachFrame_) eachFrame_(0);
       return Status::Running;
     }
   }

@@ -18,9 +18,15 @@ class World;
 class ScriptRunner {
  public:
   struct Result {
+    Result() = default;
+    Result(bool success, std::string why = {}, int frameCount = 0)
+        : ok(success), error(std::move(why)), frames(frameCount) {}
     bool ok = true;
     std::string error;  // why the command failed
     int frames = 0;     // frames to step before the next command
+    // Called before each of those frames with its index (0 .. frames-1), for commands whose
+    // input is spread over time.
+    std::function<void(int frame)> eachFrame;
   };
   using Command = std::function<Result(const std::vector<std::string>& args)>;
   enum class Status { Running, Done, Failed };
@@ -50,6 +56,8 @@ class ScriptRunner {
   std::vector<std::string> lines_;
   size_t line_ = 0;  // number of lines consumed
   int pendingFrames_ = 0;
+  int frameIndex_ = 0;
+  std::function<void(int)> eachFrame_;
   std::string failure_;
   bool failed_ = false;
 };

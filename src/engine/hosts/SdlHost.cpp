@@ -2,57 +2,196 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <iostream>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AutomationCommands.h"
 #include "engine/hosts/ScriptRunner.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/widgets/InputRouter.h"
 
-SdlHost::SdlHost(World& world) : world_(world) {}
+namespace {
+
+constexpr float kCanvasWidth = 720.0f;
+
+Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return Key::None;
+  }
+}
+
+InputEvent Pointer(InputEvent::Type type, Vec2 p) {
+  InputEvent e;
+  e.type = type;
+  e.position = p;
+  return e;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(World& world, CairoRenderer& renderer) : world_(world), renderer_(renderer) {}
 
 SdlHost::~SdlHost() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (sdlStarted_) SDL_Quit();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlHost::Open(std::string& error) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program handles SIGINT and SIGTERM
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return false;
   }
-  sdlStarted_ = true;
-  window_ = SDL_CreateWindow("Pebblory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow("Pebblory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth_, windowHeight_,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, 240, 320);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_StopTextInput();
+  UpdateLayout();
   return true;
 }
 
-void SdlHost::Present() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFB, 0xF7, 0xF2));
-  SDL_UpdateWindowSurface(window_);
+void SdlHost::AddCommands(ScriptRunner& runner, std::string outDir) {
+  AutomationCommands::Add(runner, world_);
+  AutomationCommands::AddShot(
+      runner,
+      [this](const std::string& path, std::string& error) {
+        if (world_.IsDirty() || renderer_.PixelWidth() == 0) renderer_.Render(world_);
+        return renderer_.WritePng(path, error);
+      },
+      std::move(outDir), nullptr);
+}
+
+void SdlHost::UpdateLayout() {
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  int pixelWidth = 0, pixelHeight = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
+  if (windowWidth_ <= 0 || windowHeight_ <= 0 || pixelWidth <= 0) return;
+  world_.SetCanvasSize({kCanvasWidth, kCanvasWidth * windowHeight_ / windowWidth_});
+  renderer_.SetPixelDensity(pixelWidth / kCanvasWidth);
+  world_.MarkDirty();
+}
+
+Vec2 SdlHost::ToCanvas(float x, float y) const {
+  const Vec2 canvas = world_.CanvasSize();
+  return {x / windowWidth_ * canvas.x, canvas.y - y / windowHeight_ * canvas.y};
+}
+
+void SdlHost::Present(bool upload) {
+  const int w = renderer_.PixelWidth(), h = renderer_.PixelHeight();
+  if (!renderer_.Pixels() || w <= 0 || h <= 0) return;
+  if (!texture_ || w != textureWidth_ || h != textureHeight_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    textureWidth_ = w;
+    textureHeight_ = h;
+    upload = true;
+  }
+  if (!texture_) return;
+  if (upload) SDL_UpdateTexture(texture_, nullptr, renderer_.Pixels(), renderer_.Stride());
+  SDL_RenderClear(sdlRenderer_);
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+bool SdlHost::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+      needPresent_ = true;
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        world_.PushInput(Pointer(InputEvent::Type::PointerMove, ToCanvas(e.motion.x, e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        world_.PushInput(Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                                 ToCanvas(e.button.x, e.button.y)));
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      InputEvent w = Pointer(InputEvent::Type::Wheel, ToCanvas(x, y));
+      const float notches = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+      w.wheelDelta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? notches : -notches;
+      world_.PushInput(std::move(w));
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Vec2 p = ToCanvas(e.tfinger.x * windowWidth_, e.tfinger.y * windowHeight_);
+      const auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+                        : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
+                                                 : InputEvent::Type::PointerMove;
+      world_.PushInput(Pointer(type, p));
+      break;
+    }
+    case SDL_KEYDOWN: {
+      InputEvent k;
+      k.type = InputEvent::Type::KeyDown;
+      k.key = KeyOf(e.key.keysym.sym);
+      k.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+      if (k.key != Key::None) world_.PushInput(std::move(k));
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      InputEvent t;
+      t.type = InputEvent::Type::TextInput;
+      t.text = e.text.text;
+      world_.PushInput(std::move(t));
+      break;
+    }
+    default: break;
+  }
+  return true;
 }
 
 int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
   Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool needFrame = true;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   for (;;) {
+    const bool busy = script || needPresent_ || world_.IsDirty() || world_.HasPendingWork();
     SDL_Event e;
-    const bool idle = !needFrame && !world_.HasPendingWork() && !script;
-    if (idle ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
-      do {
-        if (e.type == SDL_QUIT) return 0;
-        if (e.type == SDL_WINDOWEVENT) needFrame = true;
-      } while (SDL_PollEvent(&e));
+    // Idle: sleep until an event arrives; the timeout only lets a stop signal be seen.
+    bool got = busy ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, 1000) != 0;
+    while (got) {
+      if (!HandleEvent(e)) return 0;
+      got = SDL_PollEvent(&e) != 0;
     }
     if (world_.QuitRequested()) return world_.ExitCode();
     if (stop && stop()) return 0;
     if (script) {
-      auto status = script->Tick();
+      const ScriptRunner::Status status = script->Tick();
       if (status == ScriptRunner::Status::Failed) {
         std::cerr << "pebblory: script failed at " << script->Failure() << "\n";
         return 1;
@@ -60,12 +199,26 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       if (status == ScriptRunner::Status::Done) return 0;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / freq);
+    float dt = static_cast<float>((now - last) / frequency);
     last = now;
-    if (dt > 0.1f) dt = 0.1f;
+    dt = std::fmin(dt, 0.1f);
     world_.Step(dt);
-    Present();
-    needFrame = false;
-    SDL_Delay(script ? 0 : 16);
+
+    if (InputRouter* router = InputRouter::Of(world_)) {
+      const bool wants = router->WantsTextInput();
+      if (wants != textInput_) {
+        textInput_ = wants;
+        if (wants) SDL_StartTextInput();
+        else SDL_StopTextInput();
+      }
+    }
+    const bool drawn = world_.DrawCount() != presentedDraw_;
+    if (drawn || needPresent_) {
+      presentedDraw_ = world_.DrawCount();
+      needPresent_ = false;
+      Present(drawn);  // waits for the display's refresh
+    } else {
+      SDL_Delay(script ? 1 : 8);  // pending work with nothing to show: do not spin
+    }
   }
 }

@@ -1,30 +1,57 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/Vec2.h"
+
 class World;
 class ScriptRunner;
+class CairoRenderer;
 struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
 
-// The desktop window: runs the world at the display's pace and sleeps while nothing
-// changes. Closing the window ends Run with exit code 0.
+// The desktop window (450x800 points by default, resizable, HiDPI, vsync). The canvas is 720
+// units wide, its height follows the window, and it is drawn at the window's pixel density,
+// then shown through a streaming texture. Mouse, touch, keyboard and text input become the
+// world's input events. While nothing changes or animates the loop sleeps in
+// SDL_WaitEventTimeout. Closing the window ends Run with exit code 0.
 class SdlHost {
  public:
-  explicit SdlHost(World& world);
+  SdlHost(World& world, CairoRenderer& renderer);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
   // Opens the window; false with a message when there is no display.
   bool Open(std::string& error);
+  // Adds the automation commands, and `shot` writing into `outDir`, to a runner.
+  void AddCommands(ScriptRunner& runner, std::string outDir);
   // Runs until the window is closed, the world quits, `stop` returns true, or the script
   // (if any) ends. Returns the exit code.
   int Run(ScriptRunner* script, const std::function<bool()>& stop);
 
  private:
-  void Present();
+  void UpdateLayout();
+  void Present(bool upload);
+  Vec2 ToCanvas(float windowX, float windowY) const;
+  // Returns false when the event asks to quit.
+  bool HandleEvent(const SDL_Event& event);
+
   World& world_;
+  CairoRenderer& renderer_;
   SDL_Window* window_ = nullptr;
-  bool sdlStarted_ = false;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  int windowWidth_ = 450;
+  int windowHeight_ = 800;
+  uint64_t presentedDraw_ = 0;
+  bool needPresent_ = true;
+  bool textInput_ = false;
+  bool videoStarted_ = false;
 };

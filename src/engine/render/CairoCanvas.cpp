@@ -1,0 +1,162 @@
+#include "engine/render/CairoCanvas.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextLayout.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+WorldRect Intersect(const WorldRect& a, const WorldRect& b) {
+  const float l = std::max(a.Left(), b.Left()), r = std::min(a.Right(), b.Right());
+  const float bo = std::max(a.Bottom(), b.Bottom()), t = std::min(a.Top(), b.Top());
+  return {l, bo, std::max(0.0f, r - l), std::max(0.0f, t - bo)};
+}
+}  // namespace
+
+CairoCanvas::CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites)
+    : cr_(cr), size_(size), density_(density), sprites_(sprites) {
+  clips_.push_back({0.0f, 0.0f, size.x, size.y});
+}
+
+void CairoCanvas::SetColor(Color c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
+
+void CairoCanvas::RoundedPath(const WorldRect& rect, float radius) {
+  const double x = rect.x, y = Y(rect.Top()), w = rect.width, h = rect.height;
+  const double r = std::clamp(static_cast<double>(radius), 0.0, std::min(w, h) / 2.0);
+  cairo_new_path(cr_);
+  if (r <= 0.0) {
+    cairo_rectangle(cr_, x, y, w, h);
+    return;
+  }
+  cairo_arc(cr_, x + w - r, y + r, r, -kPi / 2, 0);
+  cairo_arc(cr_, x + w - r, y + h - r, r, 0, kPi / 2);
+  cairo_arc(cr_, x + r, y + h - r, r, kPi / 2, kPi);
+  cairo_arc(cr_, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_close_path(cr_);
+}
+
+void CairoCanvas::FillRect(const WorldRect& rect, Color color, float cornerRadius) {
+  if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  RoundedPath(rect, cornerRadius);
+  SetColor(color);
+  cairo_fill(cr_);
+}
+
+void CairoCanvas::StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) {
+  if (color.a <= 0.0f || lineWidth <= 0.0f) return;
+  const float h = lineWidth / 2;
+  RoundedPath({rect.x + h, rect.y + h, rect.width - lineWidth, rect.height - lineWidth}, cornerRadius - h);
+  SetColor(color);
+  cairo_set_line_width(cr_, lineWidth);
+  cairo_stroke(cr_);
+}
+
+void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow) {
+  if (shadow.color.a <= 0.0f) return;
+  // Stacked rounded rectangles, growing across the blur width, approximate a gaussian edge.
+  constexpr int kLayers = 6;
+  const float blur = std::max(shadow.blur, 1.0f);
+  const Color layer = shadow.color.WithAlpha(shadow.color.a / kLayers * 1.15f);
+  for (int i = 0; i < kLayers; ++i) {
+    const float grow = blur * ((i + 0.5f) / kLayers - 0.5f);
+    const WorldRect r{rect.x - grow, rect.y - shadow.offsetY - grow, rect.width + 2 * grow, rect.height + 2 * grow};
+    FillRect(r, layer, cornerRadius + grow);
+  }
+}
+
+void CairoCanvas::FillCircle(Vec2 center, float radius, Color color) {
+  if (color.a <= 0.0f || radius <= 0.0f) return;
+  cairo_new_path(cr_);
+  cairo_arc(cr_, center.x, Y(center.y), radius, 0, 2 * kPi);
+  SetColor(color);
+  cairo_fill(cr_);
+}
+
+void CairoCanvas::StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) {
+  if (color.a <= 0.0f || endTurn <= startTurn) return;
+  cairo_new_path(cr_);
+  cairo_arc(cr_, center.x, Y(center.y), radius, -kPi / 2 + startTurn * 2 * kPi, -kPi / 2 + endTurn * 2 * kPi);
+  SetColor(color);
+  cairo_set_line_width(cr_, lineWidth);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+}
+
+void CairoCanvas::DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) {
+  if (points.size() < 2 || color.a <= 0.0f || lineWidth <= 0.0f) return;
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, points[0].x, Y(points[0].y));
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, Y(points[i].y));
+  SetColor(color);
+  cairo_set_line_width(cr_, lineWidth);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr_);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+}
+
+void CairoCanvas::DrawSprite(std::string_view path, const WorldRect& rect, Color tint) {
+  if (tint.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  const int pw = std::max(1, static_cast<int>(std::lround(rect.width * density_)));
+  const int ph = std::max(1, static_cast<int>(std::lround(rect.height * density_)));
+  cairo_surface_t* raster = sprites_.Raster(path, pw, ph, tint);
+  if (!raster) return;
+  cairo_save(cr_);
+  cairo_translate(cr_, rect.x, Y(rect.Top()));
+  cairo_scale(cr_, rect.width / pw, rect.height / ph);
+  cairo_set_source_surface(cr_, raster, 0, 0);
+  cairo_paint_with_alpha(cr_, tint.a);
+  cairo_restore(cr_);
+}
+
+void CairoCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, Color color) {
+  if (color.a <= 0.0f || layout.Text().empty()) return;
+  auto* native = static_cast<PangoLayout*>(layout.Prepared());
+  cairo_move_to(cr_, topLeft.x, Y(topLeft.y));
+  SetColor(color);
+  pango_cairo_show_layout(cr_, native);
+}
+
+void CairoCanvas::PushBounds(const WorldRect& rect) { clips_.push_back(Intersect(clips_.back(), rect)); }
+
+void CairoCanvas::PushClipRect(const WorldRect& rect) {
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, rect.x, Y(rect.Top()), rect.width, rect.height);
+  cairo_clip(cr_);
+  PushBounds(rect);
+}
+
+void CairoCanvas::PushClipRadial(const WorldRect& rect, float amount) {
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  if (amount < 1.0f) {
+    const Vec2 c = rect.Center();
+    if (amount > 0.0f) {
+      const double reach = std::hypot(rect.width, rect.height);  // past every corner
+      cairo_move_to(cr_, c.x, Y(c.y));
+      cairo_arc(cr_, c.x, Y(c.y), reach, -kPi / 2, -kPi / 2 + amount * 2 * kPi);
+      cairo_close_path(cr_);
+    }
+    cairo_clip(cr_);
+  }
+  PushBounds(amount > 0.0f ? rect : WorldRect{rect.x, rect.y, 0, 0});
+}
+
+void CairoCanvas::PushClipHorizontal(const WorldRect& rect, float amount) {
+  const float a = std::clamp(amount, 0.0f, 1.0f);
+  PushClipRect({rect.x, rect.y, rect.width * a, rect.height});
+}
+
+void CairoCanvas::PopClip() {
+  if (clips_.size() <= 1) return;
+  clips_.pop_back();
+  cairo_restore(cr_);
+}

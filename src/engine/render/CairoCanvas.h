@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "engine/render/Canvas.h"
+
+class SpriteCache;
+
+// The canvas over a Cairo context whose user space is scaled to canvas units; turns the
+// canvas's y-up coordinates into Cairo's y-down ones.
+class CairoCanvas : public Canvas {
+ public:
+  CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites);
+
+  Vec2 Size() const override { return size_; }
+  float PixelDensity() const override { return density_; }
+  void FillRect(const WorldRect& rect, Color color, float cornerRadius) override;
+  void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) override;
+  void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow) override;
+  void FillCircle(Vec2 center, float radius, Color color) override;
+  void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) override;
+  void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) override;
+  void DrawSprite(std::string_view path, const WorldRect& rect, Color tint) override;
+  void DrawText(const TextLayout& layout, Vec2 topLeft, Color color) override;
+  void PushClipRect(const WorldRect& rect) override;
+  void PushClipRadial(const WorldRect& rect, float amount) override;
+  void PushClipHorizontal(const WorldRect& rect, float amount) override;
+  void PopClip() override;
+  WorldRect ClipBounds() const override { return clips_.back(); }
+
+ private:
+  double Y(float y) const { return size_.y - y; }
+  void RoundedPath(const WorldRect& rect, float radius);
+  void SetColor(Color c);
+  void PushBounds(const WorldRect& rect);
+
+  cairo_t* cr_;
+  Vec2 size_;
+  float density_;
+  SpriteCache& sprites_;
+  std::vector<WorldRect> clips_;
+};

@@ -1,0 +1,103 @@
+#include "engine/render/CairoRenderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/CairoCanvas.h"
+#include "engine/render/ChildClip.h"
+#include "engine/render/SpriteCache.h"
+
+namespace {
+// Drawing may spill a little past a node's rectangle (shadows, text); nodes are skipped only
+// when they are this far outside the clip.
+constexpr float kCullMargin = 48.0f;
+
+bool Overlaps(const WorldRect& a, const WorldRect& b) {
+  return a.Left() - kCullMargin < b.Right() && a.Right() + kCullMargin > b.Left() &&
+         a.Bottom() - kCullMargin < b.Top() && a.Top() + kCullMargin > b.Bottom();
+}
+}  // namespace
+
+struct CairoRenderer::Impl {
+  Impl(const Files& files, Log& log) : sprites(files, log) {}
+  ~Impl() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+  SpriteCache sprites;
+  cairo_surface_t* surface = nullptr;
+};
+
+// Walks the tree for the renderer; a friend-free helper over Renderer's protected statics.
+class CairoRendererWalk : public Renderer {
+ public:
+  void Render(World&) override {}
+  static void Draw(const Node& node, const LayoutFrame& frame, Canvas& canvas) {
+    if (!Visible(node)) return;
+    const WorldRect rect = frame.World();
+    bool clips = false;
+    const bool shown = Overlaps(rect, canvas.ClipBounds());
+    for (const auto& element : node.Elements()) {
+      if (shown) DrawElement(*element, canvas);
+      if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
+    }
+    if (clips) canvas.PushClipRect(rect);
+    if (!clips || (canvas.ClipBounds().width > 0 && canvas.ClipBounds().height > 0)) {
+      for (const auto& child : ChildrenOf(node)) Draw(*child, frame.Child(child->GetRect()), canvas);
+    }
+    if (clips) canvas.PopClip();
+  }
+};
+
+CairoRenderer::CairoRenderer(const Files& files, Log& log) : impl_(std::make_unique<Impl>(files, log)) {}
+CairoRenderer::~CairoRenderer() = default;
+
+void CairoRenderer::SetPixelDensity(float density) {
+  if (density > 0.0f && std::isfinite(density)) density_ = density;
+}
+
+void CairoRenderer::Render(World& world) {
+  const Vec2 size = world.CanvasSize();
+  const int pw = std::max(1, static_cast<int>(std::lround(size.x * density_)));
+  const int ph = std::max(1, static_cast<int>(std::lround(size.y * density_)));
+  if (!impl_->surface || cairo_image_surface_get_width(impl_->surface) != pw ||
+      cairo_image_surface_get_height(impl_->surface) != ph) {
+    if (impl_->surface) cairo_surface_destroy(impl_->surface);
+    impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  }
+  cairo_t* cr = cairo_create(impl_->surface);
+  cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, 1.0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr, static_cast<double>(pw) / size.x, static_cast<double>(ph) / size.y);
+  {
+    CairoCanvas canvas(cr, size, density_, impl_->sprites);
+    const Node& root = world.Root();
+    CairoRendererWalk::Draw(root, root.Frame(), canvas);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(impl_->surface);
+}
+
+const unsigned char* CairoRenderer::Pixels() const {
+  return impl_->surface ? cairo_image_surface_get_data(impl_->surface) : nullptr;
+}
+int CairoRenderer::PixelWidth() const { return impl_->surface ? cairo_image_surface_get_width(impl_->surface) : 0; }
+int CairoRenderer::PixelHeight() const { return impl_->surface ? cairo_image_surface_get_height(impl_->surface) : 0; }
+int CairoRenderer::Stride() const { return impl_->surface ? cairo_image_surface_get_stride(impl_->surface) : 0; }
+
+bool CairoRenderer::WritePng(const std::string& path, std::string& error) const {
+  if (!impl_->surface) {
+    error = "nothing has been drawn yet";
+    return false;
+  }
+  const cairo_status_t status = cairo_surface_write_to_png(impl_->surface, path.c_str());
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = "cannot write " + path + ": " + cairo_status_to_string(status);
+    return false;
+  }
+  return true;
+}

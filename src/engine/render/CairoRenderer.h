@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Renderer.h"
+
+class Files;
+class Log;
+
+// Draws the tree depth first, in sibling order, into an ARGB32 image of the canvas at the
+// device's pixel density. The image is kept between frames; hosts show it or save it.
+class CairoRenderer : public Renderer {
+ public:
+  CairoRenderer(const Files& files, Log& log);
+  ~CairoRenderer() override;
+
+  // Device pixels per canvas unit (1 gives a 720-pixel-wide image).
+  void SetPixelDensity(float density);
+  float PixelDensity() const { return density_; }
+  void SetBackground(Color color) { background_ = color; }
+
+  void Render(World& world) override;
+
+  // The last drawn image: premultiplied ARGB32 in native byte order (SDL's ARGB8888).
+  const unsigned char* Pixels() const;
+  int PixelWidth() const;
+  int PixelHeight() const;
+  int Stride() const;
+  // Writes the last drawn image as PNG; false with a message when it cannot.
+  bool WritePng(const std::string& path, std::string& error) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  float density_ = 1.0f;
+  Color background_ = Color::Hex(0xFFF8EE);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vec2.h"
+
+class TextLayout;
+
+// A soft drop shadow under a shape: its colour, how far down it falls and how wide it blurs.
+struct Shadow {
+  Color color = Color::Hex(0x3C2814, 0.10f);
+  float offsetY = 4.0f;
+  float blur = 16.0f;
+};
+
+// The drawing surface an element's OnDraw receives. Everything is in canvas units with y up
+// and the origin at the bottom-left, the same space as Node::GetWorldRect().
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual Vec2 Size() const = 0;
+  // Device pixels per canvas unit.
+  virtual float PixelDensity() const = 0;
+
+  virtual void FillRect(const WorldRect& rect, Color color, float cornerRadius = 0.0f) = 0;
+  virtual void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius = 0.0f) = 0;
+  virtual void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow) = 0;
+  virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+  // An arc of a circle, from `startTurn` to `endTurn` in turns clockwise from the top (0.25 = 3 o'clock).
+  virtual void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) = 0;
+  // A line through canvas points with round joins and caps.
+  virtual void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) = 0;
+  // A sprite from the asset folder ("sprites/star.svg" or ".png") stretched over the rectangle,
+  // multiplied by the tint. A sprite that cannot be loaded draws nothing.
+  virtual void DrawSprite(std::string_view path, const WorldRect& rect, Color tint) = 0;
+  // A text layout with its top-left corner at `topLeft`.
+  virtual void DrawText(const TextLayout& layout, Vec2 topLeft, Color color) = 0;
+
+  // Clips later drawing until the matching PopClip.
+  virtual void PushClipRect(const WorldRect& rect) = 0;
+  // Keeps the part of the rectangle a radial fill of `amount` (0..1) covers: a sector from the top, clockwise.
+  virtual void PushClipRadial(const WorldRect& rect, float amount) = 0;
+  // Keeps the left `amount` (0..1) of the rectangle.
+  virtual void PushClipHorizontal(const WorldRect& rect, float amount) = 0;
+  virtual void PopClip() = 0;
+  // The current clip in canvas units; drawing outside it is not seen.
+  virtual WorldRect ClipBounds() const = 0;
+};

@@ -1,0 +1,123 @@
+#include "engine/render/SpriteCache.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+uint32_t PackRgb(Color c) {
+  auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
+}
+
+struct PngReader {
+  const std::string* bytes;
+  size_t at = 0;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<PngReader*>(closure);
+  if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes->data() + r->at, length);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+struct SpriteCache::Source {
+  RsvgHandle* svg = nullptr;
+  cairo_surface_t* png = nullptr;
+  bool failed = false;
+  ~Source() {
+    if (svg) g_object_unref(svg);
+    if (png) cairo_surface_destroy(png);
+  }
+};
+
+SpriteCache::SpriteCache(const Files& files, Log& log) : files_(files), log_(log) {}
+
+SpriteCache::~SpriteCache() {
+  for (auto& [key, surface] : rasters_) cairo_surface_destroy(surface);
+}
+
+SpriteCache::Source* SpriteCache::Load(std::string_view path) {
+  if (auto it = sources_.find(path); it != sources_.end()) return it->second.get();
+  auto source = std::make_unique<Source>();
+  AssetRead read = files_.ReadAsset(std::string(path));
+  const bool svg = path.size() > 4 && path.substr(path.size() - 4) == ".svg";
+  if (!read.ok) {
+    log_.Write("Cannot load sprite " + std::string(path) + ": " + read.error);
+    source->failed = true;
+  } else if (svg) {
+    GError* error = nullptr;
+    source->svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(read.bytes.data()), read.bytes.size(), &error);
+    if (!source->svg) {
+      log_.Write("Cannot read SVG sprite " + std::string(path) + ": " + (error ? error->message : "unknown error"));
+      if (error) g_error_free(error);
+      source->failed = true;
+    }
+  } else {
+    PngReader reader{&read.bytes};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+      log_.Write("Cannot read PNG sprite " + std::string(path));
+      cairo_surface_destroy(png);
+      source->failed = true;
+    } else {
+      source->png = png;
+    }
+  }
+  Source* raw = source.get();
+  sources_.emplace(std::string(path), std::move(source));
+  return raw;
+}
+
+cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int height, Color tint) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
+  const uint32_t rgb = PackRgb(tint);
+  auto key = std::make_tuple(std::string(path), width, height, rgb);
+  if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
+  Source* source = Load(path);
+  if (!source || source->failed) return nullptr;
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  if (source->svg) {
+    RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+    GError* error = nullptr;
+    rsvg_handle_render_document(source->svg, cr, &viewport, &error);
+    if (error) g_error_free(error);
+  } else {
+    const int pw = cairo_image_surface_get_width(source->png);
+    const int ph = cairo_image_surface_get_height(source->png);
+    cairo_scale(cr, static_cast<double>(width) / pw, static_cast<double>(height) / ph);
+    cairo_set_source_surface(cr, source->png, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+  }
+  cairo_destroy(cr);
+  if (rgb != 0xFFFFFF) {
+    // Multiply the colour channels; premultiplied values stay valid since each only shrinks.
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const uint32_t tr = (rgb >> 16) & 0xFF, tg = (rgb >> 8) & 0xFF, tb = rgb & 0xFF;
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t p = row[x];
+        const uint32_t r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
+        row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+  }
+  rasters_.emplace(std::move(key), surface);
+  return surface;
+}

@@ -1,0 +1,149 @@
+#include "engine/render/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+namespace {
+
+// One shaping context for every layout: unhinted metrics, so sizes measured in canvas units
+// hold at every pixel density.
+PangoContext* SharedContext() {
+  static PangoContext* context = [] {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* c = pango_font_map_create_context(map);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(c, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(c, FALSE);
+    return c;
+  }();
+  return context;
+}
+
+}  // namespace
+
+struct TextLayout::Native {
+  PangoLayout* layout = nullptr;
+  PangoFontDescription* font = nullptr;
+  ~Native() {
+    if (layout) g_object_unref(layout);
+    if (font) pango_font_description_free(font);
+  }
+};
+
+TextLayout::TextLayout() : native_(std::make_unique<Native>()) {}
+TextLayout::~TextLayout() = default;
+
+void TextLayout::SetText(std::string_view text) {
+  if (text_ == text) return;
+  text_ = std::string(text);
+  dirty_ = true;
+}
+void TextLayout::SetFontSize(float size) {
+  if (fontSize_ == size) return;
+  fontSize_ = size;
+  dirty_ = true;
+}
+void TextLayout::SetWeight(FontWeight weight) {
+  if (weight_ == weight) return;
+  weight_ = weight;
+  dirty_ = true;
+}
+void TextLayout::SetWidth(float width) {
+  if (width_ == width) return;
+  width_ = width;
+  dirty_ = true;
+}
+void TextLayout::SetWrap(bool wrap) {
+  if (wrap_ == wrap) return;
+  wrap_ = wrap;
+  dirty_ = true;
+}
+void TextLayout::SetAlign(TextAlign align) {
+  if (align_ == align) return;
+  align_ = align;
+  dirty_ = true;
+}
+void TextLayout::SetEllipsize(bool ellipsize) {
+  if (ellipsize_ == ellipsize) return;
+  ellipsize_ = ellipsize;
+  dirty_ = true;
+}
+void TextLayout::SetMaxLines(int lines) {
+  if (maxLines_ == lines) return;
+  maxLines_ = lines;
+  dirty_ = true;
+}
+
+void TextLayout::Ensure() const {
+  if (!dirty_) return;
+  dirty_ = false;
+  ++rebuilds_;
+  Native& n = *native_;
+  if (!n.layout) n.layout = pango_layout_new(SharedContext());
+  if (!n.font) n.font = pango_font_description_from_string("Noto Sans");
+  pango_font_description_set_absolute_size(n.font, fontSize_ * PANGO_SCALE);
+  const PangoWeight weight = weight_ == FontWeight::Bold       ? PANGO_WEIGHT_BOLD
+                             : weight_ == FontWeight::SemiBold ? PANGO_WEIGHT_SEMIBOLD
+                                                               : PANGO_WEIGHT_NORMAL;
+  pango_font_description_set_weight(n.font, weight);
+  pango_layout_set_font_description(n.layout, n.font);
+  // Invalid UTF-8 would make Pango refuse the whole text; show what is valid.
+  const char* end = nullptr;
+  if (g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), &end)) {
+    pango_layout_set_text(n.layout, text_.data(), static_cast<int>(text_.size()));
+  } else {
+    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
+    pango_layout_set_text(n.layout, valid, -1);
+    g_free(valid);
+  }
+  pango_layout_set_width(n.layout, width_ > 0.0f ? static_cast<int>(width_ * PANGO_SCALE) : -1);
+  pango_layout_set_wrap(n.layout, PANGO_WRAP_WORD_CHAR);
+  if (!wrap_ && width_ > 0.0f) {
+    // A single line: cut with an ellipsis, or let it run past the width.
+    pango_layout_set_height(n.layout, -1);
+    pango_layout_set_ellipsize(n.layout, ellipsize_ ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    if (!ellipsize_) pango_layout_set_width(n.layout, -1);
+  } else {
+    pango_layout_set_height(n.layout, maxLines_ > 0 ? -maxLines_ : -1);
+    pango_layout_set_ellipsize(n.layout, ellipsize_ && maxLines_ > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+  }
+  const bool bounded = pango_layout_get_width(n.layout) > 0;
+  pango_layout_set_alignment(n.layout, !bounded || align_ == TextAlign::Left ? PANGO_ALIGN_LEFT
+                                       : align_ == TextAlign::Center         ? PANGO_ALIGN_CENTER
+                                                                             : PANGO_ALIGN_RIGHT);
+}
+
+Vec2 TextLayout::Size() const {
+  Ensure();
+  int w = 0;
+  int h = 0;
+  pango_layout_get_size(native_->layout, &w, &h);
+  return {static_cast<float>(w) / PANGO_SCALE, static_cast<float>(h) / PANGO_SCALE};
+}
+
+float TextLayout::CaretX(size_t byteIndex) const {
+  Ensure();
+  PangoRectangle strong;
+  const int index = static_cast<int>(std::min(byteIndex, text_.size()));
+  pango_layout_get_cursor_pos(native_->layout, index, &strong, nullptr);
+  return static_cast<float>(strong.x) / PANGO_SCALE;
+}
+
+float TextLayout::LineHeight() const {
+  Ensure();
+  PangoLayoutIter* it = pango_layout_get_iter(native_->layout);
+  PangoRectangle logical;
+  pango_layout_iter_get_line_extents(it, nullptr, &logical);
+  pango_layout_iter_free(it);
+  return static_cast<float>(logical.height) / PANGO_SCALE;
+}
+
+void* TextLayout::Prepared() const {
+  Ensure();
+  return native_->layout;
+}

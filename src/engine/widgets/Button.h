@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Element.h"
+#include "engine/core/Weak.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/PointerTarget.h"
+
+class World;
+
+// The colours of a colour-tint transition; each state's colour times the multiplier is
+// cross-faded onto the target graphic over the fade duration.
+struct ColorBlock {
+  Color normal = Color::Hex(0xFFFFFF);
+  Color highlighted = Color::Hex(0xF5F5F5);
+  Color pressed = Color::Hex(0xC8C8C8);
+  Color selected = Color::Hex(0xF5F5F5);
+  Color disabled = Color::Hex(0xC8C8C8, 0.5f);
+  float colorMultiplier = 1.0f;
+  float fadeDuration = 0.1f;
+};
+
+// A tappable control: runs its click list on a tap (a press and release on it without a
+// drag), tints its target graphic by state, and can be focused with Tab and clicked with Enter.
+class Button : public Element, public PointerTarget {
+ public:
+  enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
+
+  void AddOnClick(std::function<void()> handler) { onClick_.push_back(std::move(handler)); }
+  void RemoveAllOnClick() { onClick_.clear(); }
+  // Runs the click list now, as a tap would; each handler's exception ends only that handler.
+  void Press();
+
+  void SetTargetGraphic(Graphic& graphic);
+  Graphic* TargetGraphic() const { return target_.Get(); }
+  const ColorBlock& Colors() const { return colors_; }
+  void SetColors(const ColorBlock& colors);
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+  State CurrentState() const;
+  // The colour a state fades to.
+  Color StateColor(State state) const;
+
+  // Escape clicks the last active back button when nothing else takes the key.
+  void SetBackKey(bool back) { backKey_ = back; }
+  bool BackKey() const { return backKey_; }
+  static Button* ActiveBackButton(World& world);
+
+  bool AcceptsPress() const override { return interactable_; }
+  bool IsSelectable() const override { return interactable_; }
+  void OnPointerEnter() override;
+  void OnPointerExit() override;
+  void OnPointerDown(Vec2) override;
+  void OnPointerUp(Vec2, bool click) override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  bool OnKey(const InputEvent& event) override;
+
+ private:
+  void ApplyState(bool instant);
+
+  std::vector<std::function<void()>> onClick_;
+  Weak<Graphic> target_;
+  ColorBlock colors_;
+  bool interactable_ = true;
+  bool hovered_ = false;
+  bool pressed_ = false;
+  bool selected_ = false;
+  bool backKey_ = false;
+};

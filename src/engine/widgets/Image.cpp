@@ -1,0 +1,56 @@
+#include "engine/widgets/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+
+void Image::SetSprite(std::string path) {
+  if (sprite_ == path) return;
+  sprite_ = std::move(path);
+  Repaint();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+  if (fillMethod_ == method) return;
+  fillMethod_ = method;
+  Repaint();
+}
+
+void Image::SetFillAmount(float amount) {
+  amount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+  if (fillAmount_ == amount) return;
+  fillAmount_ = amount;
+  Repaint();
+}
+
+void Image::SetCornerRadius(float radius) {
+  if (cornerRadius_ == radius) return;
+  cornerRadius_ = radius;
+  Repaint();
+}
+
+void Image::SetShadow(std::optional<Shadow> shadow) {
+  shadow_ = shadow;
+  Repaint();
+}
+
+void Image::OnDraw(Canvas& canvas) {
+  const Color color = DrawColor();
+  if (color.a <= 0.0f) return;
+  const WorldRect rect = GetNode().GetWorldRect();
+  const bool clipped = fillMethod_ != FillMethod::None && fillAmount_ < 1.0f;
+  if (clipped && fillAmount_ <= 0.0f) return;
+  if (shadow_ && !clipped) {
+    Shadow s = *shadow_;
+    s.color.a *= color.a;
+    canvas.DrawShadow(rect, cornerRadius_, s);
+  }
+  if (clipped) {
+    if (fillMethod_ == FillMethod::Radial) canvas.PushClipRadial(rect, fillAmount_);
+    else canvas.PushClipHorizontal(rect, fillAmount_);
+  }
+  if (sprite_.empty()) canvas.FillRect(rect, color, cornerRadius_);
+  else canvas.DrawSprite(sprite_, rect, color);
+  if (clipped) canvas.PopClip();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/InputEvent.h"
+#include "engine/core/Weak.h"
+
+class World;
+class Node;
+class Element;
+class Graphic;
+class PointerTarget;
+
+// Routes the world's input: pointer events hit-test the topmost active raycast-target graphic
+// under the point (later siblings and children above their parents; clipped views hide what
+// lies outside them) and go to the PointerTargets of that node and its ancestors. A tap is a
+// press and a release on the same target with no drag of more than kDragThreshold units.
+// Keys go to the focused target, then to the open modal (a dialog); Tab moves the focus,
+// Escape with nothing else to close clicks the active back button.
+class InputRouter : public InputHandler {
+ public:
+  static constexpr float kDragThreshold = 10.0f;
+
+  explicit InputRouter(World& world);
+  // The router of a world, when its input handler is one.
+  static InputRouter* Of(World& world);
+
+  void Handle(const InputEvent& event) override;
+
+  // The topmost raycast-target graphic at a canvas point.
+  Graphic* HitTest(Vec2 point) const;
+
+  Element* Focused() const { return focused_.Get(); }
+  // Gives the focus to a selectable element (or takes it away with null).
+  void Focus(Element* element);
+  bool WantsTextInput() const;
+
+  // While a modal is open, keys go to it and Tab stays inside it.
+  void PushModal(Element& modal);
+
+ private:
+  void PointerDown(Vec2 p);
+  void PointerMove(Vec2 p);
+  void PointerUp(Vec2 p);
+  void Wheel(Vec2 p, float delta);
+  void KeyDown(const InputEvent& event);
+  void MoveFocus(bool backwards);
+  Element* TopModal();
+  void SetHover(Element* target);
+
+  World& world_;
+  Weak<Element> pressed_;
+  Weak<Element> dragTarget_;
+  Weak<Element> hover_;
+  Weak<Element> focused_;
+  Vec2 pressAt_;
+  Vec2 last_;
+  bool down_ = false;
+  bool dragging_ = false;
+  std::vector<Weak<Element>> modals_;
+};

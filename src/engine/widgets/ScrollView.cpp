@@ -1,0 +1,105 @@
+#include "engine/widgets/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+
+namespace {
+constexpr double kVelocityWindow = 0.1;  // seconds of drag that set the release velocity
+constexpr float kStopSpeed = 1.0f;       // units per second
+}  // namespace
+
+void ScrollView::SetContent(Node& content) {
+  content_ = Weak<Node>(content);
+  Rect r = content.GetRect();
+  r.anchorMin.y = r.anchorMax.y = 1.0f;
+  r.pivot.y = 1.0f;
+  content.SetRect(r);
+  SetPosition(r.offset.y);
+}
+
+float ScrollView::Position() const {
+  Node* c = content_.Get();
+  return c ? c->GetRect().offset.y : 0.0f;
+}
+
+float ScrollView::MaxPosition() const {
+  Node* c = content_.Get();
+  if (!c) return 0.0f;
+  const float viewport = GetNode().GetWorldRect().height;
+  const float content = c->GetWorldRect().height;
+  return std::max(0.0f, content - viewport);
+}
+
+void ScrollView::SetPosition(float position) {
+  Node* c = content_.Get();
+  if (!c) return;
+  if (!std::isfinite(position)) position = 0.0f;
+  position = std::clamp(position, 0.0f, MaxPosition());
+  Vec2 offset = c->GetRect().offset;
+  offset.y = position;
+  c->SetOffset(offset);
+}
+
+void ScrollView::StopMovement() {
+  ++generation_;
+  velocity_ = 0.0f;
+}
+
+void ScrollView::OnBeginDrag(Vec2) {
+  StopMovement();
+  sampleCount_ = 0;
+  samples_[sampleCount_++ % samples_.size()] = {GetWorld().Time(), Position()};
+}
+
+void ScrollView::OnDrag(Vec2, Vec2 delta) {
+  SetPosition(Position() + delta.y);
+  samples_[sampleCount_++ % samples_.size()] = {GetWorld().Time(), Position()};
+}
+
+void ScrollView::OnEndDrag(Vec2) {
+  // The speed over the last moments of the drag; none when the finger rested before lifting.
+  const double now = GetWorld().Time();
+  const size_t n = std::min(sampleCount_, samples_.size());
+  const float end = Position();
+  double firstTime = now;
+  float firstPos = end;
+  for (size_t k = 0; k < n; ++k) {
+    const auto& s = samples_[(sampleCount_ - 1 - k) % samples_.size()];
+    if (now - s.first > kVelocityWindow) break;
+    firstTime = s.first;
+    firstPos = s.second;
+  }
+  // Samples taken in the same frame as the release count as one frame of movement.
+  const double span = std::max(now - firstTime, static_cast<double>(GetWorld().DeltaTime()));
+  velocity_ = span > 0.0 ? static_cast<float>((end - firstPos) / span) : 0.0f;
+  if (!inertia_ || std::fabs(velocity_) < kStopSpeed) {
+    velocity_ = 0.0f;
+    return;
+  }
+  StartRoutine(Glide(++generation_));
+}
+
+Routine ScrollView::Glide(uint64_t generation) {
+  for (;;) {
+    co_await NextFrame();
+    if (generation != generation_) co_return;
+    const float dt = GetWorld().DeltaTime();
+    velocity_ *= std::pow(decelerationRate_, dt);
+    const float wanted = Position() + velocity_ * dt;
+    SetPosition(wanted);
+    // Hitting a limit, or slowing to a crawl, ends the glide.
+    if (Position() != wanted || std::fabs(velocity_) < kStopSpeed) {
+      velocity_ = 0.0f;
+      co_return;
+    }
+  }
+}
+
+bool ScrollView::OnWheel(float delta) {
+  StopMovement();
+  SetPosition(Position() + delta * wheelStep_);
+  return true;
+}

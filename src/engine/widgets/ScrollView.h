@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Element.h"
+#include "engine/core/Weak.h"
+#include "engine/render/ChildClip.h"
+#include "engine/widgets/PointerTarget.h"
+
+class Node;
+
+// A vertical scroll view: its node is the viewport (it clips its children) and a content node
+// inside it is moved by drags, with inertia after the release, and by the mouse wheel. The
+// content is anchored at the viewport's top; its local y is the scroll offset, clamped to
+// 0 .. max(0, content height - viewport height).
+class ScrollView : public Element, public PointerTarget, public ChildClip {
+ public:
+  void SetContent(Node& content);
+  Node* Content() const { return content_.Get(); }
+
+  float Position() const;
+  void SetPosition(float position);  // clamped
+  float MaxPosition() const;
+  float Velocity() const { return velocity_; }
+  void StopMovement();
+
+  void SetInertia(bool inertia) { inertia_ = inertia; }
+  // The share of the velocity that is left after one second of gliding.
+  void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+  // Units moved per wheel notch.
+  void SetWheelStep(float step) { wheelStep_ = step; }
+
+  bool AcceptsDrag() const override { return true; }
+  void OnBeginDrag(Vec2) override;
+  void OnDrag(Vec2 position, Vec2 delta) override;
+  void OnEndDrag(Vec2) override;
+  bool OnWheel(float delta) override;
+
+ private:
+  Routine Glide(uint64_t generation);
+
+  Weak<Node> content_;
+  bool inertia_ = true;
+  float decelerationRate_ = 0.135f;
+  float wheelStep_ = 80.0f;
+  float velocity_ = 0.0f;
+  uint64_t generation_ = 0;
+  // Recent drag samples (time, position), for the release velocity.
+  std::array<std::pair<double, float>, 8> samples_{};
+  size_t sampleCount_ = 0;
+};

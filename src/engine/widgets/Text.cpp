@@ -1,0 +1,68 @@
+#include "engine/widgets/Text.h"
+
+#include "engine/core/Node.h"
+#include "engine/render/Canvas.h"
+#include "engine/widgets/Theme.h"
+
+Text::Text() {
+  SetRaycastTarget(false);
+  InitColor(Theme::textPrimary);
+  layout_.SetFontSize(Theme::bodySize);
+}
+
+void Text::SetText(std::string_view text) {
+  if (layout_.Text() == text) return;
+  layout_.SetText(text);
+  Repaint();
+}
+void Text::SetFontSize(float size) {
+  if (layout_.FontSize() == size) return;
+  layout_.SetFontSize(size);
+  Repaint();
+}
+void Text::SetWeight(FontWeight weight) {
+  layout_.SetWeight(weight);
+  Repaint();
+}
+void Text::SetAlign(TextAlign align) {
+  align_ = align;
+  layout_.SetAlign(align);
+  Repaint();
+}
+void Text::SetVerticalAlign(VerticalAlign align) {
+  if (verticalAlign_ == align) return;
+  verticalAlign_ = align;
+  Repaint();
+}
+void Text::SetWrap(bool wrap) {
+  layout_.SetWrap(wrap);
+  Repaint();
+}
+void Text::SetEllipsize(bool ellipsize) {
+  layout_.SetEllipsize(ellipsize);
+  Repaint();
+}
+void Text::SetMaxLines(int lines) {
+  layout_.SetMaxLines(lines);
+  Repaint();
+}
+
+const TextLayout& Text::Layout() const {
+  layout_.SetWidth(GetNode().GetWorldRect().width);
+  return layout_;
+}
+
+Vec2 Text::LayoutOrigin() const {
+  const WorldRect rect = GetNode().GetWorldRect();
+  const Vec2 size = Layout().Size();
+  float top = rect.Top();
+  if (verticalAlign_ == VerticalAlign::Middle) top -= (rect.height - size.y) / 2;
+  else if (verticalAlign_ == VerticalAlign::Bottom) top = rect.Bottom() + size.y;
+  return {rect.x, top};
+}
+
+void Text::OnDraw(Canvas& canvas) {
+  const Color color = DrawColor();
+  if (color.a <= 0.0f || GetText().empty()) return;
+  canvas.DrawText(Layout(), LayoutOrigin(), color);
+}
