@@ -1,5 +1,6 @@
 #include "engine/hosts/HostServices.h"
 
+#include "engine/platform/DesktopSocial.h"
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/FixedClock.h"
@@ -55,5 +56,6 @@ HostServices HostServices::Build(const CommandLine& flags, const std::string& ex
                                                                : SystemDevice::LocaleNameOf(flags.locale));
   s.audio = std::make_unique<NullAudio>();
   s.browser = std::make_unique<LoggingBrowser>(*s.log);
+  s.social = std::make_unique<DesktopSocial>(*s.browser);
   return h;
 }
