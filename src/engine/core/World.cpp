@@ -43,6 +43,7 @@ World* World::Current() { return currentWorld; }
 ::Audio& World::Audio() const { return *services_->audio; }
 ::Browser& World::Browser() const { return *services_->browser; }
 ::Numbers& World::Numbers() const { return *services_->numbers; }
+::Social& World::Social() const { return *services_->social; }
 
 void World::SetCanvasSize(Vec2 size) {
   if (canvasSize_ == size) return;

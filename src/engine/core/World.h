@@ -22,6 +22,7 @@ class Device;
 class Audio;
 class Browser;
 class Numbers;
+class Social;
 class Renderer;
 
 // The frame loop. One Step(dt):
@@ -85,6 +86,7 @@ class World {
   ::Audio& Audio() const;
   ::Browser& Browser() const;
   ::Numbers& Numbers() const;
+  ::Social& Social() const;
   Services& GetServices() const { return *services_; }
 
   // Runs a call the way hooks run: an escaping exception is logged, then pending

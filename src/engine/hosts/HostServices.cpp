@@ -2,6 +2,7 @@
 
 #include "engine/hosts/SdlAudio.h"
 #include "engine/hosts/SdlBrowser.h"
+#include "engine/platform/DesktopSocial.h"
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/FixedClock.h"
@@ -62,5 +63,6 @@ HostServices HostServices::Build(const CommandLine& flags, const std::string& ex
     s.audio = std::make_unique<SdlAudio>(*s.files, *s.log);
     s.browser = std::make_unique<SdlBrowser>(*s.log);
   }
+  s.social = std::make_unique<DesktopSocial>(*s.browser);
   return h;
 }

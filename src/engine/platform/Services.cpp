@@ -10,6 +10,7 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/RecordingLog.h"
+#include "engine/platform/TestSocial.h"
 
 Services Services::ForTests(const std::string& dataFolder) {
   static std::atomic<int> counter{0};
@@ -36,5 +37,6 @@ Services Services::ForTests(const std::string& dataFolder) {
   s.audio = std::make_unique<RecordingAudio>();
   s.browser = std::make_unique<RecordingBrowser>();
   s.numbers = std::make_unique<Numbers>("en_US");
+  s.social = std::make_unique<TestSocial>();
   return s;
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Social.h"
 
 // Everything the app reaches outside itself. The world owns one set.
 struct Services {
@@ -21,9 +22,11 @@ struct Services {
   std::unique_ptr<Audio> audio;
   std::unique_ptr<Browser> browser;
   std::unique_ptr<Numbers> numbers;
+  std::unique_ptr<Social> social;
 
   // Test doubles: MemoryPrefs, RecordingLog, a FixedClock at 2026-03-15 12:00,
   // DiskFiles on `dataFolder` (a fresh temporary folder when empty) with the built
-  // assets, FixedDevice("en"), RecordingAudio, RecordingBrowser, en_US numbers.
+  // assets, FixedDevice("en"), RecordingAudio, RecordingBrowser, en_US numbers,
+  // TestSocial.
   static Services ForTests(const std::string& dataFolder = "");
 };
