@@ -37,7 +37,8 @@ struct AxisTick {
 
 // The two axes of a growth chart: age in months, value in display units. A span below 1
 // (a newborn, a value of 0 or one that is not a number) counts as 1, so each axis has at
-// least one division and a maximum above 0.
+// least one division and a maximum above 0. The chart draws one grid line and one label per
+// tick (AgeTicks, ValueTicks) and keeps MaxAgeMonths and MaxValue as its axis maxima.
 class ChartAxes {
  public:
   static constexpr float kDaysPerMonth = 30.5f;

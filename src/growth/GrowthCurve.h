@@ -32,7 +32,8 @@ struct GrowthCurvePoints {
 // Places samples against a chart's axes: each at x = age / axis maximum in days (held to
 // 0..1) and y = value in display units / axis maximum (not held: a value above the axis lies
 // above the chart). Rows whose age is not a whole number of days or whose value is not a
-// finite number are skipped, with one log line per build.
+// finite number are skipped, with one log line per build. The points are meant for a
+// polyline whose rectangle covers the chart's grid; the last point is the newest sample.
 class GrowthCurve {
  public:
   // `toDisplay` turns a metric value into display units (1 for metric). `log` may be null.
