@@ -1,0 +1,51 @@
+#include "growth/GrowthCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "growth/ChartAxes.h"
+
+namespace {
+
+bool WholeDays(double age) {
+  return std::isfinite(age) && age == std::floor(age) && age >= -2147483648.0 && age <= 2147483647.0;
+}
+
+}  // namespace
+
+GrowthCurvePoints GrowthCurve::Build(std::span<const StoredSample> rows, const ChartAxes& axes, float toDisplay,
+                                     Log* log) {
+  std::vector<GrowthSample> samples;
+  samples.reserve(rows.size());
+  int skipped = 0;
+  for (const StoredSample& row : rows) {
+    if (!row.age || !WholeDays(*row.age) || !row.value || !std::isfinite(*row.value)) {
+      ++skipped;
+      continue;
+    }
+    samples.push_back({static_cast<int>(*row.age), *row.value});
+  }
+  if (skipped > 0 && log)
+    log->Write("Growth chart: skipped " + std::to_string(skipped) +
+               (skipped == 1 ? " row" : " rows") + " without a whole-day age and a numeric value");
+  GrowthCurvePoints out = Build(std::move(samples), axes, toDisplay);
+  out.skipped = skipped;
+  return out;
+}
+
+GrowthCurvePoints GrowthCurve::Build(std::vector<GrowthSample> samples, const ChartAxes& axes, float toDisplay) {
+  GrowthCurvePoints out;
+  std::stable_sort(samples.begin(), samples.end(),
+                   [](const GrowthSample& a, const GrowthSample& b) { return a.age < b.age; });
+  out.points.reserve(samples.size() + 1);
+  out.points.push_back({0.0f, 0.0f});
+  for (const GrowthSample& s : samples) {
+    const float x = std::clamp(axes.X(static_cast<float>(s.age)), 0.0f, 1.0f);
+    const float y = axes.Y(static_cast<float>(s.data) * toDisplay);
+    out.points.push_back({x, y});
+  }
+  out.samples = std::move(samples);
+  return out;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+
+class ChartAxes;
+class Log;
+
+// One stored measurement row as read: its "age" and value cells as numbers, or nothing when
+// the cell is null or not a number (text, bytes). An integer or real cell gives its value.
+struct StoredSample {
+  std::optional<double> age;
+  std::optional<double> value;
+};
+
+// One usable sample: age in whole days, value in metric units.
+struct GrowthSample {
+  int age = 0;
+  double data = 0.0;
+};
+
+// The child's curve in a chart's normalized coordinates ((0, 0) bottom-left, (1, 1) top-right).
+struct GrowthCurvePoints {
+  std::vector<GrowthSample> samples;  // the usable rows, sorted by age
+  std::vector<Vec2> points;           // the origin first, then one point per sample
+  int skipped = 0;                    // rows that were not samples
+};
+
+// Places samples against a chart's axes: each at x = age / axis maximum in days (held to
+// 0..1) and y = value in display units / axis maximum (not held: a value above the axis lies
+// above the chart). Rows whose age is not a whole number of days or whose value is not a
+// finite number are skipped, with one log line per build. The points are meant for a
+// polyline whose rectangle covers the chart's grid; the last point is the newest sample.
+class GrowthCurve {
+ public:
+  // `toDisplay` turns a metric value into display units (1 for metric). `log` may be null.
+  static GrowthCurvePoints Build(std::span<const StoredSample> rows, const ChartAxes& axes, float toDisplay,
+                                 Log* log);
+  // The same for samples known to be sound.
+  static GrowthCurvePoints Build(std::vector<GrowthSample> samples, const ChartAxes& axes, float toDisplay);
+};

@@ -1,0 +1,78 @@
+#include "growth/GrowthCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/platform/RecordingLog.h"
+#include "growth/ChartAxes.h"
+
+TEST(GrowthCurve, PlacesEachSampleAtItsOwnAgeAndValue) {
+  // One year, 75 cm: the axes reach 18 months (549 days) and 120 cm.
+  const ChartAxes axes(365, 75.0f, 1.0f);
+  const std::vector<StoredSample> rows = {{365.0, 75.0}, {0.0, 50.0}, {183.0, 66.0}};
+  RecordingLog log;
+  const GrowthCurvePoints c = GrowthCurve::Build(rows, axes, 1.0f, &log);
+
+  ASSERT_EQ(c.points.size(), 4u);
+  EXPECT_EQ(c.points[0], (Vec2{0.0f, 0.0f}));  // the chart's origin
+  EXPECT_FLOAT_EQ(c.points[1].x, 0.0f);
+  EXPECT_FLOAT_EQ(c.points[1].y, 50.0f / 120.0f);
+  EXPECT_FLOAT_EQ(c.points[2].x, 183.0f / 549.0f);
+  EXPECT_FLOAT_EQ(c.points[2].y, 66.0f / 120.0f);
+  EXPECT_FLOAT_EQ(c.points[3].x, 365.0f / 549.0f);
+  EXPECT_FLOAT_EQ(c.points[3].y, 75.0f / 120.0f);
+  EXPECT_EQ(c.samples.back().age, 365);  // the newest sample carries the marker
+  EXPECT_EQ(c.skipped, 0);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(GrowthCurve, KeepsTheRatiosInImperialUnits) {
+  const float toInch = 1.0f / 2.54f;
+  const ChartAxes cm(365, 75.0f, 1.0f), in(365, 75.0f, toInch);
+  const std::vector<GrowthSample> samples = {{100, 60.0}, {365, 75.0}};
+  const auto metric = GrowthCurve::Build(samples, cm, 1.0f);
+  const auto imperial = GrowthCurve::Build(samples, in, toInch);
+  // The inch axis reaches 40 in: 75 cm = 29.53 in sits at 0.738, not at 75 / 120.
+  EXPECT_FLOAT_EQ(imperial.points[2].y, 75.0f * toInch / 40.0f);
+  EXPECT_FLOAT_EQ(imperial.points[2].x, metric.points[2].x);
+}
+
+TEST(GrowthCurve, ANewbornAtAgeAndValueZeroGetsFinitePoints) {
+  const ChartAxes axes(0, 0.0f, 1.0f);
+  const auto c = GrowthCurve::Build(std::vector<GrowthSample>{{0, 0.0}}, axes, 1.0f);
+  ASSERT_EQ(c.points.size(), 2u);
+  EXPECT_EQ(c.points[1], (Vec2{0.0f, 0.0f}));
+
+  const auto ten = GrowthCurve::Build(std::vector<GrowthSample>{{10, 3.4}}, ChartAxes(10, 3.4f, 1.0f), 1.0f);
+  EXPECT_TRUE(std::isfinite(ten.points[1].x) && std::isfinite(ten.points[1].y));
+  EXPECT_FLOAT_EQ(ten.points[1].x, 10.0f / 30.5f);  // one month
+}
+
+TEST(GrowthCurve, SkipsRowsThatAreNotSamplesAndSaysSoOnce) {
+  const ChartAxes axes(365, 9.4f, 1.0f);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<StoredSample> rows = {
+      {30.0, 4.5},          {std::nullopt, 5.0}, {60.5, 5.5},  {90.0, std::nullopt},
+      {nan, 6.0},           {120.0, nan},        {1e12, 7.0},  {365.0, 9.4},
+      {-5.0, 3.0},          // a whole-day age before birth is drawn on the age axis
+  };
+  RecordingLog log;
+  const auto c = GrowthCurve::Build(rows, axes, 1.0f, &log);
+  EXPECT_EQ(c.skipped, 6);
+  ASSERT_EQ(c.samples.size(), 3u);
+  EXPECT_EQ(c.samples[0].age, -5);
+  EXPECT_EQ(c.points[1].x, 0.0f);
+  EXPECT_EQ(c.samples[2].age, 365);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("skipped 6 rows"));
+}
+
+TEST(GrowthCurve, ValuesAboveTheAxisLieAboveTheChart) {
+  // The age axis holds x to 0..1; values are not held.
+  const ChartAxes axes(365, 9.4f, 1.0f);  // 549 days, 15 kg
+  const auto c = GrowthCurve::Build(std::vector<GrowthSample>{{2000, 30.0}}, axes, 1.0f);
+  EXPECT_EQ(c.points[1].x, 1.0f);
+  EXPECT_FLOAT_EQ(c.points[1].y, 2.0f);
+}
