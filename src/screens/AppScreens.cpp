@@ -1,9 +1,11 @@
 #include "screens/AppScreens.h"
 
 #include "engine/core/World.h"
+#include "screens/GalleryScreen.h"
 
 void RegisterAppScreens(World& world) {
   world.RegisterScreen(kStartScreen, [](Node&) {});
+  world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
 }
 
 std::string DemoScript() {
