@@ -1,6 +1,7 @@
 #include "screens/AppScreens.h"
 
 #include "engine/core/World.h"
+#include "screens/GalleryScreen.h"
 #include "screens/StartScreen.h"
 
 void RegisterAppScreens(World& world) {
@@ -8,6 +9,7 @@ void RegisterAppScreens(World& world) {
   world.RegisterScreen("Main", [](Node& root) { root.AddChild("main"); });
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
   world.RegisterScreen("BabyScreen", [](Node& root) { root.AddChild("overview"); });
+  world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
 }
 
 std::string DemoScript() {

@@ -5,7 +5,7 @@
 # share the data folder, so a restart can be tested.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
-file(STRINGS "${SCRIPT}" lines)
+file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
 set(flags)
 set(part 0)
 set(current "")

@@ -143,6 +143,11 @@ float TextLayout::LineHeight() const {
   return static_cast<float>(logical.height) / PANGO_SCALE;
 }
 
+bool TextLayout::Bounded() const {
+  Ensure();
+  return pango_layout_get_width(native_->layout) > 0;
+}
+
 void* TextLayout::Prepared() const {
   Ensure();
   return native_->layout;

@@ -37,6 +37,9 @@ class TextLayout {
   // The caret's x (from the layout's left edge) before the byte at `byteIndex`.
   float CaretX(size_t byteIndex) const;
   float LineHeight() const;
+  // Whether lines are laid out within the width (wrapped or cut) and aligned by the layout;
+  // otherwise the text is one free line and its user aligns it.
+  bool Bounded() const;
   // How many times the shaping was redone; for checking the cache.
   int Rebuilds() const { return rebuilds_; }
 

@@ -58,7 +58,10 @@ Vec2 Text::LayoutOrigin() const {
   float top = rect.Top();
   if (verticalAlign_ == VerticalAlign::Middle) top -= (rect.height - size.y) / 2;
   else if (verticalAlign_ == VerticalAlign::Bottom) top = rect.Bottom() + size.y;
-  return {rect.x, top};
+  float x = rect.x;
+  if (!Layout().Bounded() && align_ != TextAlign::Left)
+    x += (rect.width - size.x) * (align_ == TextAlign::Center ? 0.5f : 1.0f);
+  return {x, top};
 }
 
 void Text::OnDraw(Canvas& canvas) {
