@@ -258,7 +258,8 @@ void BuildSettingsPanel(Node& panels) {
     Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), Tr(r.label),
           Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
     toggles[i] = &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight),
-                                   Tr(r.left), Tr(r.right), r.key, Theme::accent, Theme::textSecondary);
+                                   Tr(r.left), Tr(r.right), r.key, Theme::accent,
+                                   i == 2 ? Theme::textSecondary : Theme::accent);
     y += 120;
   }
   Settings& settings = overlay.Add<Settings>();
