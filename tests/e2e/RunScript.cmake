@@ -20,6 +20,7 @@ foreach(line IN LISTS lines)
   elseif(line MATCHES "^#! (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
     list(APPEND flags ${extra})
+    string(APPEND current "\n")  # keeps the line numbers of failures those of the script
   else()
     string(APPEND current "${line}\n")
   endif()
