@@ -59,6 +59,21 @@ TEST(ButtonTest, TintFadesLinearlyToEachStateColour) {
   EXPECT_EQ(w.image->CrossFade(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
 }
 
+TEST(ButtonTest, AFingerLeavesNothingHighlighted) {
+  ButtonWorld w;
+  w.Pointer(InputEvent::Type::PointerDown, {360, 640});
+  w.Frames();
+  InputEvent up;
+  up.type = InputEvent::Type::PointerUp;
+  up.position = {360, 640};
+  up.touch = true;
+  w.world.PushInput(up);
+  w.Frames(10);
+  EXPECT_EQ(w.clicks, 1);
+  EXPECT_EQ(w.button->CurrentState(), Button::State::Normal);
+  EXPECT_EQ(w.image->CrossFade(), (Color{1, 1, 1, 1}));
+}
+
 TEST(ButtonTest, MultiplierScalesStateColoursUpToWhite) {
   ButtonWorld w;
   ColorBlock c = w.button->Colors();
