@@ -66,7 +66,10 @@ void InputRouter::Handle(const InputEvent& event) {
   switch (event.type) {
     case InputEvent::Type::PointerDown: PointerDown(event.position); break;
     case InputEvent::Type::PointerMove: PointerMove(event.position); break;
-    case InputEvent::Type::PointerUp: PointerUp(event.position); break;
+    case InputEvent::Type::PointerUp:
+      PointerUp(event.position);
+      if (event.touch) SetHover(nullptr);
+      break;
     case InputEvent::Type::Wheel: Wheel(event.position, event.wheelDelta); break;
     case InputEvent::Type::KeyDown: KeyDown(event); break;
     case InputEvent::Type::TextInput:
