@@ -2,7 +2,8 @@
 #   cmake -DAPP=path/to/pebblory -DSCRIPT=file.pbs -DWORK=folder -P RunScript.cmake
 # A script's first lines may hold "#! flag value ..." with extra flags (for example
 # "#! --lang ro"); a line "#! restart" in the script splits it into runs of the app that
-# share the data folder, so a restart can be tested.
+# share the data folder, so a restart can be tested. With -DLAUNCHER=xvfb-run the script runs
+# in the window host under that launcher instead of headless.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
 file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
@@ -19,15 +20,21 @@ foreach(line IN LISTS lines)
   elseif(line MATCHES "^#! (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
     list(APPEND flags ${extra})
+    string(APPEND current "\n")  # keeps the line numbers of failures those of the script
   else()
     string(APPEND current "${line}\n")
   endif()
 endforeach()
 file(WRITE "${WORK}/part${part}.pbs" "${current}")
 list(APPEND parts "${WORK}/part${part}.pbs")
+if(DEFINED LAUNCHER)
+  set(host ${LAUNCHER} -a "${APP}")
+else()
+  set(host "${APP}" --headless)
+endif()
 foreach(p IN LISTS parts)
   execute_process(
-    COMMAND "${APP}" --headless --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
+    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${SCRIPT} (${p}) failed with exit code ${rc}")
