@@ -27,6 +27,10 @@ void GetText::OnStart() {
     // The field is read again rather than trusting the event's text.
     if (self && field) self->ListInput(*field);
   });
+  if (bindEndEdit)
+    maininput->AddOnEndEdit([self](const std::string&) {
+      if (self) self->onEndEdit();
+    });
 }
 
 std::optional<double> GetText::Typed(std::string_view text) const {

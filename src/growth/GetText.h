@@ -24,6 +24,8 @@ class GetText : public Element {
   std::string update = "height";
   // The screen onEndEdit loads afterwards (names match without regard to case).
   std::string reloadScreen = "babyscreen";
+  // When set, onEndEdit is subscribed to the field's end of edit too, after ListInput.
+  bool bindEndEdit = false;
 
   std::string intext;
   double conv = 0.0;

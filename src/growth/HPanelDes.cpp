@@ -184,7 +184,9 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   const WorldRect grid = carrier->GetWorldRect();
   const float w = grid.width, h = grid.height;
   Node& marker = carrier->AddChild("marker");
-  marker.SetRect(Rect::At(at, {rap * h, rap * h}));
+  Rect place = Rect::At(at, {rap * h, rap * h});
+  place.pivot = {0.5f, 0.5f};
+  marker.SetRect(place);
   Node& dot = marker.AddChild("marker-dot");
   dot.SetRect(Rect::At({0.5f, 0.5f}, {22.0f, 22.0f}));
   Image& disc = dot.Add<Image>();

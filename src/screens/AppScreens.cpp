@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "screens/GalleryScreen.h"
+#include "screens/GrowthScreen.h"
 #include "screens/StartScreen.h"
 
 void RegisterAppScreens(World& world) {
@@ -10,6 +11,7 @@ void RegisterAppScreens(World& world) {
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
   world.RegisterScreen("BabyScreen", [](Node& root) { root.AddChild("overview"); });
   world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
+  world.RegisterScreen(kGrowthScreen, BuildGrowthScreen);
 }
 
 std::string DemoScript() {
