@@ -1,0 +1,20 @@
+#include "i18n/TranstatedText.h"
+
+#include "engine/core/Node.h"
+#include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
+
+TranstatedText::TranstatedText(std::string k) : key(TextKeys::Declare(k)) {}
+
+void TranstatedText::OnStart() {
+  text = Weak<Text>(GetNode().Get<Text>());
+  UpdateText();
+}
+
+void TranstatedText::UpdateText() {
+  Text* label = text.Get();
+  LanguageManager* language = LanguageManager::instance.Get();
+  if (!label || !language) return;
+  label->SetText(language->Get(key));
+}

@@ -1,0 +1,7 @@
+#include "ui/DestroyObject.h"
+
+#include "engine/core/Node.h"
+
+void DestroyObject::OnClick() {
+  if (Node* node = obj.Get()) node->Destroy();
+}

@@ -1,0 +1,33 @@
+#include "i18n/TranstatedText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "i18n/TextKeys.h"
+#include "i18n/LabelWorld.h"
+
+TEST(TranstatedText, ShowsTheTextOfItsKeyAndDeclaresIt) {
+  // Declared keys are checked against the shipped resources: use one they hold.
+  LabelWorld w({{"achievements", "Etape"}});
+  Text& label = w.Label("title", "?");
+  label.GetNode().Add<TranstatedText>("achievements");
+  w.world.Step(0.0f);
+  EXPECT_EQ(label.GetText(), "Etape");
+  const auto declared = TextKeys::OfScreens();
+  EXPECT_NE(std::find(declared.begin(), declared.end(), "achievements"), declared.end());
+}
+
+TEST(TranstatedText, AMissingKeyEndsOnlyThatHook) {
+  LabelWorld w({{"settings", "Settings"}});
+  Text& missing = w.Label("missing", "as built");
+  Text& present = w.Label("present", "as built");
+  missing.GetNode().Add<TranstatedText>().key = "no-such-key";  // not declared: no resource holds it
+  present.GetNode().Add<TranstatedText>().key = "settings";
+  w.world.Step(0.0f);
+  EXPECT_EQ(missing.GetText(), "as built");
+  EXPECT_EQ(present.GetText(), "Settings");
+  EXPECT_TRUE(w.Log().Contains("no-such-key")) << (w.Log().Lines().empty() ? "" : w.Log().Lines().back());
+  w.world.Step(1.0f / 60);  // set once only: no further attempt, no further message
+  EXPECT_EQ(w.Log().Lines().size(), 1u);
+}
