@@ -335,6 +335,12 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
 
 }  // namespace
 
+void DeclareGrowthKeys() {
+  for (const char* key : {"growthTitle", "growthHeight", "growthWeight", "growthEdit", "growthTypeValue",
+                          "growthAgeAxis", "growthCredit", "growthNoReference", "cm", "in", "kg", "lbs"})
+    TextKeys::Declare(key);
+}
+
 const GrowthStandard& GrowthReference(World& world) {
   static const GrowthStandard who = GrowthStandard::FromAssets(world.Files(), world.Log());
   return who;

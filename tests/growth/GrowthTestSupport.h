@@ -27,10 +27,11 @@ struct GrowthApp : private DataFolder, datatest::DbApp {
     Prefs().SetInt("loadId", id);
     Prefs().SetInt("options_metric", 1);
     Prefs().SetInt("options_kg", 1);
+    manager->UpdateChilds();
     child = &world->Root().AddChild("child").Add<ChildScreen>();
     ChildScreen::Instance = Weak<ChildScreen>(child);
-    Reload();
     world->FlushActivation();
+    Reload();
   }
   // Takes the child's row again from a fresh children table, as a screen load does.
   void Reload() {
