@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "i18n/TextKeys.h"
 #include "screens/GalleryScreen.h"
+#include "screens/GrowthScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/OverviewScreen.h"
 #include "screens/PlaceholderScreens.h"
@@ -25,14 +26,15 @@ void DeclareChildrenKeys() {
 
 void RegisterAppScreens(World& world) {
   DeclareChildrenKeys();
+  DeclareGrowthKeys();
   world.RegisterScreen(kStartScreen, BuildStartScreen);
   world.RegisterScreen("Main", BuildMainScreen);
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
   world.RegisterScreen("BabyScreen", BuildOverviewScreen);
-  // Stand-ins until the milestone and growth screens land.
+  // A stand-in until the milestone screens land.
   world.RegisterScreen("Milestones", BuildMilestonesPlaceholder);
-  world.RegisterScreen("Growth", BuildGrowthPlaceholder);
   world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
+  world.RegisterScreen(kGrowthScreen, BuildGrowthScreen);
 }
 
 std::string DemoScript() {
