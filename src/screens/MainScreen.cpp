@@ -14,6 +14,7 @@
 #include "children/OpenCalendar.h"
 #include "children/SelectChild.h"
 #include "data/DatabaseManager.h"
+#include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DatePicker.h"
@@ -404,4 +405,8 @@ void BuildMainScreen(Node& root) {
 
   Node& disclaimer = BuildDisclaimer(panels);
   screen.Add<DisclaimerPop>().disclaimer = Weak<Node>(&disclaimer);
+
+  // The rate prompt lives on the run-long rate service, built before this screen: it must
+  // stay drawn above it.
+  if (RateScript* rate = RateScript::instance.Get()) rate->GetNode().SetAsLastSibling();
 }
