@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
+#include "ui/DestroyObject.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ struct Form {
   InputField* height = nullptr;
   InputField* weight = nullptr;
   Image* images[4] = {};  // name, birth, height, weight
-  bool closed = false;
+  Node* root = nullptr;
 
   explicit Form(ChildrenApp& a) : app(a) {
     Node& root = app.world->Root().AddChild("form");
+    this->root = &root;
     form = &root.Add<AddBaby>();
     form->emptyColor = kEmpty;
     auto field = [&](const char* id, int i) {
@@ -60,7 +62,9 @@ struct Form {
     form->birthImage = Weak<Graphic>(images[1]);
     form->heightImage = Weak<Graphic>(images[2]);
     form->weightImage = Weak<Graphic>(images[3]);
-    form->destroyScript = [this] { closed = true; };
+    DestroyObject& close = root.Add<DestroyObject>();
+    close.obj = Weak<Node>(&root);
+    form->destroyScript = Weak<DestroyObject>(&close);
     app.world->FlushActivation();
     app.world->Step(0.0f);  // the toggle starts
   }
@@ -70,6 +74,7 @@ struct Form {
     height->SetText(h);
     weight->SetText(w);
   }
+  bool Closed() const { return root->IsDestroyed(); }
   bool Flashing(int i) const { return images[i]->GetColor() == kEmpty; }
 };
 
@@ -96,7 +101,7 @@ TEST(AddBaby, EveryEmptyFieldFlashesAtOnceAndNothingIsStored) {
     f.form->Add();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.Flashing(i), c.flashes[i]) << c.what << ", field " << i;
     EXPECT_EQ(app.ChildCount(), 0) << c.what;
-    EXPECT_FALSE(f.closed) << c.what << ": the form stays open";
+    EXPECT_FALSE(f.Closed()) << c.what << ": the form stays open";
     EXPECT_FALSE(ChildSpawner::shouldUpdate) << c.what;
     EXPECT_FALSE(MenuList::shouldUpdate) << c.what;
     EXPECT_EQ(f.name->GetText(), c.name) << c.what << ": typed values stay";
@@ -147,7 +152,7 @@ TEST(AddBaby, StoresTheChildInMetricWithItsFirstMeasurements) {
     auto h = app.data->sqlManager->sqlDB->Query("SELECT height FROM Height WHERE baby_id = ?", {row->GetInt("_id")});
     ASSERT_EQ(h->Rows.size(), 1u) << c.what;
     EXPECT_EQ(h->Rows[0]->GetDouble("height"), c.storedHeight) << c.what;
-    EXPECT_TRUE(f.closed) << c.what;
+    EXPECT_TRUE(f.Closed()) << c.what;
     EXPECT_TRUE(ChildSpawner::shouldUpdate);
     EXPECT_TRUE(MenuList::shouldUpdate);
     EXPECT_EQ(app.Prefs().GetInt("loadId"), 0) << "the new child does not become the current one";
@@ -187,11 +192,13 @@ TEST(AddBaby, ParseMeasurement) {
 
 TEST(AddBaby, WithoutADataManagerNothingIsStoredButTheListsAreAskedToRefresh) {
   World world(Services::ForTests());
-  AddBaby& form = world.Root().AddChild("form").Add<AddBaby>();
-  bool closed = false;
-  form.destroyScript = [&] { closed = true; };
+  Node& node = world.Root().AddChild("form");
+  AddBaby& form = node.Add<AddBaby>();
+  DestroyObject& close = node.Add<DestroyObject>();
+  close.obj = Weak<Node>(&node);
+  form.destroyScript = Weak<DestroyObject>(&close);
   form.Add();
-  EXPECT_FALSE(closed);
+  EXPECT_FALSE(node.IsDestroyed());
   EXPECT_TRUE(ChildSpawner::shouldUpdate);
   EXPECT_TRUE(MenuList::shouldUpdate);
   ChildSpawner::shouldUpdate = MenuList::shouldUpdate = false;
