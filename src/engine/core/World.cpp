@@ -58,7 +58,8 @@ void World::RegisterScreen(std::string_view name, ScreenRegistry::Builder builde
 void World::LoadScreen(std::string_view name) {
   pendingScreen_ = std::string(name);
   screenRequested_ = true;
-  if (phase_ == kOutside) DoLoadScreen();
+  // Inside a frame, a screen build or a hook delivery the load waits for that to finish.
+  if (phase_ == kOutside && !loadingScreen_ && !syncing_) DoLoadScreen();
 }
 
 void World::PushInput(InputEvent event) { inputQueue_.push_back(std::move(event)); }
@@ -269,6 +270,17 @@ void World::FreeDestroyed(Node& node) {
 }
 
 void World::DoLoadScreen() {
+  if (loadingScreen_) return;
+  loadingScreen_ = true;
+  // A screen may ask for another while it is built or shown (a child that no longer exists
+  // sends the overview back to Main); that load follows this one. The bound stops two
+  // screens that keep sending the user to each other.
+  for (int loads = 0; screenRequested_ && loads < 8; ++loads) LoadOneScreen();
+  screenRequested_ = false;
+  loadingScreen_ = false;
+}
+
+void World::LoadOneScreen() {
   screenRequested_ = false;
   const std::string name = pendingScreen_;
   const ScreenRegistry::Builder* builder = screens_.Find(name);

@@ -140,6 +140,7 @@ class World {
   void CompactRoutines();
   void FreeDestroyed(Node& node);
   void DoLoadScreen();
+  void LoadOneScreen();
 
   std::unique_ptr<Services> services_;
   std::unique_ptr<Node> root_;
@@ -148,6 +149,7 @@ class World {
   std::string currentScreen_;
   std::string pendingScreen_;
   bool screenRequested_ = false;
+  bool loadingScreen_ = false;
 
   float dt_ = 0.0f;
   double time_ = 0.0;

@@ -218,3 +218,36 @@ TEST(Routine, EndsWithItsElementAndOnAnException) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sends the user elsewhere as soon as it is created, the way a screen does when what it
+// shows no longer exists.
+class Redirect : public Element {
+ protected:
+  void OnCreate() override { GetWorld().LoadScreen("Main"); }
+};
+
+TEST(World, AScreenThatLoadsAnotherWhileItIsBuiltEndsUpThere) {
+  Journal j;
+  World world(Services::ForTests());
+  world.RegisterScreen("Overview", [&j](Node& root) {
+    root.AddChild("overview").Add<Redirect>();
+    root.AddChild("card").Add<Recorder>(j, "card");
+  });
+  world.RegisterScreen("Main", [&j](Node& root) { root.AddChild("main").Add<Recorder>(j, "main"); });
+  world.LoadScreen("Overview");  // outside a frame: at once
+  EXPECT_EQ(world.CurrentScreen(), "Main");
+  EXPECT_NE(world.Root().Find("main"), nullptr);
+  EXPECT_EQ(world.Root().Find("overview"), nullptr);
+  world.Step(0.1f);
+  world.RegisterScreen("Loop", [](Node& root) { root.AddChild("loop").Add<Redirect>(); });
+  world.RegisterScreen("Main", [](Node& root) {
+    root.AddChild("again");
+    World::Current()->LoadScreen("Loop");
+  });
+  world.LoadScreen("Main");  // two screens sending the user to each other stop after a few loads
+  world.Step(0.1f);
+}
+
+}  // namespace
