@@ -25,9 +25,16 @@ std::map<std::string, std::string> Shipped(const std::string& tag) {
 }  // namespace
 
 TEST(LanguageResources, BothLanguagesHoldEveryKeyTheAppAsksFor) {
-  // Screens declare the keys they configure when they are registered.
+  // Screens declare the keys they configure when they are registered and built: build each
+  // one, with the run-long services of the start screen in place.
   World world(Services::ForTests());
   RegisterAppScreens(world);
+  world.LoadScreen(kStartScreen);
+  world.Step(0.1f);
+  for (const auto& name : world.ScreenNames()) {
+    world.LoadScreen(name);
+    world.Step(0.1f);
+  }
 
   const auto english = Shipped("");
   const auto romanian = Shipped("_ro");

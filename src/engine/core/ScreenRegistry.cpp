@@ -14,3 +14,9 @@ const ScreenRegistry::Builder* ScreenRegistry::Find(std::string_view name) const
   auto it = builders_.find(Key(name));
   return it == builders_.end() ? nullptr : &it->second;
 }
+
+std::vector<std::string> ScreenRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [key, builder] : builders_) names.push_back(key);
+  return names;
+}

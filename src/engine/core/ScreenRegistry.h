@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Node;
 
@@ -15,6 +16,8 @@ class ScreenRegistry {
 
   void Register(std::string_view name, Builder builder);
   const Builder* Find(std::string_view name) const;
+  // Every registered name, in lower case.
+  std::vector<std::string> Names() const;
 
  private:
   static std::string Key(std::string_view name);

@@ -55,6 +55,7 @@ class World {
   // Screens.
   void RegisterScreen(std::string_view name, ScreenRegistry::Builder builder);
   bool HasScreen(std::string_view name) const { return screens_.Find(name) != nullptr; }
+  std::vector<std::string> ScreenNames() const { return screens_.Names(); }
   // Takes effect at the end of the current frame (at once when called outside a frame).
   void LoadScreen(std::string_view name);
   const std::string& CurrentScreen() const { return currentScreen_; }
