@@ -26,6 +26,7 @@
 #include "growth/PercentileText.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
+#include "screens/ScreenKit.h"
 
 namespace {
 
@@ -37,47 +38,11 @@ constexpr Color kGridColor = Color::Hex(0xEDE5DA);
 // Which chart was shown last, so that a reload after an entry stays on it.
 bool showWeight = false;
 
-std::string Tr(const std::string& key) {
-  const std::string& k = TextKeys::Declare(key);
-  if (LanguageManager* language = LanguageManager::instance.Get())
-    if (language->fields.count(k)) return language->Get(k);
-  return k;
-}
-
-// A rectangle placed by its top-left corner, from the parent's top-left corner (y down).
-Rect TopLeft(float x, float y, float w, float h) {
-  Rect r = Rect::At({0.0f, 1.0f}, {w, h}, {x, -y});
-  r.pivot = {0.0f, 1.0f};
-  return r;
-}
-
-Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, float size = Theme::bodySize,
-            Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular) {
-  Node& n = parent.AddChild(std::move(name));
-  n.SetRect(rect);
-  Text& t = n.Add<Text>();
-  t.SetText(text);
-  t.SetFontSize(size);
-  t.SetColor(color);
-  t.SetWeight(weight);
-  return t;
-}
-
-Image& Panel(Node& node, Color color, float radius, bool shadow = false) {
-  Image& image = node.Add<Image>();
-  image.SetColor(color);
-  image.SetCornerRadius(radius);
-  if (shadow) image.SetShadow(Theme::CardShadow());
-  return image;
-}
-
-ColorBlock Tint() {
-  ColorBlock c;
-  c.highlighted = Color::Hex(0xFAF6F1);
-  c.pressed = Color::Hex(0xD9D0C6);
-  c.selected = Color::Hex(0xF4ECE2);
-  return c;
-}
+using kit::Label;
+using kit::Panel;
+using kit::Tint;
+using kit::TopLeft;
+using kit::Tr;
 
 Button& MakeButton(Node& n, Graphic& target) {
   Button& b = n.Add<Button>();
