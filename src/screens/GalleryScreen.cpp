@@ -17,6 +17,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "screens/ScreenKit.h"
 
 namespace {
 
@@ -24,32 +25,9 @@ constexpr float kCardWidth = 720.0f - 2 * Theme::margin;
 constexpr float kInset = 40.0f;  // from a card's edge to its contents
 constexpr const char* kTapSound = "gallery-tap";
 
-// A rectangle placed by its top-left corner, from the parent's top-left corner (y down).
-Rect TopLeft(float x, float y, float w, float h) {
-  Rect r = Rect::At({0.0f, 1.0f}, {w, h}, {x, -y});
-  r.pivot = {0.0f, 1.0f};
-  return r;
-}
-
-Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, float size = Theme::bodySize,
-            Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular) {
-  Node& n = parent.AddChild(std::move(name));
-  n.SetRect(rect);
-  Text& t = n.Add<Text>();
-  t.SetText(text);
-  t.SetFontSize(size);
-  t.SetColor(color);
-  t.SetWeight(weight);
-  return t;
-}
-
-Image& Panel(Node& node, Color color, float radius, bool shadow = false) {
-  Image& image = node.Add<Image>();
-  image.SetColor(color);
-  image.SetCornerRadius(radius);
-  if (shadow) image.SetShadow(Theme::CardShadow());
-  return image;
-}
+using kit::Label;
+using kit::Panel;
+using kit::TopLeft;
 
 ColorBlock Tint(float fade = 0.1f) {
   ColorBlock c;
