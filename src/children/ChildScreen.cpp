@@ -1,1 +1,117 @@
 #include "children/ChildScreen.h"
+
+#include "data/ChildAge.h"
+#include "data/DatabaseManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Numbers.h"
+#include "engine/platform/Prefs.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/UnitConverter.h"
+
+namespace {
+std::string StringOr(const ResultRow& row, const char* column) {
+  return row.IsNull(column) ? std::string() : row.GetString(column);
+}
+double NumberOr(const ResultRow& row, const char* column) {
+  const DbValue& v = row.Get(column);
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
+  return 0.0;
+}
+void Show(const Weak<Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+}  // namespace
+
+ResultRowPtr ChildScreen::FindChild(int id) {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!data || !data->childs) return nullptr;
+  for (const auto& row : data->childs->Rows) {
+    const auto* rowId = std::get_if<int32_t>(&row->Get("_id"));
+    if (rowId && *rowId == id) return row;
+  }
+  return nullptr;
+}
+
+std::string ChildScreen::PictureFor(const ResultRow& row, const std::string& male, const std::string& female) {
+  const std::string photo = StringOr(row, "photo_path");
+  if (!photo.empty() && photo != "default") return {};  // no photo is ever loaded
+  return StringOr(row, "sex") == "M" ? male : female;
+}
+
+std::string ChildScreen::MeasurementText(const Numbers& numbers, double stored, bool metric,
+                                         float (*toImperial)(float)) {
+  float value = static_cast<float>(stored);
+  if (!metric) value = toImperial(value);
+  return numbers.FormatFloat(static_cast<float>(Numbers::Round2(value)));
+}
+
+float ChildScreen::AchievedShare(int achieved, int milestones) {
+  return milestones > 0 ? static_cast<float>(achieved) / static_cast<float>(milestones) : 0.0f;
+}
+
+void ChildScreen::OnCreate() {
+  Instance = Weak<ChildScreen>(this);
+  World& world = GetWorld();
+  id = world.Prefs().GetInt("loadId");
+  if (!DatabaseManager::instance) {
+    world.LoadScreen("Main");
+    return;
+  }
+  ResultRowPtr row = FindChild(id);
+  if (!row) {
+    world.LoadScreen("Main");
+    return;
+  }
+  childCpy = row;
+  Fill(*row);
+}
+
+void ChildScreen::Fill(const ResultRow& row) {
+  World& world = GetWorld();
+  Prefs& prefs = world.Prefs();
+  DatabaseManager& data = *DatabaseManager::instance;
+  const LanguageManager* language = LanguageManager::instance.Get();
+  auto text = [language](const char* key) { return language ? language->Get(key) : std::string(); };
+
+  const std::string name = StringOr(row, "baby_name");
+  Show(childName, name);
+  prefs.SetString("babyName", name);
+  const std::string sex = StringOr(row, "sex");
+  if (childImage) childImage->SetSprite(PictureFor(row, defaultMale, defaultFemale));
+  if (background) background->SetSprite(sex == "M" ? backgroundMale : backgroundFemale);
+
+  data.UpdateAchieved(std::to_string(id));
+  achievementCount = data.achieved ? static_cast<int>(data.achieved->Rows.size()) : 0;
+  const int milestoneCount = data.milestones ? static_cast<int>(data.milestones->Rows.size()) : 0;
+  if (achievementImage) achievementImage->SetFillAmount(AchievedShare(achievementCount, milestoneCount));
+
+  const bool metric = prefs.GetInt("options_metric") != 0;
+  const bool kg = prefs.GetInt("options_kg") != 0;
+
+  std::string months;
+  const std::string birth = StringOr(row, "birth_date");
+  if (!birth.empty())
+    if (auto age = ChildAge::Of(birth, world.Clock().Now())) {
+      months = std::to_string(age->months);
+      Age = age->days;
+    }
+  Show(ageInfoText, months);
+
+  const std::string heightText =
+      MeasurementText(world.Numbers(), NumberOr(row, "height"), metric, UnitConverter::ConvertCmToInch);
+  const std::string weightText =
+      MeasurementText(world.Numbers(), NumberOr(row, "weight"), kg, UnitConverter::ConvertKgToLb);
+  Show(heightInfoText, heightText);
+  Show(weightInfoText, weightText);
+
+  Show(ageMainText, text("preAge") + months + text(months == "1" ? "postAgeSingle" : "postAgeMulti"));
+  Show(heightMainText, text("preHeight") + heightText + text(metric ? "postHeightMetric" : "postHeightImp"));
+  Show(weightMainText, text("preWeight") + weightText + text(kg ? "postWeightKg" : "postWeightLbs"));
+  Show(achievementsMainText, text("preAchievement") + std::to_string(achievementCount) +
+                                 text(achievementCount == 1 ? "postAchievementSingle" : "postAchievementMulti"));
+  Show(cloudText, text("month") + months);
+}

@@ -1,22 +1,92 @@
 #include "screens/AppScreens.h"
 
 #include "engine/core/World.h"
+#include "i18n/TextKeys.h"
 #include "screens/GalleryScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/OverviewScreen.h"
+#include "screens/PlaceholderScreens.h"
 #include "screens/StartScreen.h"
 
+namespace {
+// The texts the children screens configure, declared up front so that the language
+// resources can be checked without building the screens.
+void DeclareChildrenKeys() {
+  for (const char* key :
+       {"appName", "tagline", "yourChildren", "emptyTitle", "emptyHint", "addChild", "newChild", "childNameLabel",
+        "childNamePlaceholder", "birthDateLabel", "pickDate", "sexLabel", "boy", "girl", "heightLabel", "weightLabel",
+        "save", "cancel", "ok", "deleteTitle", "deleteBody", "delete", "settings", "optLength", "optWeight",
+        "optSound", "on", "off", "close", "disclaimerTitle", "disclaimerBody", "disclaimerOk", "dataUnusable",
+        "pickerMonths", "pickerWeekdays", "ageCaption", "milestonesButton", "growthButton", "comingSoon", "share",
+        "login", "rateTitle", "rateBody", "rateYes", "rateLater"})
+    TextKeys::Declare(key);
+}
+}  // namespace
+
 void RegisterAppScreens(World& world) {
+  DeclareChildrenKeys();
   world.RegisterScreen(kStartScreen, BuildStartScreen);
-  world.RegisterScreen("Main", [](Node& root) { root.AddChild("main"); });
+  world.RegisterScreen("Main", BuildMainScreen);
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
-  world.RegisterScreen("BabyScreen", [](Node& root) { root.AddChild("overview"); });
+  world.RegisterScreen("BabyScreen", BuildOverviewScreen);
+  // Stand-ins until the milestone and growth screens land.
+  world.RegisterScreen("Milestones", BuildMilestonesPlaceholder);
+  world.RegisterScreen("Growth", BuildGrowthPlaceholder);
   world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
 }
 
 std::string DemoScript() {
-  return "# The built-in demo: one screenshot per screen.\n"
+  return "# The built-in demo: a parent's first tour, with a screenshot at each step.\n"
          "frames 2\n"
          "shot start.png\n"
-         "wait 2.1\n"
-         "expect #main\n"
-         "shot main.png\n";
+         "wait 2.2\n"
+         "expect #disclaimer-ok\n"
+         "shot disclaimer.png\n"
+         "tap #disclaimer-ok\n"
+         "frames 2\n"
+         "shot main-empty.png\n"
+         "tap #add-child\n"
+         "frames 2\n"
+         "tap #child-name\n"
+         "type \"Ana-Maria\"\n"
+         "tap #child-birth-date\n"
+         "frames 2\n"
+         "pick-date 2026-01-06\n"
+         "tap #child-sex\n"
+         "tap #child-height\n"
+         "type \"50.5\"\n"
+         "tap #child-weight\n"
+         "type \"3.4\"\n"
+         "frames 2\n"
+         "shot add-child.png\n"
+         "tap #child-save\n"
+         "frames 3\n"
+         "expect #child-row-0\n"
+         "shot main.png\n"
+         "tap #child-row-0\n"
+         "frames 3\n"
+         "expect #overview-name\n"
+         "shot overview.png\n"
+         "tap #back\n"
+         "frames 3\n"
+         "tap #settings\n"
+         "frames 2\n"
+         "tap #opt-metric\n"
+         "tap #opt-kg\n"
+         "frames 2\n"
+         "shot settings.png\n"
+         "tap #settings-close\n"
+         "frames 2\n"
+         "tap #child-row-0\n"
+         "frames 3\n"
+         "shot overview-imperial.png\n"
+         "tap #back\n"
+         "frames 3\n"
+         "tap #child-row-0-delete\n"
+         "frames 2\n"
+         "shot delete.png\n"
+         "tap #delete-confirm\n"
+         "frames 2\n"
+         "expect #children-empty\n"
+         "shot main-after-delete.png\n";
 }

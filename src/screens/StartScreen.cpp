@@ -1,12 +1,43 @@
 #include "screens/StartScreen.h"
 
+#include <cmath>
+
 #include "app/InitialiseScript.h"
 #include "app/LoadSceneOnTimer.h"
 #include "data/DatabaseManager.h"
 #include "data/SqliteManager.h"
+#include "engagement/FacebookPost.h"
+#include "engagement/RateScript.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
+#include "screens/EngagementPanels.h"
+#include "screens/ScreenKit.h"
 #include "ui/SoundManager.h"
+
+using namespace kit;
+
+namespace {
+// A slow breathing of the node's size during the start wait: soft, never a blink.
+class Breathe : public Element {
+ public:
+  Vec2 baseSize{260.0f, 208.0f};
+  float period = 1.6f;
+  float depth = 0.06f;
+
+ protected:
+  void OnFrame() override {
+    elapsed_ += GetWorld().DeltaTime();
+    const float s = 1.0f + depth * 0.5f * (1.0f - std::cos(elapsed_ * 6.2831853f / period));
+    GetNode().SetSize({baseSize.x * s, baseSize.y * s});
+  }
+
+ private:
+  float elapsed_ = 0.0f;
+};
+}  // namespace
 
 void BuildStartScreen(Node& root) {
   // The database service first: the data manager's load needs the file in place.
@@ -15,6 +46,27 @@ void BuildStartScreen(Node& root) {
   data.Add<DatabaseManager>();
   root.AddChild("LanguageManager").Add<LanguageManager>();
   root.AddChild("SoundManager").Add<SoundManager>();
+  Node& rate = root.AddChild("RateScript");
+  rate.Add<RateScript>();
+  BuildRatePanel(rate);
+  root.AddChild("FacebookPost").Add<FacebookPost>();
   root.AddChild("Initialise").Add<InitialiseScript>();
   root.AddChild("StartWait").Add<LoadSceneOnTimer>();
+
+  Node& screen = root.AddChild("start");
+  screen.SetRect(Rect::Fill());
+  screen.Add<Image>().SetColor(Theme::background);
+  Node& pebble = screen.AddChild("start-pebble");
+  pebble.SetRect(Rect::At({0.5f, 0.5f}, {260, 208}, {0, 110}));
+  Image& sprite = pebble.Add<Image>();
+  sprite.SetSprite("sprites/pebble.svg");
+  pebble.Add<Breathe>();
+  Text& name = Label(screen, "start-title", Rect::At({0.5f, 0.5f}, {600, 90}, {0, -60}), Tr("appName"),
+                     Theme::titleSize + 12, Theme::textPrimary, FontWeight::Bold);
+  name.SetAlign(TextAlign::Center);
+  Localise(name, "appName");
+  Text& tagline = Label(screen, "start-tagline", Rect::At({0.5f, 0.5f}, {600, 50}, {0, -126}), Tr("tagline"),
+                        Theme::bodySize, Theme::textSecondary);
+  tagline.SetAlign(TextAlign::Center);
+  Localise(tagline, "tagline");
 }

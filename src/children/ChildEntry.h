@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Element.h"
+#include "engine/core/Node.h"
+#include "engine/core/Weak.h"
+
+class Image;
+class Text;
+
+// One row of the children list: the picture by sex, the name and the age; its delete button
+// opens the confirmation panel.
+class ChildEntry : public Element {
+ public:
+  using Template = std::function<Node&(Node& parent)>;
+
+  Weak<Image> image;
+  Weak<Text> childName;
+  Weak<Text> age;
+  Weak<Node> deleteButton;
+  // Cloned by the delete button; carries a DeletePanelScript.
+  Template panelTemplate;
+  // Where the confirmation panel goes: the screen's panel layer, over everything else.
+  Weak<Node> canvas;
+
+  int id() const { return id_; }
+  void SetValues(int id, const std::string& name, const std::string& ageText, const std::string& sprite);
+  // The delete button.
+  void DeleteChild();
+
+ private:
+  int id_ = -1;
+};

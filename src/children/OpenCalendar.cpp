@@ -1,0 +1,21 @@
+#include "children/OpenCalendar.h"
+
+#include "data/StoredDate.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/widgets/DatePicker.h"
+#include "engine/widgets/Text.h"
+
+void OpenCalendar::OnClick() {
+  World& world = GetWorld();
+  const LocalDateTime today = world.Clock().Now();
+  Weak<OpenCalendar> self(this);
+  DatePicker::Open(world, today.year, today.month, today.day, [self](int y, int m, int d) {
+    if (self) self->Write(y, m, d);
+  });
+}
+
+void OpenCalendar::Write(int year, int month, int day) {
+  if (dateText) dateText->SetText(StoredDate::Format(year, month, day));
+  if (placeHolder) placeHolder->SetActive(false);
+}

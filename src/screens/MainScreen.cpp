@@ -1,0 +1,413 @@
+#include "screens/MainScreen.h"
+
+#include <memory>
+#include <sstream>
+
+#include "app/DisclaimerPop.h"
+#include "app/Settings.h"
+#include "children/AddBaby.h"
+#include "children/CheckText.h"
+#include "children/ChildEntry.h"
+#include "children/ChildSpawner.h"
+#include "children/DeletePanelScript.h"
+#include "children/MenuList.h"
+#include "children/OpenCalendar.h"
+#include "children/SelectChild.h"
+#include "data/DatabaseManager.h"
+#include "engine/core/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DatePicker.h"
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/UnitSuffix.h"
+#include "screens/ChildToggle.h"
+#include "screens/EngagementPanels.h"
+#include "screens/ScreenKit.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kRowHeight = 168.0f;
+constexpr float kInset = 40.0f;  // from a dialog card's edge to its contents
+constexpr float kFieldWidth = kCardWidth - 2 * kInset;
+
+template <class T>
+void OnTap(Button& button, T* target, void (T::*method)()) {
+  Weak<T> ref(target);
+  button.AddOnClick([ref, method] {
+    if (T* t = ref.Get()) (t->*method)();
+  });
+}
+
+void DestroyOnTap(Button& button, Node& node) {
+  Weak<Node> ref(&node);
+  button.AddOnClick([ref] {
+    if (ref) ref->Destroy();
+  });
+}
+
+// The week and month words of the date picker in the app's language.
+void LocaliseDatePicker() {
+  DatePickerTexts texts;
+  auto split = [](const std::string& text, auto& out) {
+    std::stringstream in(text);
+    std::string word;
+    for (size_t i = 0; i < out.size() && std::getline(in, word, ','); ++i) out[i] = word;
+  };
+  split(Tr("pickerMonths"), texts.months);
+  split(Tr("pickerWeekdays"), texts.weekdays);
+  texts.cancel = Tr("cancel");
+  texts.confirm = Tr("ok");
+  DatePicker::SetTexts(texts);
+}
+
+// --- the delete confirmation ---
+
+Node& BuildDeletePanel(Node& parent) {
+  Node& overlay = parent.AddChild("delete-panel");
+  Node& card = Dialog(overlay, 400, 420);
+  Label(card, "delete-title", TopLeft(kInset, 40, kFieldWidth, 56), Tr("deleteTitle"), Theme::headingSize,
+        Theme::textPrimary, FontWeight::Bold);
+  Text& body = Label(card, "delete-body", TopLeft(kInset, 112, kFieldWidth, 120), Tr("deleteBody"), Theme::bodySize,
+                     Theme::textSecondary);
+  body.SetWrap(true);
+  body.SetVerticalAlign(VerticalAlign::Top);
+  DeletePanelScript& script = overlay.Add<DeletePanelScript>();
+  const float w = (kFieldWidth - 24) / 2;
+  Button& cancel = PillButton(card, "delete-cancel", TopLeft(kInset, 292, w, Theme::touchHeight), Tr("cancel"),
+                              Theme::field, Theme::textSecondary);
+  cancel.SetBackKey(true);
+  Button& confirm = PillButton(card, "delete-confirm", TopLeft(kInset + w + 24, 292, w, Theme::touchHeight),
+                               Tr("delete"), Theme::error, Theme::onAccent);
+  OnTap(cancel, &script, &DeletePanelScript::ClosePanel);
+  OnTap(confirm, &script, &DeletePanelScript::DeleteChild);
+  return overlay;
+}
+
+// --- one row of the children list ---
+
+Node& BuildRow(Node& parent, Weak<Node> panels) {
+  Node& row = parent.AddChild("child-row");
+  row.SetRect(TopLeft(0, 0, kCardWidth, kRowHeight));
+  Image& bg = Panel(row, Theme::card, Theme::cornerRadius, true);
+  Button& open = row.Add<Button>();
+  open.SetColors(Tint());
+  open.SetTargetGraphic(bg);
+
+  Node& avatar = row.AddChild("avatar");
+  avatar.SetRect(TopLeft(32, 28, 112, 112));
+  Image& picture = avatar.Add<Image>();
+  picture.SetRaycastTarget(false);
+  Text& name = Label(row, "name", TopLeft(176, 30, 380, 60), "", Theme::headingSize, Theme::textPrimary,
+                     FontWeight::Bold);
+  name.SetEllipsize(true);
+  Text& age = Label(row, "age", TopLeft(176, 90, 380, 44), "", Theme::bodySize, Theme::textSecondary);
+
+  Button& remove = IconButton(row, "delete", TopLeft(kCardWidth - 32 - 72, 48, 72, 72), "sprites/cross.svg",
+                              Color::Hex(0xFBEDEA), false);
+
+  ChildEntry& entry = row.Add<ChildEntry>();
+  entry.image = Weak<Image>(&picture);
+  entry.childName = Weak<Text>(&name);
+  entry.age = Weak<Text>(&age);
+  entry.deleteButton = Weak<Node>(&remove.GetNode());
+  entry.panelTemplate = BuildDeletePanel;
+  entry.canvas = panels;
+  SelectChild& select = row.Add<SelectChild>();
+  OnTap(open, &select, &SelectChild::SwapScene);
+  OnTap(remove, &entry, &ChildEntry::DeleteChild);
+  return row;
+}
+
+// --- the add-child form ---
+
+struct Field {
+  InputField& input;
+  Image& background;
+};
+
+Field FormField(Node& card, const std::string& name, float y, const std::string& caption,
+                const std::string& placeholder) {
+  Label(card, name + "-caption", TopLeft(kInset, y, kFieldWidth, 32), caption, Theme::captionSize,
+        Theme::textSecondary);
+  Node& n = card.AddChild(name);
+  n.SetRect(TopLeft(kInset, y + 38, kFieldWidth, Theme::touchHeight));
+  Image& bg = Panel(n, Theme::field, 22.0f);
+  InputField& field = n.Add<InputField>();
+  Rect inner = Rect::Fill();
+  inner.size = {-56.0f, 0.0f};
+  Text& ph = Label(n, name + "-placeholder", inner, placeholder, Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
+  Text& text = Label(n, name + "-text", inner, "");
+  text.SetEllipsize(true);
+  field.SetTextComponent(text);
+  field.SetPlaceholder(ph);
+  return {field, bg};
+}
+
+std::string UnitCaption(World& world, const std::string& key, const std::string& prefsKey,
+                        const std::string& metricKey, const std::string& imperialKey) {
+  Tr(metricKey);
+  Tr(imperialKey);
+  std::string caption = Tr(key);
+  if (const LanguageManager* language = LanguageManager::instance.Get()) {
+    UnitSuffix suffix;
+    suffix.prefsCondition = prefsKey;
+    suffix.trueValue = metricKey;
+    suffix.falseValue = imperialKey;
+    caption += suffix.Build(world.Prefs(), *language);
+  }
+  return caption;
+}
+
+void OpenAddChildForm(Node& panels) {
+  World& world = *panels.GetWorld();
+  Node& overlay = panels.AddChild("add-child-panel");
+  Node& card = Dialog(overlay, 96, 1096);
+  AddBaby& form = overlay.Add<AddBaby>();
+  form.emptyColor = Theme::fieldError;
+  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60), Tr("newChild"), Theme::headingSize + 4,
+        Theme::textPrimary, FontWeight::Bold);
+
+  // The name takes any name a parent types: letters with diacritics, hyphens, apostrophes.
+  Field name = FormField(card, "child-name", 118, Tr("childNameLabel"), Tr("childNamePlaceholder"));
+  name.input.SetCharacterLimit(60);
+  form.childName = Weak<InputField>(&name.input);
+  form.childImage = Weak<Graphic>(&name.background);
+
+  Label(card, "child-birth-date-caption", TopLeft(kInset, 270, kFieldWidth, 32), Tr("birthDateLabel"),
+        Theme::captionSize, Theme::textSecondary);
+  Node& date = card.AddChild("child-birth-date");
+  date.SetRect(TopLeft(kInset, 308, kFieldWidth, Theme::touchHeight));
+  Image& dateBg = Panel(date, Theme::field, 22.0f);
+  Button& dateButton = date.Add<Button>();
+  dateButton.SetColors(Tint());
+  dateButton.SetTargetGraphic(dateBg);
+  Rect inner = Rect::Fill();
+  inner.size = {-56.0f, 0.0f};
+  Text& datePlaceholder = Label(date, "child-birth-date-placeholder", inner, Tr("pickDate"), Theme::bodySize,
+                                Theme::textSecondary.WithAlpha(0.7f));
+  Text& dateText = Label(date, "child-birth-date-text", inner, "");
+  Node& calendarIcon = date.AddChild("child-birth-date-icon");
+  calendarIcon.SetRect(Rect::At({1.0f, 0.5f}, {48, 48}, {-48, 0}));
+  calendarIcon.Add<Image>().SetSprite("sprites/calendar.svg");
+  OpenCalendar& calendar = date.Add<OpenCalendar>();
+  calendar.dateText = Weak<Text>(&dateText);
+  calendar.placeHolder = Weak<Node>(&datePlaceholder.GetNode());
+  OnTap(dateButton, &calendar, &OpenCalendar::OnClick);
+  form.dateOfBirth = Weak<Text>(&dateText);
+  form.birthImage = Weak<Graphic>(&dateBg);
+
+  Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), Tr("sexLabel"), Theme::captionSize,
+        Theme::textSecondary);
+  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
+                                    Tr("boy"), Tr("girl"), "sex", Theme::boy, Theme::girl);
+  form.sex = Weak<CheckText>(&sex);
+
+  Field height = FormField(card, "child-height", 570,
+                           UnitCaption(world, "heightLabel", "options_metric", "cm", "in"), "");
+  height.input.SetContentType(ContentType::DecimalNumber);
+  form.height = Weak<InputField>(&height.input);
+  form.heightImage = Weak<Graphic>(&height.background);
+
+  Field weight = FormField(card, "child-weight", 720, UnitCaption(world, "weightLabel", "options_kg", "kg", "lbs"), "");
+  weight.input.SetContentType(ContentType::DecimalNumber);
+  form.weight = Weak<InputField>(&weight.input);
+  form.weightImage = Weak<Graphic>(&weight.background);
+
+  const float w = (kFieldWidth - 36) / 2;
+  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), Tr("cancel"),
+                              Theme::field, Theme::textSecondary);
+  cancel.SetBackKey(true);
+  DestroyOnTap(cancel, overlay);
+  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 960, w, Theme::touchHeight), Tr("save"),
+                            Theme::accent, Theme::onAccent);
+  OnTap(save, &form, &AddBaby::Add);
+  Weak<Node> overlayRef(&overlay);
+  form.destroyScript = [overlayRef] {
+    if (overlayRef) overlayRef->Destroy();
+  };
+  name.input.Activate();
+}
+
+// --- the settings panel ---
+
+void BuildSettingsPanel(Node& panels) {
+  Node& overlay = panels.AddChild("settings-panel");
+  Node& card = Dialog(overlay, 200, 860);
+  Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), Tr("settings"), Theme::headingSize + 4,
+        Theme::textPrimary, FontWeight::Bold);
+  struct Row {
+    const char* id;
+    const char* label;
+    const char* left;
+    const char* right;
+    const char* key;
+  };
+  const Row rows[] = {{"opt-metric", "optLength", "cm", "in", "options_metric"},
+                      {"opt-kg", "optWeight", "kg", "lbs", "options_kg"},
+                      {"opt-sound", "optSound", "on", "off", "options_sound"}};
+  CheckText* toggles[3] = {};
+  float y = 130;
+  for (int i = 0; i < 3; ++i) {
+    const Row& r = rows[i];
+    Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), Tr(r.label),
+          Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
+    toggles[i] = &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight),
+                                   Tr(r.left), Tr(r.right), r.key, Theme::accent,
+                                   i == 2 ? Theme::textSecondary : Theme::accent);
+    y += 120;
+  }
+  Settings& settings = overlay.Add<Settings>();
+  settings.height = Weak<CheckText>(toggles[0]);
+  settings.weight = Weak<CheckText>(toggles[1]);
+  settings.sound = Weak<CheckText>(toggles[2]);
+
+  BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
+
+  Button& close = PillButton(card, "settings-close", TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth,
+                                                             Theme::touchHeight),
+                             Tr("close"), Theme::accent, Theme::onAccent);
+  close.SetBackKey(true);
+  Weak<Node> ref(&overlay);
+  close.AddOnClick([ref] {
+    if (ref) ref->SetActive(false);
+  });
+  overlay.SetActive(false);
+}
+
+// --- the disclaimer ---
+
+Node& BuildDisclaimer(Node& panels) {
+  Node& overlay = panels.AddChild("disclaimer-panel");
+  Node& card = Dialog(overlay, 240, 780);
+  Node& art = card.AddChild("disclaimer-art");
+  art.SetRect(TopLeft((kCardWidth - 200) / 2, 40, 200, 160));
+  art.Add<Image>().SetSprite("sprites/pebble.svg");
+  Text& title = Label(card, "disclaimer-title", TopLeft(kInset, 224, kFieldWidth, 60), Tr("disclaimerTitle"),
+                      Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
+  title.SetAlign(TextAlign::Center);
+  Text& body = Label(card, "disclaimer-body", TopLeft(kInset, 300, kFieldWidth, 320), Tr("disclaimerBody"),
+                     Theme::bodySize, Theme::textSecondary);
+  body.SetWrap(true);
+  body.SetAlign(TextAlign::Center);
+  body.SetVerticalAlign(VerticalAlign::Top);
+  Button& ok = PillButton(card, "disclaimer-ok", TopLeft(kInset, 780 - 40 - Theme::touchHeight, kFieldWidth,
+                                                         Theme::touchHeight),
+                          Tr("disclaimerOk"), Theme::accent, Theme::onAccent);
+  ok.SetBackKey(true);
+  Weak<Node> ref(&overlay);
+  ok.AddOnClick([ref] {
+    if (ref) ref->SetActive(false);
+  });
+  overlay.SetActive(false);
+  return overlay;
+}
+
+}  // namespace
+
+void BuildMainScreen(Node& root) {
+  LocaliseDatePicker();
+  Node& screen = root.AddChild("main");
+  screen.SetRect(Rect::Fill());
+  screen.Add<Image>().SetColor(Theme::background);
+
+  Label(screen, "title", TopLeft(Theme::margin, 48, 480, 80), Tr("appName"), Theme::titleSize + 4,
+        Theme::textPrimary, FontWeight::Bold);
+  Button& settingsButton = IconButton(screen, "settings", TopLeft(720 - Theme::margin - 88, 44, 88, 88),
+                                      "sprites/gear.svg", Theme::card);
+
+  // The list, while at least one child is stored.
+  Node& listGroup = screen.AddChild("children-list");
+  listGroup.SetRect(Rect::Fill());
+  Label(listGroup, "children-caption", TopLeft(Theme::margin, 150, 600, 52), Tr("yourChildren"), Theme::bodySize + 4,
+        Theme::textSecondary, FontWeight::SemiBold);
+  Node& viewport = listGroup.AddChild("children-scroll");
+  Rect vr = Rect::Fill();
+  vr.pivot = {0.5f, 0.0f};
+  vr.offset = {0.0f, 184.0f};
+  vr.size = {0.0f, -(214.0f + 184.0f)};
+  viewport.SetRect(vr);
+  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
+  ScrollView& scroll = viewport.Add<ScrollView>();
+  Node& content = viewport.AddChild("children-content");
+  Rect cr;
+  cr.anchorMin = {0.0f, 1.0f};
+  cr.anchorMax = {1.0f, 1.0f};
+  cr.pivot = {0.5f, 1.0f};
+  cr.size = {0.0f, 0.0f};
+  content.SetRect(cr);
+  GridLayout& grid = content.Add<GridLayout>();
+  grid.SetCellSize({kCardWidth, kRowHeight});
+  grid.SetSpacing({0.0f, 28.0f});
+  grid.SetColumns(1);
+  grid.SetPadding({Theme::margin, Theme::margin, 0.0f, 32.0f});
+  grid.SetFitHeight(true);
+  scroll.SetContent(content);
+
+  // The hint, while none is.
+  Node& emptyGroup = screen.AddChild("children-empty");
+  emptyGroup.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 500));
+  Panel(emptyGroup, Theme::card, Theme::cornerRadius, true);
+  Node& art = emptyGroup.AddChild("empty-art");
+  art.SetRect(TopLeft((kCardWidth - 250) / 2, 56, 250, 200));
+  art.Add<Image>().SetSprite("sprites/pebble.svg");
+  Text& hintTitle = Label(emptyGroup, "empty-title", TopLeft(40, 290, kCardWidth - 80, 56), Tr("emptyTitle"),
+                          Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
+  hintTitle.SetAlign(TextAlign::Center);
+  Text& hint = Label(emptyGroup, "empty-hint", TopLeft(56, 356, kCardWidth - 112, 110), Tr("emptyHint"),
+                     Theme::bodySize, Theme::textSecondary);
+  hint.SetWrap(true);
+  hint.SetAlign(TextAlign::Center);
+  hint.SetVerticalAlign(VerticalAlign::Top);
+
+  Button& add = PillButton(screen, "add-child", BottomLeft(Theme::margin, 48, kCardWidth, 112), Tr("addChild"),
+                           Theme::accent, Theme::onAccent);
+
+  // Panels go above everything else.
+  Node& panels = screen.AddChild("panels");
+  panels.SetRect(Rect::Fill());
+  Weak<Node> panelsRef(&panels);
+
+  ChildSpawner& spawner = content.Add<ChildSpawner>();
+  spawner.layoutGroup = Weak<GridLayout>(&grid);
+  spawner.contentTransform = Weak<Node>(&content);
+  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildRow(parent, panelsRef); };
+
+  MenuList& menu = screen.Add<MenuList>();
+  menu.emptyList = {Weak<Node>(&emptyGroup)};
+  menu.list = {Weak<Node>(&listGroup)};
+
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!data || !data->IsUsable()) {
+    // Nothing can be stored: say so rather than show an empty list.
+    emptyGroup.SetActive(false);
+    listGroup.SetActive(false);
+    add.GetNode().SetActive(false);
+    Node& problem = screen.AddChild("data-unusable");
+    problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 240));
+    Panel(problem, Theme::card, Theme::cornerRadius, true);
+    Text& message = Label(problem, "data-unusable-text", TopLeft(48, 40, kCardWidth - 96, 160), Tr("dataUnusable"),
+                          Theme::bodySize + 2, Theme::error, FontWeight::SemiBold);
+    message.SetWrap(true);
+    message.SetAlign(TextAlign::Center);
+    problem.SetSiblingIndex(panels.SiblingIndex());
+  }
+
+  add.AddOnClick([panelsRef] {
+    if (panelsRef) OpenAddChildForm(*panelsRef);
+  });
+
+  BuildSettingsPanel(panels);
+  Weak<Node> settingsPanel(panels.Find("settings-panel"));
+  settingsButton.AddOnClick([settingsPanel] {
+    if (settingsPanel) settingsPanel->SetActive(true);
+  });
+
+  Node& disclaimer = BuildDisclaimer(panels);
+  screen.Add<DisclaimerPop>().disclaimer = Weak<Node>(&disclaimer);
+}

@@ -1,0 +1,170 @@
+#include "screens/OverviewScreen.h"
+
+#include <string>
+
+#include "app/LoadScene.h"
+#include "app/SetDefaults.h"
+#include "children/ChildScreen.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "screens/ScreenKit.h"
+
+using namespace kit;
+
+namespace {
+
+// The small unit beside the age number: "month" for exactly one, else "months".
+class AgeUnit : public Element {
+ public:
+  Weak<Text> number;
+  Weak<Text> unit;
+  std::string single, multi;
+
+ protected:
+  void OnStart() override {
+    if (!number || !unit) return;
+    unit->SetText(number->GetText() == "1" ? single : multi);
+  }
+};
+
+std::string Trimmed(std::string text) {
+  const auto first = text.find_first_not_of(' ');
+  const auto last = text.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+struct Stat {
+  Text& number;
+  Text& unit;
+};
+
+// A small card: a caption, a big number and its unit beside it.
+Stat StatCard(Node& parent, const std::string& id, float x, float width, const std::string& caption,
+              const std::string& unit) {
+  Node& card = parent.AddChild(id + "-card");
+  card.SetRect(TopLeft(x, 520, width, 172));
+  Panel(card, Theme::card, Theme::cornerRadius, true);
+  Label(card, id + "-caption", TopLeft(24, 28, width - 48, 36), caption, Theme::captionSize + 2, Theme::textSecondary);
+  Text& number = Label(card, id, TopLeft(24, 74, width - 48, 64), "", Theme::headingSize + 14, Theme::textPrimary,
+                       FontWeight::Bold);
+  Text& unitText = Label(card, id + "-unit", TopLeft(24, 136, width - 48, 30), unit, Theme::captionSize,
+                         Theme::textSecondary);
+  return {number, unitText};
+}
+
+Button& BigChoice(Node& parent, const std::string& id, float x, const std::string& sprite, Color color,
+                  const std::string& caption) {
+  const float w = (kCardWidth - 16) / 2;
+  Node& n = parent.AddChild(id);
+  n.SetRect(TopLeft(x, 910, w, 260));
+  Image& bg = Panel(n, Theme::card, Theme::cornerRadius, true);
+  Button& b = n.Add<Button>();
+  b.SetColors(Tint());
+  b.SetTargetGraphic(bg);
+  Node& circle = n.AddChild(id + "-icon");
+  circle.SetRect(TopLeft((w - 128) / 2, 36, 128, 128));
+  Image& c = Panel(circle, color, 64);
+  c.SetRaycastTarget(false);
+  Node& icon = circle.AddChild(id + "-glyph");
+  icon.SetRect(Rect::At({0.5f, 0.5f}, {64, 64}));
+  Image& glyph = icon.Add<Image>();
+  glyph.SetSprite(sprite);
+  glyph.SetRaycastTarget(false);
+  Text& t = Label(n, id + "-label", TopLeft(0, 184, w, 52), caption, Theme::headingSize - 2, Theme::textPrimary,
+                  FontWeight::Bold);
+  t.SetAlign(TextAlign::Center);
+  return b;
+}
+
+}  // namespace
+
+void BuildOverviewScreen(Node& root) {
+  World& world = *root.GetWorld();
+  Node& screen = root.AddChild("overview");
+  screen.SetRect(Rect::Fill());
+  screen.Add<Image>().SetColor(Theme::background);
+
+  Node& header = screen.AddChild("overview-header");
+  header.SetRect(TopLeft(0, 0, 720, 480));
+  Image& background = header.Add<Image>();
+  background.SetRaycastTarget(false);
+
+  Button& back = IconButton(header, "back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg", Theme::card);
+  back.SetBackKey(true);
+  Node& backNode = back.GetNode();
+  SetDefaults& forget = backNode.Add<SetDefaults>();
+  LoadScene& toMain = backNode.Add<LoadScene>();
+  toMain.sceneName = "Main";
+  Weak<SetDefaults> forgetRef(&forget);
+  Weak<LoadScene> mainRef(&toMain);
+  back.AddOnClick([forgetRef, mainRef] {
+    if (forgetRef) forgetRef->OnClickChild();
+    if (mainRef) mainRef->OnClick();
+  });
+
+  Node& picture = header.AddChild("overview-picture");
+  picture.SetRect(TopLeft(240, 120, 240, 240));
+  Image& childImage = picture.Add<Image>();
+  childImage.SetRaycastTarget(false);
+
+  Node& cloud = header.AddChild("overview-cloud");
+  cloud.SetRect(TopLeft(468, 128, 196, 88));
+  Panel(cloud, Theme::card, 44, true);
+  Text& cloudText = Label(cloud, "overview-month", Rect::Fill(), "", Theme::bodySize, Theme::textPrimary,
+                          FontWeight::Bold);
+  cloudText.SetAlign(TextAlign::Center);
+
+  Text& name = Label(header, "overview-name", TopLeft(Theme::margin, 378, kCardWidth, 76), "", Theme::titleSize + 4,
+                     Theme::textPrimary, FontWeight::Bold);
+  name.SetAlign(TextAlign::Center);
+  name.SetEllipsize(true);
+
+  const float statWidth = (kCardWidth - 32) / 3;
+  const bool metric = world.Prefs().GetInt("options_metric") != 0;
+  const bool kg = world.Prefs().GetInt("options_kg") != 0;
+  Stat age = StatCard(screen, "overview-age", Theme::margin, statWidth, Tr("ageCaption"), "");
+  Stat height = StatCard(screen, "overview-height", Theme::margin + statWidth + 16, statWidth, Tr("heightLabel"),
+                         Tr(metric ? "cm" : "in"));
+  Stat weight = StatCard(screen, "overview-weight", Theme::margin + 2 * (statWidth + 16), statWidth,
+                         Tr("weightLabel"), Tr(kg ? "kg" : "lbs"));
+  AgeUnit& ageUnit = screen.Add<AgeUnit>();
+  ageUnit.number = Weak<Text>(&age.number);
+  ageUnit.unit = Weak<Text>(&age.unit);
+  ageUnit.single = Trimmed(Tr("postAgeSingle"));
+  ageUnit.multi = Trimmed(Tr("postAgeMulti"));
+
+  Node& achievements = screen.AddChild("overview-achievements-card");
+  achievements.SetRect(TopLeft(Theme::margin, 724, kCardWidth, 156));
+  Panel(achievements, Theme::card, Theme::cornerRadius, true);
+  Text& achievedText = Label(achievements, "overview-achievements", TopLeft(32, 30, kCardWidth - 64, 48), "",
+                             Theme::bodySize + 2, Theme::textPrimary, FontWeight::Bold);
+  Node& bar = achievements.AddChild("overview-achievements-bar");
+  bar.SetRect(TopLeft(32, 100, kCardWidth - 64, 24));
+  Panel(bar, Color::Hex(0xFCEBDA), 12);
+  Node& barFill = bar.AddChild("overview-achievements-fill");
+  barFill.SetRect(Rect::Fill());
+  Image& fill = Panel(barFill, Theme::accent, 12);
+  fill.SetFillMethod(FillMethod::Horizontal);
+  fill.SetFillAmount(0.0f);
+
+  Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking,
+                                 Tr("milestonesButton"));
+  milestones.AddOnClick([&world] { world.LoadScreen("Milestones"); });
+  Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
+                             Theme::movement, Tr("growthButton"));
+  growth.AddOnClick([&world] { world.LoadScreen("Growth"); });
+
+  ChildScreen& overview = screen.Add<ChildScreen>();
+  overview.childImage = Weak<Image>(&childImage);
+  overview.childName = Weak<Text>(&name);
+  overview.background = Weak<Image>(&background);
+  overview.ageInfoText = Weak<Text>(&age.number);
+  overview.heightInfoText = Weak<Text>(&height.number);
+  overview.weightInfoText = Weak<Text>(&weight.number);
+  overview.achievementsMainText = Weak<Text>(&achievedText);
+  overview.achievementImage = Weak<Image>(&fill);
+  overview.cloudText = Weak<Text>(&cloudText);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+// "BabyScreen" (also "babyscreen"): the current child's overview.
+void BuildOverviewScreen(Node& root);

@@ -1,0 +1,121 @@
+#include "screens/ScreenKit.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
+
+namespace kit {
+
+std::string Tr(const std::string& key) {
+  TextKeys::Declare(key);
+  const LanguageManager* language = LanguageManager::instance.Get();
+  if (!language) return key;
+  auto it = language->fields.find(key);
+  return it == language->fields.end() ? key : it->second;
+}
+
+namespace {
+class KeyText : public Element {
+ public:
+  std::string key;
+
+ protected:
+  void OnStart() override {
+    if (Text* text = GetNode().Get<Text>()) text->SetText(Tr(key));
+  }
+};
+}  // namespace
+
+void Localise(Text& text, const std::string& key) {
+  Tr(key);
+  text.GetNode().Add<KeyText>().key = key;
+}
+
+Text& ButtonLabel(Button& button) { return *button.GetNode().Find("label")->Get<Text>(); }
+
+Rect TopLeft(float x, float y, float w, float h) {
+  Rect r = Rect::At({0.0f, 1.0f}, {w, h}, {x, -y});
+  r.pivot = {0.0f, 1.0f};
+  return r;
+}
+
+Rect BottomLeft(float x, float y, float w, float h) {
+  Rect r = Rect::At({0.0f, 0.0f}, {w, h}, {x, y});
+  r.pivot = {0.0f, 0.0f};
+  return r;
+}
+
+Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, float size, Color color,
+            FontWeight weight) {
+  Node& n = parent.AddChild(std::move(name));
+  n.SetRect(rect);
+  Text& t = n.Add<Text>();
+  t.SetText(text);
+  t.SetFontSize(size);
+  t.SetColor(color);
+  t.SetWeight(weight);
+  return t;
+}
+
+Image& Panel(Node& node, Color color, float radius, bool shadow) {
+  Image& image = node.Add<Image>();
+  image.SetColor(color);
+  image.SetCornerRadius(radius);
+  if (shadow) image.SetShadow(Theme::CardShadow());
+  return image;
+}
+
+ColorBlock Tint() {
+  ColorBlock c;
+  c.normal = Color::Hex(0xFFFFFF);
+  c.highlighted = Color::Hex(0xFAF6F1);
+  c.pressed = Color::Hex(0xD9D0C6);
+  c.selected = Color::Hex(0xF4ECE2);
+  c.disabled = Color::Hex(0xFFFFFF, 0.45f);
+  c.fadeDuration = 0.1f;
+  return c;
+}
+
+Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
+                   Color textColor) {
+  Node& n = parent.AddChild(std::move(name));
+  n.SetRect(rect);
+  Image& bg = Panel(n, background, rect.size.y / 2);
+  bg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
+  Button& b = n.Add<Button>();
+  b.SetColors(Tint());
+  b.SetTargetGraphic(bg);
+  Text& t = Label(n, "label", Rect::Fill(), text, Theme::bodySize + 4, textColor, FontWeight::Bold);
+  t.SetAlign(TextAlign::Center);
+  return b;
+}
+
+Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
+                   bool shadow) {
+  Node& n = parent.AddChild(std::move(name));
+  n.SetRect(rect);
+  Image& bg = Panel(n, background, rect.size.x / 2, shadow);
+  Button& b = n.Add<Button>();
+  b.SetColors(Tint());
+  b.SetTargetGraphic(bg);
+  Node& icon = n.AddChild("icon");
+  icon.SetRect(Rect::At({0.5f, 0.5f}, {rect.size.x * 0.5f, rect.size.y * 0.5f}));
+  Image& i = icon.Add<Image>();
+  i.SetSprite(sprite);
+  i.SetRaycastTarget(false);
+  return b;
+}
+
+Node& Dialog(Node& overlay, float cardTop, float cardHeight) {
+  overlay.SetRect(Rect::Fill());
+  Image& dim = overlay.Add<Image>();
+  dim.SetColor(Theme::dim);
+  Node& card = overlay.AddChild(overlay.Name() + "-card");
+  card.SetRect(TopLeft(Theme::margin, cardTop, kCardWidth, cardHeight));
+  Panel(card, Theme::card, Theme::cornerRadius, true);
+  return card;
+}
+
+}  // namespace kit

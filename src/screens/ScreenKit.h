@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Node.h"
+#include "engine/core/Rect.h"
+#include "engine/render/TextLayout.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Theme.h"
+
+class Text;
+class Image;
+class Button;
+
+// The building blocks the children screens share, in the app's look.
+namespace kit {
+
+constexpr float kCanvasWidth = 720.0f;
+constexpr float kCardWidth = kCanvasWidth - 2 * Theme::margin;
+
+// The language text of a key (declared for the resource check); the key itself before the
+// language service exists.
+std::string Tr(const std::string& key);
+
+// Sets the text of `key` again before its first frame, for labels built before the language
+// service has loaded (the start screen builds both).
+void Localise(Text& text, const std::string& key);
+// The label of a button made by PillButton.
+Text& ButtonLabel(Button& button);
+
+// A rectangle placed by its top-left corner, from the parent's top-left corner (y down).
+Rect TopLeft(float x, float y, float w, float h);
+// The same from the parent's bottom-left corner (y up).
+Rect BottomLeft(float x, float y, float w, float h);
+
+Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, float size = Theme::bodySize,
+            Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular);
+Image& Panel(Node& node, Color color, float radius, bool shadow = false);
+ColorBlock Tint();
+// A rounded button with a centred label.
+Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
+                   Color textColor);
+// A round button with an icon sprite.
+Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
+                   bool shadow = true);
+// A full-screen dim layer that takes every tap beneath it, with a white card on it; returns the card.
+Node& Dialog(Node& overlay, float cardTop, float cardHeight);
+
+}  // namespace kit
