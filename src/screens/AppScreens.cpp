@@ -4,6 +4,7 @@
 #include "i18n/TextKeys.h"
 #include "screens/GalleryScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/MilestonesScreen.h"
 #include "screens/OverviewScreen.h"
 #include "screens/PlaceholderScreens.h"
 #include "screens/StartScreen.h"
@@ -29,8 +30,8 @@ void RegisterAppScreens(World& world) {
   world.RegisterScreen("Main", BuildMainScreen);
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
   world.RegisterScreen("BabyScreen", BuildOverviewScreen);
-  // Stand-ins until the milestone and growth screens land.
-  world.RegisterScreen("Milestones", BuildMilestonesPlaceholder);
+  world.RegisterScreen("Milestones", BuildMilestonesScreen);
+  // Stand-in until the growth screen lands.
   world.RegisterScreen("Growth", BuildGrowthPlaceholder);
   world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
 }
