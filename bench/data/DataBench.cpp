@@ -205,4 +205,3 @@ BENCHMARK(BM_AddChildAndFirstHeightWeight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

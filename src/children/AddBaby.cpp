@@ -14,6 +14,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "i18n/UnitConverter.h"
+#include "ui/DestroyObject.h"
 
 std::optional<float> AddBaby::ParseMeasurement(const Numbers& numbers, const std::string& text) {
   // The lenient parse takes the first mark only; a second one must not be read as a digit
@@ -69,7 +70,7 @@ void AddBaby::Add() {
     int id = -1;
     data->AddChild(name, birth, sexText.empty() ? CheckText::leftPosString : sexText, cmText, kgText, photo_path, id);
     data->AddFirstHeightWeight(birth, cmText, kgText, id);
-    if (destroyScript) destroyScript();
+    if (destroyScript) destroyScript->OnClick();
   }
   MenuList::shouldUpdate = true;
   ChildSpawner::shouldUpdate = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@ class InputField;
 class Text;
 class Graphic;
 class CheckText;
+class DestroyObject;
 
 // The add-child form. Its save button calls Add: every empty field flashes at once; when all
 // are filled the measurements are converted to metric, the child and its first height and
@@ -25,7 +25,7 @@ class AddBaby : public Element {
   Weak<InputField> weight;
   Weak<CheckText> sex;
   // Removes the whole form after a successful save.
-  std::function<void()> destroyScript;
+  Weak<DestroyObject> destroyScript;
   std::string photo_path;
   Weak<Graphic> childImage;
   Weak<Graphic> birthImage;

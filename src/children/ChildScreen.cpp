@@ -55,19 +55,21 @@ float ChildScreen::AchievedShare(int achieved, int milestones) {
 
 void ChildScreen::OnCreate() {
   Instance = Weak<ChildScreen>(this);
-  World& world = GetWorld();
-  id = world.Prefs().GetInt("loadId");
-  if (!DatabaseManager::instance) {
-    world.LoadScreen("Main");
-    return;
-  }
-  ResultRowPtr row = FindChild(id);
+  id = GetWorld().Prefs().GetInt("loadId");
+  ResultRowPtr row = DatabaseManager::instance ? FindChild(id) : nullptr;
   if (!row) {
-    world.LoadScreen("Main");
+    backToMain_ = true;
     return;
   }
   childCpy = row;
   Fill(*row);
+}
+
+// The way back is requested before the first frame rather than while the screen is still
+// being built: a load asked for outside a frame happens at once and would free the tree
+// under the builder. No frame of the overview is drawn either way.
+void ChildScreen::OnStart() {
+  if (backToMain_) GetWorld().LoadScreen("Main");
 }
 
 void ChildScreen::Fill(const ResultRow& row) {

@@ -52,7 +52,9 @@ class ChildScreen : public Element {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
 
  private:
   void Fill(const ResultRow& row);
+  bool backToMain_ = false;
 };

@@ -1,1 +1,88 @@
 #include "growth/GetText.h"
+
+#include <cmath>
+#include <limits>
+
+#include "children/ChildScreen.h"
+#include "data/DatabaseManager.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
+#include "engine/platform/Prefs.h"
+#include "engine/widgets/InputField.h"
+#include "growth/GrowthSeries.h"
+
+namespace {
+
+bool FiniteFloat(double v) { return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max(); }
+
+}  // namespace
+
+void GetText::OnStart() {
+  if (!maininput) return;
+  Weak<GetText> self(this);
+  Weak<InputField> field = maininput;
+  maininput->AddOnEndEdit([self, field](const std::string&) {
+    // The field is read again rather than trusting the event's text.
+    if (self && field) self->ListInput(*field);
+  });
+  if (bindEndEdit)
+    maininput->AddOnEndEdit([self](const std::string&) {
+      if (self) self->onEndEdit();
+    });
+}
+
+std::optional<double> GetText::Typed(std::string_view text) const {
+  const auto parsed = GetWorld().Numbers().ParseDouble(text, true);
+  if (!parsed || *parsed == 0.0 || !FiniteFloat(*parsed)) return std::nullopt;
+  const double metric = GrowthSeries::ToMetric(GetWorld().Prefs(), update, *parsed);
+  if (metric == 0.0 || !FiniteFloat(metric)) return std::nullopt;
+  return metric;
+}
+
+void GetText::ListInput(InputField& input) {
+  World& world = GetWorld();
+  intext = input.GetText();
+  const auto parsed = world.Numbers().ParseDouble(intext, true);
+  conv = parsed && std::isfinite(*parsed) ? *parsed : 0.0;
+  if (intext.empty()) {
+    world.Log().Write("Main Input Empty");
+    return;
+  }
+  const auto metric = Typed(intext);
+  if (!metric) {
+    conv = 0.0;
+    return;
+  }
+  conv = *metric;
+  world.Log().Write(world.Numbers().FormatDouble(conv));
+  const int age = cscreen ? cscreen->Age : 0;
+  newpair = myPair{age, conv};
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!data) return;
+  const std::string text = world.Numbers().FormatDouble(conv);
+  if (update == "height") {
+    data->UpdateHeights();
+    data->UpdateHeightFromInput(text);
+  } else if (update == "weight") {
+    data->UpdateWeights();
+    data->UpdateWeightFromInput(text);
+  }
+}
+
+void GetText::onEndEdit() {
+  World& world = GetWorld();
+  const int32_t id = world.Prefs().GetInt("loadId");
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (maininput && data && data->childs) {
+    const auto value = Typed(maininput->GetText());
+    for (const ResultRowPtr& row : data->childs->Rows) {
+      if (row->Get("_id") != DbValue(id) || !value) continue;
+      row->Set(update, *value);
+      world.Log().Write(update + " of child " + std::to_string(id) + ": " + world.Numbers().FormatDouble(*value));
+    }
+  }
+  if (maininput) maininput->GetNode().SetActive(false);
+  world.LoadScreen(reloadScreen);
+}

@@ -3,10 +3,10 @@
 #include "engine/core/World.h"
 #include "i18n/TextKeys.h"
 #include "screens/GalleryScreen.h"
+#include "screens/GrowthScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/MilestonesScreen.h"
 #include "screens/OverviewScreen.h"
-#include "screens/PlaceholderScreens.h"
 #include "screens/StartScreen.h"
 
 namespace {
@@ -26,14 +26,14 @@ void DeclareChildrenKeys() {
 
 void RegisterAppScreens(World& world) {
   DeclareChildrenKeys();
+  DeclareGrowthKeys();
   world.RegisterScreen(kStartScreen, BuildStartScreen);
   world.RegisterScreen("Main", BuildMainScreen);
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
   world.RegisterScreen("BabyScreen", BuildOverviewScreen);
   world.RegisterScreen("Milestones", BuildMilestonesScreen);
-  // Stand-in until the growth screen lands.
-  world.RegisterScreen("Growth", BuildGrowthPlaceholder);
   world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
+  world.RegisterScreen(kGrowthScreen, BuildGrowthScreen);
 }
 
 std::string DemoScript() {

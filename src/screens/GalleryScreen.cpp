@@ -284,6 +284,44 @@ void DateCard(Node& content, float& y, World& world) {
   });
 }
 
+void SpriteCard(Node& content, float& y) {
+  Node& card = Card(content, "sprite-card", "Sprites", y, 408);
+  const std::pair<const char*, Color> icons[] = {{"heart", Theme::social}, {"bubble", Theme::language},
+                                                 {"sparkle", Theme::thinking}, {"step", Theme::movement}};
+  const char* names[] = {"Social", "Language", "Thinking", "Movement"};
+  for (int i = 0; i < 4; ++i) {
+    const float x = kInset + i * 148.0f;
+    Node& icon = card.AddChild(std::string("icon-") + icons[i].first);
+    icon.SetRect(TopLeft(x + 16, 96, 96, 96));
+    Image& image = icon.Add<Image>();
+    image.SetSprite(std::string("sprites/gallery/") + icons[i].first + ".svg");
+    Text& t = Label(card, std::string("icon-name-") + icons[i].first, TopLeft(x, 200, 128, 36), names[i],
+                    Theme::captionSize, icons[i].second, FontWeight::Bold);
+    t.SetAlign(TextAlign::Center);
+  }
+  // A milestone row: the box toggles its check mark.
+  Node& row = card.AddChild("milestone-row");
+  row.SetRect(TopLeft(kInset, 264, kCardWidth - 2 * kInset, 104));
+  Panel(row, Theme::background, 20);
+  Text& what = Label(row, "milestone", TopLeft(24, 0, 420, 104), "Smiles back when you smile");
+  what.SetWrap(true);
+  Node& box = row.AddChild("check-box");
+  box.SetRect(Rect::At({1.0f, 0.5f}, {64, 64}, {-24, 0}));
+  box.SetPivot({1.0f, 0.5f});
+  Image& frame = Panel(box, Theme::card, 16);
+  Button& toggle = box.Add<Button>();
+  toggle.SetColors(Tint());
+  toggle.SetTargetGraphic(frame);
+  Node& mark = box.AddChild("check-mark");
+  mark.SetRect(Rect::Fill());
+  mark.Add<Image>().SetSprite("sprites/gallery/check.svg");
+  mark.SetActive(false);
+  Weak<Node> markRef(mark);
+  toggle.AddOnClick([markRef] {
+    if (markRef) markRef->SetActive(!markRef->ActiveSelf());
+  });
+}
+
 void FadeCard(Node& content, float& y) {
   Node& card = Card(content, "fade-card", "Cross-fade", y, 236);
   Node& swatch = card.AddChild("swatch");
@@ -348,6 +386,7 @@ void BuildGalleryScreen(Node& root) {
   FillCard(content, y);
   ChartCard(content, y);
   GridCard(content, y);
+  SpriteCard(content, y);
   FadeCard(content, y);
   cr.size = {0.0f, y};
   content.SetRect(cr);

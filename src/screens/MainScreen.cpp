@@ -14,6 +14,7 @@
 #include "children/OpenCalendar.h"
 #include "children/SelectChild.h"
 #include "data/DatabaseManager.h"
+#include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DatePicker.h"
@@ -27,6 +28,7 @@
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "ui/DestroyObject.h"
 
 using namespace kit;
 
@@ -41,13 +43,6 @@ void OnTap(Button& button, T* target, void (T::*method)()) {
   Weak<T> ref(target);
   button.AddOnClick([ref, method] {
     if (T* t = ref.Get()) (t->*method)();
-  });
-}
-
-void DestroyOnTap(Button& button, Node& node) {
-  Weak<Node> ref(&node);
-  button.AddOnClick([ref] {
-    if (ref) ref->Destroy();
   });
 }
 
@@ -170,6 +165,9 @@ void OpenAddChildForm(Node& panels) {
   Node& card = Dialog(overlay, 96, 1096);
   AddBaby& form = overlay.Add<AddBaby>();
   form.emptyColor = Theme::fieldError;
+  DestroyObject& close = overlay.Add<DestroyObject>();
+  close.obj = Weak<Node>(&overlay);
+  form.destroyScript = Weak<DestroyObject>(&close);
   Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60), Tr("newChild"), Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
 
@@ -223,14 +221,11 @@ void OpenAddChildForm(Node& panels) {
   Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), Tr("cancel"),
                               Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
-  DestroyOnTap(cancel, overlay);
   Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 960, w, Theme::touchHeight), Tr("save"),
                             Theme::accent, Theme::onAccent);
   OnTap(save, &form, &AddBaby::Add);
-  Weak<Node> overlayRef(&overlay);
-  form.destroyScript = [overlayRef] {
-    if (overlayRef) overlayRef->Destroy();
-  };
+  OnTap(cancel, &close, &DestroyObject::OnClick);
+
   name.input.Activate();
 }
 
@@ -410,4 +405,8 @@ void BuildMainScreen(Node& root) {
 
   Node& disclaimer = BuildDisclaimer(panels);
   screen.Add<DisclaimerPop>().disclaimer = Weak<Node>(&disclaimer);
+
+  // The rate prompt lives on the run-long rate service, built before this screen: it must
+  // stay drawn above it.
+  if (RateScript* rate = RateScript::instance.Get()) rate->GetNode().SetAsLastSibling();
 }

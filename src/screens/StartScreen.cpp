@@ -47,6 +47,7 @@ void BuildStartScreen(Node& root) {
   root.AddChild("LanguageManager").Add<LanguageManager>();
   root.AddChild("SoundManager").Add<SoundManager>();
   Node& rate = root.AddChild("RateScript");
+  rate.SetRect(Rect::Fill());  // its prompt covers the whole canvas
   rate.Add<RateScript>();
   BuildRatePanel(rate);
   root.AddChild("FacebookPost").Add<FacebookPost>();

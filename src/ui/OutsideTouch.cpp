@@ -1,15 +1,13 @@
 #include "ui/OutsideTouch.h"
 
 #include "engine/core/World.h"
-#include "ui/PointerReleases.h"
-
-void OutsideTouch::OnStart() { PointerReleases::Of(GetWorld()); }
+#include "engine/widgets/InputRouter.h"
 
 void OutsideTouch::OnFrame() {
-  auto* releases = dynamic_cast<PointerReleases*>(GetWorld().GetInputHandler());
-  if (!releases) return;
+  InputRouter* router = InputRouter::Of(GetWorld());
+  if (!router) return;
   const WorldRect rect = GetNode().GetWorldRect();
-  for (Vec2 point : releases->ThisFrame()) {
+  for (Vec2 point : router->ReleasesThisFrame()) {
     if (!rect.Contains(point)) {
       GetNode().SetActive(false);
       return;

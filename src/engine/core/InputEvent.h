@@ -14,6 +14,7 @@ struct InputEvent {
   float wheelDelta = 0.0f;  // positive scrolls the content up (towards later items)
   Key key = Key::None;
   bool shift = false;
+  bool touch = false;  // from a finger: nothing stays hovered after it lifts
   std::string text;  // UTF-8, for TextInput
 };
 

@@ -14,7 +14,7 @@ class World;
 //   frames N          step N frames
 //   wait SECONDS      step frames until that much virtual time has passed
 //   expect #name      a node of that name exists and is active in the hierarchy
-// Hosts and widget layers add their own commands with AddCommand.
+// Hosts add the automation commands (AutomationCommands), whose `expect` also takes a label text.
 class ScriptRunner {
  public:
   struct Result {

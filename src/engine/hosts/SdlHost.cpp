@@ -153,7 +153,9 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
       const auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
                         : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                  : InputEvent::Type::PointerMove;
-      world_.PushInput(Pointer(type, p));
+      InputEvent finger = Pointer(type, p);
+      finger.touch = true;
+      world_.PushInput(std::move(finger));
       break;
     }
     case SDL_KEYDOWN: {

@@ -62,11 +62,22 @@ Graphic* InputRouter::HitTest(Vec2 point) const {
   return Hit(root, root.Frame(), point);
 }
 
+std::vector<Vec2> InputRouter::ReleasesThisFrame() const {
+  if (releaseStep_ != world_.StepIndex()) return {};
+  return releases_;
+}
+
 void InputRouter::Handle(const InputEvent& event) {
   switch (event.type) {
     case InputEvent::Type::PointerDown: PointerDown(event.position); break;
     case InputEvent::Type::PointerMove: PointerMove(event.position); break;
-    case InputEvent::Type::PointerUp: PointerUp(event.position); break;
+    case InputEvent::Type::PointerUp:
+      if (releaseStep_ != world_.StepIndex()) releases_.clear();
+      releaseStep_ = world_.StepIndex();
+      releases_.push_back(event.position);
+      PointerUp(event.position);
+      if (event.touch) SetHover(nullptr);
+      break;
     case InputEvent::Type::Wheel: Wheel(event.position, event.wheelDelta); break;
     case InputEvent::Type::KeyDown: KeyDown(event); break;
     case InputEvent::Type::TextInput:

@@ -38,7 +38,13 @@ class InputRouter : public InputHandler {
   // While a modal is open, keys go to it and Tab stays inside it.
   void PushModal(Element& modal);
 
+  // Where the pointer was released during the frame being run (empty in a frame without a
+  // release), for elements that react to a tap anywhere on the screen.
+  std::vector<Vec2> ReleasesThisFrame() const;
+
  private:
+  uint64_t releaseStep_ = 0;
+  std::vector<Vec2> releases_;
   void PointerDown(Vec2 p);
   void PointerMove(Vec2 p);
   void PointerUp(Vec2 p);

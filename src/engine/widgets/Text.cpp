@@ -21,10 +21,13 @@ void Text::SetFontSize(float size) {
   Repaint();
 }
 void Text::SetWeight(FontWeight weight) {
+  if (weight_ == weight) return;
+  weight_ = weight;
   layout_.SetWeight(weight);
   Repaint();
 }
 void Text::SetAlign(TextAlign align) {
+  if (align_ == align) return;
   align_ = align;
   layout_.SetAlign(align);
   Repaint();
@@ -35,14 +38,20 @@ void Text::SetVerticalAlign(VerticalAlign align) {
   Repaint();
 }
 void Text::SetWrap(bool wrap) {
+  if (wrap_ == wrap) return;
+  wrap_ = wrap;
   layout_.SetWrap(wrap);
   Repaint();
 }
 void Text::SetEllipsize(bool ellipsize) {
+  if (ellipsize_ == ellipsize) return;
+  ellipsize_ = ellipsize;
   layout_.SetEllipsize(ellipsize);
   Repaint();
 }
 void Text::SetMaxLines(int lines) {
+  if (maxLines_ == lines) return;
+  maxLines_ = lines;
   layout_.SetMaxLines(lines);
   Repaint();
 }

@@ -37,4 +37,8 @@ class Text : public Graphic {
   mutable TextLayout layout_;
   VerticalAlign verticalAlign_ = VerticalAlign::Middle;
   TextAlign align_ = TextAlign::Left;
+  FontWeight weight_ = FontWeight::Regular;
+  bool wrap_ = false;
+  bool ellipsize_ = false;
+  int maxLines_ = 0;
 };

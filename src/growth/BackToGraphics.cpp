@@ -1,0 +1,8 @@
+#include "growth/BackToGraphics.h"
+
+#include "engine/core/Node.h"
+
+void BackToGraphics::OnClick() {
+  if (panelToOpen) panelToOpen->SetActive(true);
+  if (crtPanel && crtPanel->ActiveSelf()) crtPanel->SetActive(false);
+}

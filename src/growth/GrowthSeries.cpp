@@ -1,0 +1,66 @@
+#include "growth/GrowthSeries.h"
+
+#include <cmath>
+
+#include "data/SqliteManager.h"
+#include "engine/platform/Numbers.h"
+#include "engine/platform/Prefs.h"
+#include "i18n/UnitConverter.h"
+
+namespace {
+
+bool Imperial(const Prefs& prefs, std::string_view column) {
+  if (column == "height") return prefs.GetInt("options_metric") == 0;
+  if (column == "weight") return prefs.GetInt("options_kg") == 0;
+  return false;
+}
+
+}  // namespace
+
+float GrowthSeries::ToDisplay(const Prefs& prefs, std::string_view column) {
+  if (!Imperial(prefs, column)) return 1.0f;
+  return column == "height" ? UnitConverter::kCmToInch : UnitConverter::kKgToLb;
+}
+
+double GrowthSeries::ToMetric(const Prefs& prefs, std::string_view column, double typed) {
+  if (!Imperial(prefs, column)) return typed;
+  const float v = static_cast<float>(typed);
+  return column == "height" ? UnitConverter::ConvertInchToCm(v) : UnitConverter::ConvertLbToKg(v);
+}
+
+std::string GrowthSeries::UnitKey(const Prefs& prefs, std::string_view column) {
+  const bool imperial = Imperial(prefs, column);
+  if (column == "weight") return imperial ? "lbs" : "kg";
+  return imperial ? "in" : "cm";
+}
+
+std::string GrowthSeries::CellText(const DbValue& value, const Numbers& numbers) {
+  if (const auto* i = std::get_if<int32_t>(&value)) return numbers.FormatInt(*i);
+  if (const auto* d = std::get_if<double>(&value)) return numbers.FormatDouble(*d);
+  if (const auto* s = std::get_if<std::string>(&value)) return *s;
+  return "";
+}
+
+std::optional<double> GrowthSeries::CellNumber(const DbValue& value) {
+  if (const auto* i = std::get_if<int32_t>(&value)) return *i;
+  if (const auto* d = std::get_if<double>(&value); d && std::isfinite(*d)) return *d;
+  return std::nullopt;
+}
+
+std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::string& table, const std::string& column,
+                                             const DbValue& childId) {
+  std::vector<StoredSample> out;
+  const ResultTablePtr rows = sql.SelectQuery(table, "*", "");
+  if (!rows) return out;
+  out.reserve(rows->Rows.size());
+  for (const ResultRowPtr& row : rows->Rows) {
+    if (row->Get("baby_id") != childId) continue;
+    // A real "age" stays a real so that the curve can tell a whole number of days from a fraction.
+    StoredSample s;
+    if (const auto* i = std::get_if<int32_t>(&row->Get("age"))) s.age = *i;
+    else if (const auto* d = std::get_if<double>(&row->Get("age"))) s.age = *d;
+    s.value = CellNumber(row->Get(column));
+    out.push_back(s);
+  }
+  return out;
+}

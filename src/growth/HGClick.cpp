@@ -1,0 +1,8 @@
+#include "growth/HGClick.h"
+
+#include "engine/core/Node.h"
+
+void HGClick::OnClick() {
+  if (heightPan) heightPan->SetActive(true);
+  if (graphPan) graphPan->SetActive(false);
+}

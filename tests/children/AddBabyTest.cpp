@@ -1,0 +1,236 @@
+#include "children/AddBaby.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ChildrenTestSupport.h"
+#include "children/CheckText.h"
+#include "children/OpenCalendar.h"
+#include "engine/widgets/DatePicker.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Text.h"
+#include "ui/DestroyObject.h"
+
+namespace {
+
+using childrentest::ChildrenApp;
+
+constexpr Color kOwn = Color::Hex(0xF5EFE7);
+constexpr Color kEmpty = Color::Hex(0xF8C8C4);
+
+// The form as a screen configures it: four fields with their backgrounds, a sex toggle.
+struct Form {
+  ChildrenApp& app;
+  AddBaby* form = nullptr;
+  InputField* name = nullptr;
+  Text* date = nullptr;
+  InputField* height = nullptr;
+  InputField* weight = nullptr;
+  Image* images[4] = {};  // name, birth, height, weight
+  Node* root = nullptr;
+
+  explicit Form(ChildrenApp& a) : app(a) {
+    Node& root = app.world->Root().AddChild("form");
+    this->root = &root;
+    form = &root.Add<AddBaby>();
+    form->emptyColor = kEmpty;
+    auto field = [&](const char* id, int i) {
+      Node& n = root.AddChild(id);
+      images[i] = &n.Add<Image>();
+      images[i]->SetColor(kOwn);
+      return &n.Add<InputField>();
+    };
+    name = field("name", 0);
+    Node& d = root.AddChild("date");
+    images[1] = &d.Add<Image>();
+    images[1]->SetColor(kOwn);
+    date = &d.AddChild("text").Add<Text>();
+    height = field("height", 2);
+    weight = field("weight", 3);
+    height->SetContentType(ContentType::DecimalNumber);
+    weight->SetContentType(ContentType::DecimalNumber);
+    CheckText& sex = root.AddChild("sex").Add<CheckText>();
+    form->childName = Weak<InputField>(name);
+    form->dateOfBirth = Weak<Text>(date);
+    form->height = Weak<InputField>(height);
+    form->weight = Weak<InputField>(weight);
+    form->sex = Weak<CheckText>(&sex);
+    form->childImage = Weak<Graphic>(images[0]);
+    form->birthImage = Weak<Graphic>(images[1]);
+    form->heightImage = Weak<Graphic>(images[2]);
+    form->weightImage = Weak<Graphic>(images[3]);
+    DestroyObject& close = root.Add<DestroyObject>();
+    close.obj = Weak<Node>(&root);
+    form->destroyScript = Weak<DestroyObject>(&close);
+    app.world->FlushActivation();
+    app.world->Step(0.0f);  // the toggle starts
+  }
+  void Fill(const char* n, const char* d, const char* h, const char* w) {
+    name->SetText(n);
+    date->SetText(d);
+    height->SetText(h);
+    weight->SetText(w);
+  }
+  bool Closed() const { return root->IsDestroyed(); }
+  bool Flashing(int i) const { return images[i]->GetColor() == kEmpty; }
+};
+
+TEST(AddBaby, EveryEmptyFieldFlashesAtOnceAndNothingIsStored) {
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* date;
+    const char* height;
+    const char* weight;
+    bool flashes[4];
+  } cases[] = {
+      {"all four empty", "", "", "", "", {true, true, true, true}},
+      {"only the name empty", "", "03/05/2024", "50", "3.2", {true, false, false, false}},
+      {"no birth date", "Ana", "", "50", "3.2", {false, true, false, false}},
+      {"height and weight empty", "Ana", "03/05/2024", "", "", {false, false, true, true}},
+      {"two decimal marks", "Ana", "03/05/2024", "50.5", "3.2.1", {false, false, false, true}},
+      {"not a finite number", "Ana", "03/05/2024", "inf", "3", {false, false, true, false}},
+  };
+  for (const auto& c : cases) {
+    ChildrenApp app;
+    Form f(app);
+    f.Fill(c.name, c.date, c.height, c.weight);
+    f.form->Add();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.Flashing(i), c.flashes[i]) << c.what << ", field " << i;
+    EXPECT_EQ(app.ChildCount(), 0) << c.what;
+    EXPECT_FALSE(f.Closed()) << c.what << ": the form stays open";
+    EXPECT_FALSE(ChildSpawner::shouldUpdate) << c.what;
+    EXPECT_FALSE(MenuList::shouldUpdate) << c.what;
+    EXPECT_EQ(f.name->GetText(), c.name) << c.what << ": typed values stay";
+    app.world->Step(0.51f);
+    app.world->Step(0.01f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.images[i]->GetColor(), kOwn) << c.what << ", field " << i;
+  }
+}
+
+TEST(AddBaby, ASecondTapDuringAFlashDoesNotRestartIt) {
+  ChildrenApp app;
+  Form f(app);
+  f.form->Add();
+  app.world->Step(0.3f);
+  f.form->Add();
+  EXPECT_TRUE(f.Flashing(0));
+  app.world->Step(0.25f);  // 0.55 s after the first tap
+  EXPECT_FALSE(f.Flashing(0)) << "back to its own colour half a second after the first tap";
+  EXPECT_EQ(f.images[0]->GetColor(), kOwn);
+}
+
+TEST(AddBaby, StoresTheChildInMetricWithItsFirstMeasurements) {
+  struct Case {
+    const char* what;
+    int metric, kg;
+    const char* height;
+    const char* weight;
+    double storedHeight, storedWeight;
+  } cases[] = {
+      {"metric", 1, 1, "20", "10", 20.0, 10.0},
+      {"inches and pounds", 0, 0, "20", "10", 50.80003, 4.53592},
+      {"zeros are measurements too", 1, 1, "0", "0", 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    ChildrenApp app;
+    app.Prefs().SetInt("options_metric", c.metric);
+    app.Prefs().SetInt("options_kg", c.kg);
+    Form f(app);
+    f.Fill("Ana", "03/05/2024", c.height, c.weight);
+    f.form->Add();
+    ASSERT_EQ(app.ChildCount(), 1) << c.what;
+    ResultRowPtr row = app.LastChild();
+    EXPECT_EQ(row->GetDouble("height"), c.storedHeight) << c.what;
+    EXPECT_EQ(row->GetDouble("weight"), c.storedWeight) << c.what;
+    EXPECT_EQ(row->GetString("sex"), "M") << c.what << ": an untouched toggle is a boy";
+    EXPECT_EQ(row->GetString("birth_date"), "03/05/2024");
+    EXPECT_EQ(row->GetString("photo_path"), "") << "never null";
+    auto h = app.data->sqlManager->sqlDB->Query("SELECT height FROM Height WHERE baby_id = ?", {row->GetInt("_id")});
+    ASSERT_EQ(h->Rows.size(), 1u) << c.what;
+    EXPECT_EQ(h->Rows[0]->GetDouble("height"), c.storedHeight) << c.what;
+    EXPECT_TRUE(f.Closed()) << c.what;
+    EXPECT_TRUE(ChildSpawner::shouldUpdate);
+    EXPECT_TRUE(MenuList::shouldUpdate);
+    EXPECT_EQ(app.Prefs().GetInt("loadId"), 0) << "the new child does not become the current one";
+  }
+}
+
+TEST(AddBaby, TakesAnyNameAndEitherDecimalMarkInEveryLocale) {
+  for (const char* locale : {"en_US", "ro_RO"}) {
+    ChildrenApp app(locale);
+    Form f(app);
+    f.Fill("Ștefan-Ioan D'Arcy Popescu", "03/05/2024", "50.5", "3,5");
+    f.form->Add();
+    ASSERT_EQ(app.ChildCount(), 1) << locale;
+    ResultRowPtr row = app.LastChild();
+    EXPECT_EQ(row->GetString("baby_name"), "Ștefan-Ioan D'Arcy Popescu") << locale;
+    EXPECT_DOUBLE_EQ(row->GetDouble("height"), 50.5) << locale;
+    EXPECT_DOUBLE_EQ(row->GetDouble("weight"), 3.5) << locale << ": never 35";
+  }
+}
+
+TEST(AddBaby, ParseMeasurement) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* text;
+    float value;  // NaN: refused
+  } cases[] = {{"3.5", 3.5f}, {"3,5", 3.5f}, {" 12 ", 12.0f}, {"0", 0.0f}, {"1.2.3", nan}, {"1,2.3", nan},
+               {"1.000,5", nan}, {"NaN", nan}, {"inf", nan}, {"1e999", nan}, {"", nan}, {",", nan}};
+  for (const char* locale : {"en_US", "ro_RO"}) {
+    Numbers numbers(locale);
+    for (const auto& c : cases) {
+      auto v = AddBaby::ParseMeasurement(numbers, c.text);
+      if (std::isnan(c.value)) EXPECT_FALSE(v.has_value()) << locale << " \"" << c.text << "\"";
+      else EXPECT_EQ(v.value_or(-1.0f), c.value) << locale << " \"" << c.text << "\"";
+    }
+  }
+}
+
+TEST(AddBaby, WithoutADataManagerNothingIsStoredButTheListsAreAskedToRefresh) {
+  World world(Services::ForTests());
+  Node& node = world.Root().AddChild("form");
+  AddBaby& form = node.Add<AddBaby>();
+  DestroyObject& close = node.Add<DestroyObject>();
+  close.obj = Weak<Node>(&node);
+  form.destroyScript = Weak<DestroyObject>(&close);
+  form.Add();
+  EXPECT_FALSE(node.IsDestroyed());
+  EXPECT_TRUE(ChildSpawner::shouldUpdate);
+  EXPECT_TRUE(MenuList::shouldUpdate);
+  ChildSpawner::shouldUpdate = MenuList::shouldUpdate = false;
+}
+
+TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
+  ChildrenApp app;
+  Node& button = app.world->Root().AddChild("date");
+  Text& text = button.AddChild("text").Add<Text>();
+  Node& hint = button.AddChild("hint");
+  OpenCalendar& calendar = button.Add<OpenCalendar>();
+  calendar.dateText = Weak<Text>(&text);
+  calendar.placeHolder = Weak<Node>(&hint);
+
+  calendar.OnClick();
+  DatePicker* picker = DatePicker::Current(*app.world);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->Year(), 2026);
+  EXPECT_EQ(picker->Month(), 3);
+  EXPECT_EQ(picker->Day(), 15) << "opens on today";
+  picker->Cancel();
+  app.world->Step(0.01f);
+  EXPECT_EQ(text.GetText(), "");
+  EXPECT_TRUE(hint.ActiveSelf()) << "cancelling changes nothing";
+
+  calendar.OnClick();
+  picker = DatePicker::Current(*app.world);
+  ASSERT_NE(picker, nullptr);
+  picker->SetDate(2024, 3, 5);
+  picker->Confirm();
+  EXPECT_EQ(text.GetText(), "03/05/2024");
+  EXPECT_FALSE(hint.ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "engine/hosts/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/platform/RecordingLog.h"
+#include "engine/platform/Services.h"
+
+namespace {
+
+TEST(SdlAudioTest, WithoutADeviceItLogsOnceAndStaysSilent) {
+  Services s = Services::ForTests();
+  RecordingLog log;
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    SdlAudio audio(*s.files, log);
+    EXPECT_FALSE(audio.HasDevice());
+    EXPECT_FALSE(audio.Load("tap", "sounds/gallery-tap.wav"));
+    audio.Play("tap");
+    audio.Play("never-loaded");
+  }
+  EXPECT_EQ(log.Lines().size(), 1u);
+  ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudioTest, LoadsFromTheAssetsOnceAndPlaysOnTheDummyDevice) {
+  Services s = Services::ForTests();
+  RecordingLog log;
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    SdlAudio audio(*s.files, log);
+    ASSERT_TRUE(audio.HasDevice());
+    EXPECT_TRUE(audio.Load("tap", "sounds/gallery-tap.wav"));
+    EXPECT_TRUE(audio.Load("tap", "sounds/gallery-tap.wav"));
+    audio.Play("tap");
+    audio.Play("tap");  // starts again from the beginning
+    EXPECT_FALSE(audio.Load("other", "sounds/none-such.wav"));
+    EXPECT_FALSE(audio.Load("escape", "../outside.wav"));
+  }
+  EXPECT_EQ(log.Lines().size(), 2u);  // the two sounds that could not be read
+  ::unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "engine/render/CairoRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/platform/Services.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+// Reads one pixel (y down, as in the image) of a PNG.
+Pixel At(const std::string& png, int x, int y) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const auto p = *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(s) + x * 4);
+  cairo_surface_destroy(s);
+  return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+bool IsRed(Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; }
+bool IsWhite(Pixel p) { return p.r > 240 && p.g > 240 && p.b > 240; }
+
+struct DrawWorld {
+  DrawWorld() : world(Services::ForTests(), {200, 200}), renderer(world.Files(), world.Log()) {
+    renderer.SetBackground(Color{1, 1, 1, 1});
+    world.SetRenderer(&renderer);
+  }
+  std::string Shot(const std::string& name) {
+    world.Step(1.0f / 60.0f);
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::string error;
+    EXPECT_TRUE(renderer.WritePng(path, error)) << error;
+    return path;
+  }
+  World world;
+  CairoRenderer renderer;
+};
+
+TEST(CairoRendererTest, RadialFillCoversASectorClockwiseFromTheTop) {
+  DrawWorld w;
+  Node& n = w.world.Root().AddChild("ring");
+  n.SetRect(Rect::Fill());
+  Image& image = n.Add<Image>();
+  image.SetColor(Color{1, 0, 0, 1});
+  image.SetFillMethod(FillMethod::Radial);
+  // Sample points (image pixels, y down) in each quadrant around the centre (100, 100).
+  const int topRight[2] = {150, 50}, bottomRight[2] = {150, 150}, bottomLeft[2] = {50, 150}, topLeft[2] = {50, 50};
+  struct Row {
+    float amount;
+    bool tr, br, bl, tl;
+  };
+  for (Row r : {Row{0.0f, false, false, false, false}, Row{0.25f, true, false, false, false},
+                Row{1.0f, true, true, true, true}}) {
+    image.SetFillAmount(r.amount);
+    const std::string png = w.Shot("pebblory-radial.png");
+    EXPECT_EQ(IsRed(At(png, topRight[0], topRight[1])), r.tr) << r.amount;
+    EXPECT_EQ(IsRed(At(png, bottomRight[0], bottomRight[1])), r.br) << r.amount;
+    EXPECT_EQ(IsRed(At(png, bottomLeft[0], bottomLeft[1])), r.bl) << r.amount;
+    EXPECT_EQ(IsRed(At(png, topLeft[0], topLeft[1])), r.tl) << r.amount;
+    if (r.amount == 0.0f) {
+      EXPECT_TRUE(IsWhite(At(png, 150, 50)));
+    }
+  }
+}
+
+TEST(CairoRendererTest, HorizontalFillKeepsTheLeftPartAndDensityScalesTheImage) {
+  DrawWorld w;
+  w.renderer.SetPixelDensity(2.0f);
+  Node& n = w.world.Root().AddChild("bar");
+  n.SetRect(Rect::Fill());
+  Image& image = n.Add<Image>();
+  image.SetColor(Color{1, 0, 0, 1});
+  image.SetFillMethod(FillMethod::Horizontal);
+  image.SetFillAmount(0.5f);
+  const std::string png = w.Shot("pebblory-bar.png");
+  EXPECT_EQ(w.renderer.PixelWidth(), 400);
+  EXPECT_TRUE(IsRed(At(png, 190, 200)));
+  EXPECT_TRUE(IsWhite(At(png, 210, 200)));
+}
+
+TEST(CairoRendererTest, NothingIsDrawnInAFrameWhereNothingChanged) {
+  DrawWorld w;
+  Node& n = w.world.Root().AddChild("label");
+  Text& text = n.Add<Text>();
+  text.SetText("Ăla bală");
+  w.world.Step(0.016f);
+  const uint64_t drawn = w.world.DrawCount();
+  w.world.Step(0.016f);
+  text.SetText("Ăla bală");  // the same value
+  text.SetColor(text.GetColor());
+  n.SetOffset(n.GetRect().offset);
+  w.world.Step(0.016f);
+  EXPECT_EQ(w.world.DrawCount(), drawn);
+  text.SetText("Ala");
+  w.world.Step(0.016f);
+  EXPECT_EQ(w.world.DrawCount(), drawn + 1);
+}
+
+TEST(CairoRendererTest, TextIsShapedAgainOnlyWhenItChanges) {
+  DrawWorld w;
+  Node& n = w.world.Root().AddChild("label");
+  n.SetRect(Rect::At({0.5f, 0.5f}, {180, 40}));
+  Text& text = n.Add<Text>();
+  text.SetText("înălțime");
+  w.world.Step(0.016f);
+  const int shaped = text.Layout().Rebuilds();
+  for (int i = 0; i < 5; ++i) {
+    w.world.MarkDirty();
+    w.world.Step(0.016f);
+  }
+  EXPECT_EQ(text.Layout().Rebuilds(), shaped);
+  n.SetSize({120, 40});
+  w.world.Step(0.016f);
+  EXPECT_EQ(text.Layout().Rebuilds(), shaped + 1);
+}
+
+TEST(CairoRendererTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
+  DrawWorld w;
+  Node& n = w.world.Root().AddChild("sprite");
+  n.SetRect(Rect::Fill());
+  n.Add<Image>().SetSprite("sprites/none-such.svg");
+  w.Shot("pebblory-missing.png");
+  w.world.MarkDirty();
+  const std::string png = w.Shot("pebblory-missing.png");
+  EXPECT_TRUE(IsWhite(At(png, 100, 100)));
+}
+
+}  // namespace

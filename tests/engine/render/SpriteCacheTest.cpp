@@ -1,0 +1,64 @@
+#include "engine/render/SpriteCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/DiskFiles.h"
+#include "engine/platform/RecordingLog.h"
+
+namespace {
+
+uint32_t PixelAt(cairo_surface_t* s, int x, int y) {
+  cairo_surface_flush(s);
+  return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + x * 4);
+}
+
+// An asset folder with a 4x4 red PNG and a half-blue SVG.
+struct SpriteAssets {
+  SpriteAssets() {
+    std::filesystem::create_directories(folder / "sprites");
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* cr = cairo_create(png);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(png, (folder / "sprites/red.png").c_str());
+    cairo_surface_destroy(png);
+    std::ofstream(folder / "sprites/half.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="5" height="10" fill="#0000FF"/></svg>)";
+  }
+  ~SpriteAssets() { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "pebblory-sprite-test";
+};
+
+TEST(SpriteCacheTest, RasterisesEachSizeAndTintOnce) {
+  SpriteAssets assets;
+  DiskFiles files = DiskFiles::ForFolders((assets.folder / "data").string(), assets.folder.string());
+  RecordingLog log;
+  SpriteCache cache(files, log);
+
+  cairo_surface_t* red = cache.Raster("sprites/red.png", 40, 20, Color{1, 1, 1, 1});
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_width(red), 40);
+  EXPECT_EQ(PixelAt(red, 20, 10), 0xFFFF0000u);
+  EXPECT_EQ(cache.Raster("sprites/red.png", 40, 20, Color{1, 1, 1, 0.5f}), red);  // alpha is applied when drawn
+  EXPECT_EQ(cache.RasterCount(), 1u);
+
+  cairo_surface_t* svg = cache.Raster("sprites/half.svg", 100, 100, Color{1, 1, 1, 1});
+  ASSERT_NE(svg, nullptr);
+  EXPECT_EQ(PixelAt(svg, 20, 50), 0xFF0000FFu);
+  EXPECT_EQ(PixelAt(svg, 80, 50) >> 24, 0u);  // transparent where the drawing is not
+  cairo_surface_t* dark = cache.Raster("sprites/half.svg", 100, 100, Color{0.5f, 0.5f, 0.5f, 1});
+  EXPECT_NE(dark, svg);
+  EXPECT_EQ(PixelAt(dark, 20, 50) & 0xFF, 0x80u);
+  EXPECT_NE(cache.Raster("sprites/half.svg", 50, 50, Color{1, 1, 1, 1}), svg);
+  EXPECT_EQ(cache.RasterCount(), 4u);
+
+  EXPECT_EQ(cache.Raster("sprites/missing.svg", 10, 10, Color{}), nullptr);
+  EXPECT_EQ(cache.Raster("sprites/missing.svg", 12, 12, Color{}), nullptr);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "engine/widgets/DatePicker.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+
+#include "engine/widgets/WidgetWorld.h"
+
+namespace {
+
+using Date = std::tuple<int, int, int>;
+
+struct PickerWorld : WidgetWorld {
+  DatePicker& Open(int y, int m, int d) {
+    DatePicker& p = DatePicker::Open(world, y, m, d, [this](int yy, int mm, int dd) { picked = Date{yy, mm, dd}; });
+    Frames();
+    return p;
+  }
+  std::optional<Date> picked;
+};
+
+TEST(DatePickerTest, ConfirmCallsBackWithTheChosenDateAndCloses) {
+  PickerWorld w;
+  DatePicker& p = w.Open(2026, 3, 15);
+  EXPECT_EQ(DatePicker::Current(w.world), &p);
+  EXPECT_EQ(p.Title(), "March 2026");
+  w.Key(Key::Right);
+  w.Key(Key::Down);
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 23));
+  w.Key(Key::Enter);
+  EXPECT_EQ(w.picked, Date(2026, 3, 23));
+  EXPECT_EQ(DatePicker::Current(w.world), nullptr);
+  EXPECT_EQ(w.world.Root().Find("date-picker"), nullptr);
+}
+
+TEST(DatePickerTest, CancelChangesNothing) {
+  for (int how = 0; how < 3; ++how) {
+    PickerWorld w;
+    DatePicker& p = w.Open(2026, 3, 15);
+    p.StepMonth(1);
+    if (how == 0) w.Key(Key::Escape);
+    if (how == 1) w.Tap(w.world.Root().Find("date-cancel")->GetWorldRect().Center());
+    if (how == 2) w.Tap({360, 20});  // beside the card
+    w.Frames();
+    EXPECT_FALSE(w.picked) << how;
+    EXPECT_EQ(DatePicker::Current(w.world), nullptr) << how;
+  }
+}
+
+TEST(DatePickerTest, MonthAndYearStepsKeepTheDayInTheMonth) {
+  PickerWorld w;
+  DatePicker& p = w.Open(2024, 1, 31);
+  struct Row {
+    int months;
+    Date after;
+  };
+  for (Row r : {Row{1, {2024, 2, 29}}, Row{12, {2025, 2, 28}}, Row{-2, {2024, 12, 28}}, Row{-12, {2023, 12, 28}}}) {
+    p.StepMonth(r.months);
+    EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), r.after) << r.months;
+  }
+  w.Tap(w.world.Root().Find("date-next-year")->GetWorldRect().Center());
+  EXPECT_EQ(p.Title(), "December 2024");
+  w.Tap(w.world.Root().Find("date-prev-month")->GetWorldRect().Center());
+  EXPECT_EQ(p.Title(), "November 2024");
+}
+
+TEST(DatePickerTest, TappingADayChoosesIt) {
+  PickerWorld w;
+  w.Open(2026, 3, 15);  // March 2026 starts on a Sunday: the 1st is the 7th cell
+  Node* card = w.world.Root().Find("date-card");
+  ASSERT_NE(card, nullptr);
+  int seen = 0;
+  for (size_t i = 0; i < card->ChildCount(); ++i) {
+    Node& cell = card->Child(i);
+    if (cell.Name() != "date-day" || !cell.ActiveSelf()) continue;
+    if (++seen == 2) w.Tap(cell.GetWorldRect().Center());
+  }
+  EXPECT_EQ(seen, 31);
+  w.Tap(w.world.Root().Find("date-confirm")->GetWorldRect().Center());
+  EXPECT_EQ(w.picked, Date(2026, 3, 2));
+}
+
+TEST(DatePickerTest, AnImpossibleStartDateFallsBackInsideTheMonth) {
+  PickerWorld w;
+  DatePicker& p = w.Open(2026, 2, 31);
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 2, 28));
+}
+
+}  // namespace

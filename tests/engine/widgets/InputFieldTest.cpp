@@ -1,0 +1,154 @@
+#include "engine/widgets/InputField.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetWorld.h"
+
+namespace {
+
+struct FieldWorld : WidgetWorld {
+  FieldWorld() {
+    Node& n = world.Root().AddChild("field");
+    n.SetRect(Rect::At({0.5f, 0.5f}, {400, 88}));
+    n.Add<Image>();
+    field = &n.Add<InputField>();
+    Node& t = n.AddChild("text");
+    t.SetRect(Rect::Fill());
+    text = &t.Add<Text>();
+    Node& p = n.AddChild("placeholder");
+    p.SetRect(Rect::Fill());
+    placeholder = &p.Add<Text>();
+    placeholder->SetText("Name");
+    Node& m = world.Root().AddChild("message");
+    message = &m.Add<Text>();
+    field->SetTextComponent(*text);
+    field->SetPlaceholder(*placeholder);
+    field->SetMessageText(*message);
+    field->AddOnEndEdit([this](const std::string& t) { ended.push_back(t); });
+    Frames();
+  }
+  InputField* field;
+  Text* text;
+  Text* placeholder;
+  Text* message;
+  std::vector<std::string> ended;
+};
+
+class NotEmpty : public Validator {
+ public:
+  bool IsTextValid(const std::string& text, std::string& message) override {
+    message = "Please enter a name";
+    return !text.empty();
+  }
+};
+
+TEST(InputFieldTest, EditsMultiByteTextByWholeCodePoints) {
+  FieldWorld w;
+  w.Tap({360, 640});
+  EXPECT_TRUE(w.field->IsFocused());
+  EXPECT_TRUE(w.router->WantsTextInput());
+  w.Type("Ștefan ă👶");
+  EXPECT_EQ(w.text->GetText(), "Ștefan ă👶");
+  EXPECT_FALSE(w.placeholder->GetNode().ActiveSelf());
+  w.Key(Key::Backspace);  // the four-byte emoji goes at once
+  EXPECT_EQ(w.field->GetText(), "Ștefan ă");
+  w.Key(Key::Backspace);
+  EXPECT_EQ(w.field->GetText(), "Ștefan ");
+  w.Key(Key::Home);
+  w.Key(Key::Right);  // past "Ș" (two bytes)
+  EXPECT_EQ(w.field->Caret(), 2u);
+  w.Type("â");
+  EXPECT_EQ(w.field->GetText(), "Șâtefan ");
+  w.Key(Key::Left);
+  w.Key(Key::Backspace);
+  EXPECT_EQ(w.field->GetText(), "âtefan ");
+  w.Key(Key::Delete);
+  EXPECT_EQ(w.field->GetText(), "tefan ");
+  w.Type("a\nb\x01");  // one line, no control characters
+  EXPECT_EQ(w.field->GetText(), "abtefan ");
+  w.field->Insert("\xC8");  // a cut-off sequence is dropped, not stored
+  EXPECT_EQ(w.field->GetText(), "abtefan ");
+}
+
+TEST(InputFieldTest, DecimalNumbersTakeDigitsOneSeparatorAndALeadingMinus) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  for (Case c : {Case{"50.5", "50.5"}, Case{"50,5", "50,5"}, Case{"5.0.1", "5.01"}, Case{"5,0.1", "5,01"},
+                 Case{"-3.2", "-3.2"}, Case{"3-2", "32"}, Case{"--1", "-1"}, Case{"1e5", "15"},
+                 Case{"٣4", "4"}, Case{" 7 ", "7"}}) {
+    FieldWorld w;
+    w.field->SetContentType(ContentType::DecimalNumber);
+    w.field->Select();
+    w.Type(c.typed);
+    EXPECT_EQ(w.field->GetText(), c.kept) << c.typed;
+  }
+  FieldWorld w;
+  w.field->SetContentType(ContentType::DecimalNumber);
+  w.field->Select();
+  w.Type("-12");
+  w.Key(Key::Home);
+  w.Type("9.");  // nothing goes before the minus
+  EXPECT_EQ(w.field->GetText(), "-12");
+}
+
+TEST(InputFieldTest, EndOfEditOnEnterAndOnFocusLoss) {
+  FieldWorld w;
+  w.Tap({360, 640});
+  w.Type("Ana");
+  w.Key(Key::Enter);
+  EXPECT_FALSE(w.field->IsFocused());
+  EXPECT_EQ(w.ended, (std::vector<std::string>{"Ana"}));
+  w.Tap({360, 640});
+  w.Type("!");
+  w.Tap({360, 100});  // somewhere else
+  EXPECT_FALSE(w.field->IsFocused());
+  EXPECT_EQ(w.ended, (std::vector<std::string>{"Ana", "Ana!"}));
+  w.field->SetText("Ion");  // set by code: no end of edit
+  EXPECT_EQ(w.ended.size(), 2u);
+}
+
+TEST(InputFieldTest, ValidatorMessageIsShownAndCleared) {
+  FieldWorld w;
+  w.field->AddValidator(std::make_unique<NotEmpty>());
+  w.field->Activate();
+  w.Key(Key::Enter);
+  EXPECT_EQ(w.field->Message(), "Please enter a name");
+  EXPECT_EQ(w.message->GetText(), "Please enter a name");
+  EXPECT_TRUE(w.message->GetNode().ActiveSelf());
+  w.field->Activate();
+  w.Type("A");  // once shown, the message follows the text
+  EXPECT_EQ(w.field->Message(), "");
+  EXPECT_FALSE(w.message->GetNode().ActiveSelf());
+  w.Key(Key::Backspace);
+  EXPECT_EQ(w.message->GetText(), "Please enter a name");
+}
+
+TEST(InputFieldTest, CharacterLimitCountsCodePoints) {
+  FieldWorld w;
+  w.field->SetCharacterLimit(3);
+  w.field->Select();
+  w.Type("ăîșț");
+  EXPECT_EQ(w.field->GetText(), "ăîș");
+}
+
+TEST(InputFieldTest, TabMovesTheFocusBetweenFields) {
+  FieldWorld w;
+  Node& second = w.world.Root().AddChild("second");
+  second.SetRect(Rect::At({0.5f, 0.2f}, {400, 88}));
+  InputField& other = second.Add<InputField>();
+  w.Frames();
+  w.field->Select();
+  w.Type("x");
+  w.Key(Key::Tab);
+  EXPECT_FALSE(w.field->IsFocused());
+  EXPECT_TRUE(other.IsFocused());
+  EXPECT_EQ(w.ended, (std::vector<std::string>{"x"}));
+  w.Type("7");
+  EXPECT_EQ(other.GetText(), "7");
+}
+
+}  // namespace

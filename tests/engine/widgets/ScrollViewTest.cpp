@@ -1,0 +1,106 @@
+#include "engine/widgets/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetWorld.h"
+
+namespace {
+
+// A 400-high viewport over 1000 units of content: offsets 0..600.
+struct ScrollWorld : WidgetWorld {
+  ScrollWorld() {
+    Node& viewport = world.Root().AddChild("viewport");
+    viewport.SetRect(Rect::At({0.5f, 0.5f}, {600, 400}));  // y from 440 to 840
+    viewport.Add<Image>();
+    scroll = &viewport.Add<ScrollView>();
+    Node& content = viewport.AddChild("content");
+    Rect r = Rect::At({0.5f, 1.0f}, {600, 1000});
+    content.SetRect(r);
+    scroll->SetContent(content);
+    Frames();
+  }
+  ScrollView* scroll;
+};
+
+TEST(ScrollViewTest, DragMovesTheContentAndClampsAtBothEnds) {
+  ScrollWorld w;
+  EXPECT_FLOAT_EQ(w.scroll->MaxPosition(), 600.0f);
+  w.scroll->SetInertia(false);
+  w.Drag({360, 500}, {360, 700}, 10);  // finger up: later content comes into view
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 200.0f);
+  EXPECT_FLOAT_EQ(w.scroll->Content()->GetRect().offset.y, 200.0f);
+  w.Drag({360, 450}, {360, 830}, 10);
+  w.Drag({360, 450}, {360, 830}, 10);
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 600.0f);
+  w.Drag({360, 830}, {360, 450}, 4);
+  w.Drag({360, 830}, {360, 450}, 4);
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 0.0f);
+  w.scroll->SetPosition(-50.0f);
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 0.0f);
+}
+
+TEST(ScrollViewTest, WheelStepsAndClamps) {
+  ScrollWorld w;
+  InputEvent wheel;
+  wheel.type = InputEvent::Type::Wheel;
+  wheel.position = {360, 640};
+  wheel.wheelDelta = 2.0f;
+  w.world.PushInput(wheel);
+  w.Frames();
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 160.0f);
+  wheel.wheelDelta = -10.0f;
+  w.world.PushInput(wheel);
+  w.Frames();
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 0.0f);
+}
+
+TEST(ScrollViewTest, InertiaGlidesAfterAFlingThenStops) {
+  ScrollWorld w;
+  w.Drag({360, 460}, {360, 560}, 5);  // 100 units in 5 frames: 1200 units a second
+  const float released = w.scroll->Position();
+  EXPECT_GT(w.scroll->Velocity(), 500.0f);
+  w.Frames(10);
+  const float gliding = w.scroll->Position();
+  EXPECT_GT(gliding, released);
+  w.Frames(600);
+  EXPECT_EQ(w.scroll->Velocity(), 0.0f);
+  const float rest = w.scroll->Position();
+  w.Frames(30);
+  EXPECT_EQ(w.scroll->Position(), rest);
+  EXPECT_LE(rest, w.scroll->MaxPosition());
+  EXPECT_FALSE(w.world.HasPendingWork());  // an idle host may sleep
+}
+
+TEST(ScrollViewTest, AFlingIntoTheLimitStopsThere) {
+  ScrollWorld w;
+  w.scroll->SetPosition(560.0f);
+  w.Drag({360, 460}, {360, 520}, 2);
+  w.Frames(5);
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 600.0f);
+  EXPECT_EQ(w.scroll->Velocity(), 0.0f);
+}
+
+TEST(ScrollViewTest, AFingerThatRestsBeforeLiftingDoesNotFling) {
+  ScrollWorld w;
+  w.Pointer(InputEvent::Type::PointerDown, {360, 460});
+  w.Frames();
+  w.Pointer(InputEvent::Type::PointerMove, {360, 560});
+  w.Frames(30);  // half a second still
+  w.Pointer(InputEvent::Type::PointerUp, {360, 560});
+  w.Frames(5);
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 100.0f);
+}
+
+TEST(ScrollViewTest, ContentOutsideTheViewportIsNotHit) {
+  ScrollWorld w;
+  Node& item = w.scroll->Content()->AddChild("item");
+  item.SetRect(Rect::At({0.5f, 0.0f}, {600, 100}));  // the content's bottom, out of view
+  Image& image = item.Add<Image>();
+  w.Frames();
+  EXPECT_NE(w.router->HitTest({360, 300}), &image);
+  w.scroll->SetPosition(600.0f);
+  EXPECT_EQ(w.router->HitTest({360, 480}), &image);
+}
+
+}  // namespace
