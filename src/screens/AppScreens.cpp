@@ -5,8 +5,8 @@
 #include "screens/GalleryScreen.h"
 #include "screens/GrowthScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/MilestonesScreen.h"
 #include "screens/OverviewScreen.h"
-#include "screens/PlaceholderScreens.h"
 #include "screens/StartScreen.h"
 
 namespace {
@@ -31,8 +31,7 @@ void RegisterAppScreens(World& world) {
   world.RegisterScreen("Main", BuildMainScreen);
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
   world.RegisterScreen("BabyScreen", BuildOverviewScreen);
-  // A stand-in until the milestone screens land.
-  world.RegisterScreen("Milestones", BuildMilestonesPlaceholder);
+  world.RegisterScreen("Milestones", BuildMilestonesScreen);
   world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
   world.RegisterScreen(kGrowthScreen, BuildGrowthScreen);
 }

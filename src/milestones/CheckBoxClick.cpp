@@ -1,0 +1,67 @@
+#include "milestones/CheckBoxClick.h"
+
+#include <cstdio>
+
+#include "data/DatabaseManager.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/widgets/DatePicker.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "milestones/AchievementCategory.h"
+#include "milestones/MilestoneData.h"
+#include "ui/SoundManager.h"
+
+std::string CheckBoxClick::FormatDate(int year, int month, int day) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", month, day, year);
+  return buffer;
+}
+
+void CheckBoxClick::SetIsOn(bool value) {
+  isOn_ = value;
+  if (Text* t = text.Get()) t->GetNode().SetActive(value);
+  if (Image* i = image.Get()) i->SetSprite(value ? on : off);
+}
+
+void CheckBoxClick::OnClick() {
+  World& world = GetWorld();
+  const int child = milestone_data::CurrentChild(world);
+  if (isOn_) {
+    SetIsOn(false);
+    DatabaseManager* manager = DatabaseManager::instance.Get();
+    if (!manager) return;
+    manager->RemoveAchievement(std::to_string(achievementId), std::to_string(child));
+    shouldUpdate = true;
+    return;
+  }
+  const LocalDateTime today = world.Clock().Now();
+  Weak<CheckBoxClick> self(this);
+  DatePicker::Open(world, today.year, today.month, today.day, [self, child](int year, int month, int day) {
+    if (CheckBoxClick* box = self.Get()) box->DateConfirmed(child, year, month, day);
+  });
+}
+
+void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
+  DatabaseManager* manager = DatabaseManager::instance.Get();
+  if (!manager) return;
+  const std::string date = FormatDate(year, month, day);
+  // Stored first: a write that fails leaves the box off rather than showing a mark that is not kept.
+  manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
+  SetIsOn(true);
+  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date));
+  shouldUpdate = true;
+  if (SoundManager* sound = SoundManager::instance.Get()) {
+    GetWorld().Log().Write("PlayAchievementSound");
+    sound->PlayAchievementSound();
+  }
+}
+
+void CheckBoxClick::OnLateFrame() {
+  if (!shouldUpdate) return;
+  shouldUpdate = false;
+  if (AchievementCategory* pinned = AchievementCategory::pinnedInstance.Get()) pinned->UpdatePercentages();
+  if (AchievementCategory* owner = categoryScript.Get()) owner->UpdatePercentages();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Element.h"
+#include "engine/core/Weak.h"
+
+class Image;
+class Text;
+class AchievementCategory;
+
+// A milestone's check box. Marking asks for the date in a date picker (today preselected) and
+// stores it; unmarking deletes at once. After a change the owning month's percentage and the
+// pinned header's are recomputed once, at the end of the frame.
+class CheckBoxClick : public Element {
+ public:
+  Weak<Text> text;   // the completion text, shown only while on
+  std::string on;    // sprites of the two states
+  std::string off;
+  Weak<Image> image;
+  int achievementId = 0;
+  Weak<AchievementCategory> categoryScript;
+  bool shouldUpdate = false;
+
+  bool IsOn() const { return isOn_; }
+  // Shows the state; stores nothing.
+  void SetIsOn(bool value);
+
+  // The tap handler.
+  void OnClick();
+  // What the date picker's confirm button runs, for the child read at the tap.
+  void DateConfirmed(int child, int year, int month, int day);
+
+  // "MM/dd/yyyy".
+  static std::string FormatDate(int year, int month, int day);
+
+ protected:
+  void OnLateFrame() override;
+
+ private:
+  bool isOn_ = false;
+};

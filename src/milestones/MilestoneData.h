@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "data/ResultTable.h"
+
+class World;
+class DatabaseManager;
+
+// Small helpers shared by the milestone elements.
+namespace milestone_data {
+
+// The rows of a cache; a cache that holds no table has none.
+inline const std::vector<ResultRowPtr>& Rows(const ResultTablePtr& table) {
+  static const std::vector<ResultRowPtr> none;
+  return table ? table->Rows : none;
+}
+
+// "" for the default language, "_ro" for Romanian; "" while no language service runs.
+std::string LanguageTag();
+// The text of the language key, or "" when the service or the key is missing.
+std::string Text(const std::string& key);
+// The "completed" text followed by the date, with nothing in between.
+std::string CompletedText(const std::string& date);
+// The current child's id, -1 for none.
+int CurrentChild(const World& world);
+// The data manager, or null after logging "DatabaseManager unitialized".
+DatabaseManager* ManagerOrLog(World& world);
+
+}  // namespace milestone_data

@@ -1,0 +1,7 @@
+#include "milestones/PinClick.h"
+
+#include "milestones/ToggleClick.h"
+
+void PinClick::OnClick() {
+  if (ToggleClick* toggle = clickScript.Get()) toggle->OnClick();
+}

@@ -1,0 +1,145 @@
+#include "milestones/CheckBoxClick.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/DatePicker.h"
+#include "milestones/MilestoneTestSupport.h"
+
+using mstest::App;
+
+// The 2 months row (milestones 1-8), opened, with the pinned header showing the same month.
+class CheckOffTest : public ::testing::Test {
+ protected:
+  CheckOffTest() {
+    app.db.Clock().Set({2026, 12, 23, 9, 30});
+    app.db.Prefs().SetInt("options_sound", 1);
+    month = &mstest::MakeCategory(app.Root(), "month");
+    pinned = &mstest::MakeCategory(app.Root(), "pinned");
+    pinned->pinned = true;
+    app.world().FlushActivation();
+    month->SetMonthNumber(2);
+    pinned->SetMonthNumber(2);
+    month->PopulateAchievementList();
+    app.Step();
+    month->contentHolder->SetActive(true);  // the month is opened
+    app.world().FlushActivation();
+    box = month->entries.at(0)->Get<AchievementEntry>()->checkBox.Get();
+  }
+  std::string Date() { return box->text->GetText(); }
+  bool DateShown() { return box->text->GetNode().ActiveSelf(); }
+  const std::vector<std::string>& Played() { return static_cast<RecordingAudio&>(app.world().Audio()).Played(); }
+
+  App app;
+  AchievementCategory* month = nullptr;
+  AchievementCategory* pinned = nullptr;
+  CheckBoxClick* box = nullptr;
+};
+
+TEST_F(CheckOffTest, MarkingGoesThroughThePickerWithTodayPreselected) {
+  EXPECT_FALSE(box->IsOn());
+  box->OnClick();
+  DatePicker* picker = DatePicker::Current(app.world());
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->Year(), 2026);
+  EXPECT_EQ(picker->Month(), 12);
+  EXPECT_EQ(picker->Day(), 23);
+  EXPECT_FALSE(box->IsOn());  // off while the dialog is open
+  EXPECT_EQ(app.Stored(1), 0);
+
+  picker->SetDate(2024, 3, 5);
+  picker->Confirm();
+  EXPECT_TRUE(box->IsOn());
+  EXPECT_EQ(box->image->Sprite(), "on.svg");
+  EXPECT_TRUE(DateShown());
+  EXPECT_EQ(Date(), "Reached on 03/05/2024");
+  auto rows = app.db.Db().Query("SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ?",
+                                {app.child});
+  ASSERT_EQ(rows->Rows.size(), 1u);
+  EXPECT_EQ(rows->Rows[0]->GetInt("achieved"), 1);
+  EXPECT_EQ(rows->Rows[0]->GetString("date_achieved"), "03/05/2024");
+  EXPECT_EQ(Played(), std::vector<std::string>{"sounds/achievement.wav"});
+  const auto& log = app.db.Log().Lines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "PlayAchievementSound"), log.end());
+}
+
+TEST_F(CheckOffTest, PercentagesChangeAtTheEndOfTheFrameOfTheChange) {
+  struct Step {
+    const char* what;
+    const char* before;  // right after the change
+    const char* after;   // after that frame
+  } steps[] = {{"mark", "0%", "12%"}, {"unmark", "12%", "0%"}};
+  for (const Step& s : steps) {
+    if (std::string(s.what) == "mark") {
+      box->OnClick();
+      DatePicker::Current(app.world())->Confirm();
+    } else {
+      box->OnClick();
+    }
+    EXPECT_TRUE(box->shouldUpdate) << s.what;
+    EXPECT_EQ(mstest::Percent(*month), s.before) << s.what;
+    EXPECT_EQ(mstest::Percent(*pinned), s.before) << s.what;
+    app.Step();
+    EXPECT_FALSE(box->shouldUpdate) << s.what;
+    EXPECT_EQ(mstest::Percent(*month), s.after) << s.what;
+    EXPECT_EQ(mstest::Percent(*pinned), s.after) << s.what;
+  }
+}
+
+TEST_F(CheckOffTest, UnmarkingIsImmediateAndRemovesEveryStoredRow) {
+  app.Achieve(1, "01/01/2026");
+  app.Achieve(1, "01/02/2026");
+  box->SetIsOn(true);
+  const size_t played = Played().size();
+  box->OnClick();
+  EXPECT_EQ(DatePicker::Current(app.world()), nullptr);
+  EXPECT_FALSE(box->IsOn());
+  EXPECT_EQ(box->image->Sprite(), "off.svg");
+  EXPECT_FALSE(DateShown());
+  EXPECT_EQ(app.Stored(1), 0);
+  EXPECT_EQ(Played().size(), played);  // no sound for taking a mark back
+}
+
+TEST_F(CheckOffTest, ClosingThePickerChangesNothing) {
+  box->OnClick();
+  DatePicker::Current(app.world())->Cancel();
+  app.Step();
+  EXPECT_FALSE(box->IsOn());
+  EXPECT_FALSE(box->shouldUpdate);
+  EXPECT_EQ(app.Stored(1), 0);
+}
+
+TEST_F(CheckOffTest, TheDateIsStoredForTheChildOfTheTap) {
+  const int other = app.db.AddChild("Ben");
+  box->OnClick();
+  app.db.Prefs().SetInt("loadId", other);
+  DatePicker::Current(app.world())->Confirm();
+  EXPECT_EQ(app.Stored(1), 1);
+}
+
+TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
+  app.Achieve(2, "07-04-2025");  // stored as "07/04/2025"
+  app.manager().UpdateAchieved(std::to_string(app.child));
+  CheckBoxClick* second = month->entries.at(1)->Get<AchievementEntry>()->checkBox.Get();
+  box->SetIsOn(true);  // shown on, though nothing is stored for milestone 1
+  month->contentHolder->SetActive(false);
+  app.world().FlushActivation();
+  month->contentHolder->SetActive(true);
+  app.world().FlushActivation();
+  EXPECT_TRUE(second->IsOn());
+  EXPECT_EQ(second->text->GetText(), "Reached on 07/04/2025");
+  EXPECT_FALSE(box->IsOn());
+}
+
+TEST_F(CheckOffTest, WithoutTheDataManagerAConfirmedDateDoesNothing) {
+  box->OnClick();
+  app.db.world->Root().Find("Database")->Destroy();
+  app.Step();
+  DatePicker::Current(app.world())->Confirm();
+  EXPECT_FALSE(box->IsOn());
+  EXPECT_FALSE(box->shouldUpdate);
+}
+
+TEST(CheckBoxClick, FormatsDatesMonthFirstWithLeadingZeros) {
+  EXPECT_EQ(CheckBoxClick::FormatDate(2024, 3, 5), "03/05/2024");
+  EXPECT_EQ(CheckBoxClick::FormatDate(2026, 12, 31), "12/31/2026");
+}
