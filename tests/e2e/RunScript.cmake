@@ -6,7 +6,9 @@
 # to the run after it only (they come after the common flags, so they win). A line
 # "#! db-expect SELECT ... = TEXT" checks, after the last run, that the sqlite3 command-line
 # tool prints TEXT for that query on the data folder's database. With -DLAUNCHER=xvfb-run the
-# script runs in the window host under that launcher instead of headless.
+# script runs in the window host under that launcher instead of headless. The WHO growth tables
+# are not always installed: a line "#who COMMAND" runs only when they are (-DWHO=1) and a line
+# "#no-who COMMAND" only when they are not.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
 file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
@@ -24,6 +26,18 @@ foreach(line IN LISTS lines)
     string(STRIP "${more}" more)
     separate_arguments(part_flags_${part} UNIX_COMMAND "${more}")
     set(current "")
+  elseif(line MATCHES "^#who (.*)$")
+    if(WHO)
+      string(APPEND current "${CMAKE_MATCH_1}\n")
+    else()
+      string(APPEND current "\n")
+    endif()
+  elseif(line MATCHES "^#no-who (.*)$")
+    if(WHO)
+      string(APPEND current "\n")
+    else()
+      string(APPEND current "${CMAKE_MATCH_1}\n")
+    endif()
   elseif(line MATCHES "^#! db-expect (.*) = (.*)$")
     list(APPEND checks "${CMAKE_MATCH_1}=>${CMAKE_MATCH_2}")
   elseif(line MATCHES "^#! (.*)$")
