@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
+#include "ui/ClickSound.h"
 
 namespace kit {
 
@@ -78,6 +79,11 @@ ColorBlock Tint() {
   return c;
 }
 
+void WithClickSound(Button& button) {
+  ClickSound& sound = button.GetNode().Add<ClickSound>();
+  button.AddOnClick([&sound] { sound.OnClick(); });
+}
+
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
                    Color textColor) {
   Node& n = parent.AddChild(std::move(name));
@@ -87,6 +93,7 @@ Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view t
   Button& b = n.Add<Button>();
   b.SetColors(Tint());
   b.SetTargetGraphic(bg);
+  WithClickSound(b);
   Text& t = Label(n, "label", Rect::Fill(), text, Theme::bodySize + 4, textColor, FontWeight::Bold);
   t.SetAlign(TextAlign::Center);
   return b;
@@ -100,6 +107,7 @@ Button& IconButton(Node& parent, std::string name, Rect rect, const std::string&
   Button& b = n.Add<Button>();
   b.SetColors(Tint());
   b.SetTargetGraphic(bg);
+  WithClickSound(b);
   Node& icon = n.AddChild("icon");
   icon.SetRect(Rect::At({0.5f, 0.5f}, {rect.size.x * 0.5f, rect.size.y * 0.5f}));
   Image& i = icon.Add<Image>();

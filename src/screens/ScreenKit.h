@@ -40,10 +40,12 @@ Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, fl
             Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular);
 Image& Panel(Node& node, Color color, float radius, bool shadow = false);
 ColorBlock Tint();
-// A rounded button with a centred label.
+// Makes a tap on the button play the click sound (when sound is on).
+void WithClickSound(Button& button);
+// A rounded button with a centred label; it clicks.
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
                    Color textColor);
-// A round button with an icon sprite.
+// A round button with an icon sprite; it clicks.
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
                    bool shadow = true);
 // A full-screen dim layer that takes every tap beneath it, with a white card on it; returns the card.
