@@ -126,7 +126,7 @@ AchievementCategory& MonthRow(Node& row, bool pinnedHeader) {
   look.strip = Weak<Image>(stripImage);
   look.arrow = Weak<Image>(arrowImage);
   look.arrowNormal = Sprite("chevron.svg");
-  look.arrowFlipped = Sprite("chevron-up.svg");
+  look.arrowFlipped = look.arrowNormal;  // the renderer mirrors it when the row flips it
 
   const char* pictures[] = {"social.svg", "language.svg", "thinking.svg", "movement.svg"};
   for (const char* p : pictures) c.categorySprite.push_back(Sprite(p));

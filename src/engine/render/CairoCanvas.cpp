@@ -102,7 +102,7 @@ void CairoCanvas::DrawPolyline(const std::vector<Vec2>& points, float lineWidth,
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
-void CairoCanvas::DrawSprite(std::string_view path, const WorldRect& rect, Color tint) {
+void CairoCanvas::DrawSprite(std::string_view path, const WorldRect& rect, Color tint, Mirror mirror) {
   if (tint.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   const int pw = std::max(1, static_cast<int>(std::lround(rect.width * density_)));
   const int ph = std::max(1, static_cast<int>(std::lround(rect.height * density_)));
@@ -110,6 +110,14 @@ void CairoCanvas::DrawSprite(std::string_view path, const WorldRect& rect, Color
   if (!raster) return;
   cairo_save(cr_);
   cairo_translate(cr_, rect.x, Y(rect.Top()));
+  if (mirror.x) {
+    cairo_translate(cr_, rect.width, 0);
+    cairo_scale(cr_, -1, 1);
+  }
+  if (mirror.y) {
+    cairo_translate(cr_, 0, rect.height);
+    cairo_scale(cr_, 1, -1);
+  }
   cairo_scale(cr_, rect.width / pw, rect.height / ph);
   cairo_set_source_surface(cr_, raster, 0, 0);
   cairo_paint_with_alpha(cr_, tint.a);

@@ -22,7 +22,7 @@ class CairoCanvas : public Canvas {
   void FillCircle(Vec2 center, float radius, Color color) override;
   void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) override;
   void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) override;
-  void DrawSprite(std::string_view path, const WorldRect& rect, Color tint) override;
+  void DrawSprite(std::string_view path, const WorldRect& rect, Color tint, Mirror mirror = {}) override;
   void DrawText(const TextLayout& layout, Vec2 topLeft, Color color) override;
   void PushClipRect(const WorldRect& rect) override;
   void PushClipRadial(const WorldRect& rect, float amount) override;

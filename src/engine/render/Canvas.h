@@ -18,6 +18,11 @@ struct Shadow {
 
 // The drawing surface an element's OnDraw receives. Everything is in canvas units with y up
 // and the origin at the bottom-left, the same space as Node::GetWorldRect().
+struct Mirror {
+  bool x = false;
+  bool y = false;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -36,7 +41,9 @@ class Canvas {
   virtual void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) = 0;
   // A sprite from the asset folder ("sprites/star.svg" or ".png") stretched over the rectangle,
   // multiplied by the tint. A sprite that cannot be loaded draws nothing.
-  virtual void DrawSprite(std::string_view path, const WorldRect& rect, Color tint) = 0;
+  // `mirror` flips the picture about the rectangle's centre on each axis where it is true
+  // (a node with a negative scale).
+  virtual void DrawSprite(std::string_view path, const WorldRect& rect, Color tint, Mirror mirror = {}) = 0;
   // A text layout with its top-left corner at `topLeft`.
   virtual void DrawText(const TextLayout& layout, Vec2 topLeft, Color color) = 0;
 

@@ -51,6 +51,9 @@ void Image::OnDraw(Canvas& canvas) {
     else canvas.PushClipHorizontal(rect, fillAmount_);
   }
   if (sprite_.empty()) canvas.FillRect(rect, color, cornerRadius_);
-  else canvas.DrawSprite(sprite_, rect, color);
+  else {
+    const Vec2 scale = GetNode().Frame().scale;
+    canvas.DrawSprite(sprite_, rect, color, Mirror{scale.x < 0.0f, scale.y < 0.0f});
+  }
   if (clipped) canvas.PopClip();
 }

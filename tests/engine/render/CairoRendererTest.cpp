@@ -135,3 +135,24 @@ TEST(CairoRendererTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+bool IsDark(Pixel p) { return p.r < 90 && p.g < 90 && p.b < 90; }
+
+TEST(CairoRendererTest, ANegativeScaleMirrorsASprite) {
+  DrawWorld w;
+  Node& n = w.world.Root().AddChild("arrow");
+  n.SetRect(Rect::Fill());
+  // The back chevron points left: its tip sits at 17/48 of the width, half-way up.
+  n.Add<Image>().SetSprite("sprites/back.svg");
+  std::string png = w.Shot("pebblory-mirror.png");
+  EXPECT_TRUE(IsDark(At(png, 73, 100)));
+  EXPECT_FALSE(IsDark(At(png, 127, 100)));
+  n.SetScale({-1.0f, 1.0f});
+  png = w.Shot("pebblory-mirror.png");
+  EXPECT_FALSE(IsDark(At(png, 73, 100)));
+  EXPECT_TRUE(IsDark(At(png, 127, 100))) << "flipped, the tip points right";
+}
+
+}  // namespace
