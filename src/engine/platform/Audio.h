@@ -13,10 +13,10 @@ class Audio {
   virtual void Play(const std::string& name) = 0;
 };
 
-// No sound at all.
+// No sound at all, by choice (the headless host): every sound "loads" and plays silence.
 class NullAudio : public Audio {
  public:
-  bool Load(const std::string&, const std::string&) override { return false; }
+  bool Load(const std::string&, const std::string&) override { return true; }
   void Play(const std::string&) override {}
 };
 
