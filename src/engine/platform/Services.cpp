@@ -22,7 +22,15 @@ Services Services::ForTests(const std::string& dataFolder) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
   }
-  const char* assets = std::getenv("PEBBLORY_ASSETS");
+  // The built assets: named by the environment, else the folder beside this program (the
+  // build tree keeps tests and benchmarks next to it).
+  std::string assets;
+  if (const char* env = std::getenv("PEBBLORY_ASSETS")) assets = env;
+  if (assets.empty()) {
+    std::error_code ec;
+    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+    if (!ec && std::filesystem::is_directory(beside, ec)) assets = beside.string();
+  }
   Services s;
   s.prefs = std::make_unique<MemoryPrefs>();
   s.log = std::make_unique<RecordingLog>();
@@ -32,7 +40,7 @@ Services Services::ForTests(const std::string& dataFolder) {
   start.day = 15;
   start.hour = 12;
   s.clock = std::make_unique<FixedClock>(start);
-  s.files = std::make_unique<DiskFiles>(DiskFiles::ForFolders(data, assets ? assets : ""));
+  s.files = std::make_unique<DiskFiles>(DiskFiles::ForFolders(data, assets));
   s.device = std::make_unique<FixedDevice>("en");
   s.audio = std::make_unique<RecordingAudio>();
   s.browser = std::make_unique<RecordingBrowser>();
