@@ -130,13 +130,23 @@ TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
   EXPECT_FALSE(box->IsOn());
 }
 
-TEST_F(CheckOffTest, WithoutTheDataManagerAConfirmedDateDoesNothing) {
+// Without the data manager nothing is stored or deleted and no refresh is marked; a tap on an
+// on box still turns it off.
+TEST_F(CheckOffTest, WithoutTheDataManagerNothingIsStoredOrDeleted) {
+  app.Achieve(2, "01/01/2026");
+  CheckBoxClick* marked = month->entries.at(1)->Get<AchievementEntry>()->checkBox.Get();
+  marked->SetIsOn(true);
   box->OnClick();
   app.db.world->Root().Find("Database")->Destroy();
   app.Step();
   DatePicker::Current(app.world())->Confirm();
   EXPECT_FALSE(box->IsOn());
   EXPECT_FALSE(box->shouldUpdate);
+
+  marked->OnClick();
+  EXPECT_EQ(DatePicker::Current(app.world()), nullptr);
+  EXPECT_FALSE(marked->IsOn());
+  EXPECT_FALSE(marked->shouldUpdate);
 }
 
 TEST(CheckBoxClick, FormatsDatesMonthFirstWithLeadingZeros) {
