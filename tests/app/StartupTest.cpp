@@ -122,6 +122,24 @@ TEST(PersistentSingleton, ALaterCopyRemovesItselfAndTheFirstSurvivesScreens) {
   Service::instance.Reset();
 }
 
+TEST(PersistentSingleton, InstanceFindsAnElementNotYetCreatedAndItsCreationKeepsIt) {
+  World world(Services::ForTests());
+  Node& node = world.Root().AddChild("service");
+  Service& service = node.Add<Service>();
+  Service::instance.Reset();
+  // Asked for before its creation hook ran: the search registers the existing element.
+  EXPECT_EQ(Service::Instance(), &service);
+  ASSERT_FALSE(node.IsPersistent()) << "the creation hook has not run yet";
+  world.Step(0.1f);
+  EXPECT_EQ(Service::Instance(), &service);
+  EXPECT_TRUE(node.IsPersistent()) << "its own creation marks it to survive screen loads";
+  EXPECT_FALSE(node.IsDestroyed());
+  EXPECT_EQ(service.registered, 1);
+  Service::instance.Reset();
+  EXPECT_EQ(Service::Instance(), &service) << "nothing registered: the loaded element is found again";
+  Service::instance.Reset();
+}
+
 }  // namespace
 
 #include "app/Settings.h"
