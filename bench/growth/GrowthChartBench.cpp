@@ -2,6 +2,8 @@
 // WHO percentile lines and the P15-P85 area, for a child of five years (the longest bands).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,13 +17,18 @@
 
 namespace {
 
-// The installed WHO tables, or a synthetic table of the same size when they are absent.
+bool installed = false;
+
+// The installed WHO tables (the build's assets), or a synthetic table of the same size when
+// they are absent.
 const GrowthStandard& Standard() {
   static const GrowthStandard who = [] {
+    ::setenv("PEBBLORY_ASSETS", PEBBLORY_BENCH_ASSET_DIR, 0);
     RecordingLog log;
     const Services s = Services::ForTests();
     GrowthStandard g = GrowthStandard::FromAssets(*s.files, log);
-    if (g.Loaded()) return g;
+    installed = g.Loaded();
+    if (installed) return g;
     std::string t = "sex\tage\tl\tm\ts\n";
     for (int sex = 1; sex <= 2; ++sex)
       for (int day = 0; day <= GrowthStandard::kLastDay; ++day)
@@ -48,12 +55,18 @@ void BM_CurveAndBands(benchmark::State& state) {
   const GrowthStandard& who = Standard();
   const std::vector<StoredSample> rows = Rows(18000);
   const ChartAxes axes(1826, 18.3f, 1.0f);
+  double seconds = 0.0;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     GrowthCurvePoints curve = GrowthCurve::Build(rows, axes, 1.0f, nullptr);
     GrowthBandPoints bands = GrowthBands::Build(who, "M", GrowthMeasure::Weight, axes, 1.0f);
     benchmark::DoNotOptimize(curve.points.data());
     benchmark::DoNotOptimize(bands.middle.data());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
+  // The share of one 60 Hz frame (16.7 ms).
+  if (state.iterations() > 0) state.counters["of_16.7ms"] = seconds / static_cast<double>(state.iterations()) * 60.0;
+  if (!installed) state.SetLabel("synthetic bands (WHO tables not installed)");
 }
 BENCHMARK(BM_CurveAndBands)->Unit(benchmark::kMicrosecond);
 

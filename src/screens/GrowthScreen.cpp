@@ -342,9 +342,13 @@ void BuildGrowthScreen(Node& root) {
   Chart(world, weightPanel, weight, who);
   Switch(screen, heightPanel, weightPanel);
 
-  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1196, kCardWidth, 40),
+  // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
+  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
                        who.Loaded() ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize,
                        Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
+  credit.SetVerticalAlign(VerticalAlign::Top);
+  credit.SetWrap(true);
+  credit.SetMaxLines(2);
   credit.SetEllipsize(true);
 }
