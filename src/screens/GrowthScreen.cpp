@@ -94,6 +94,14 @@ void TakeCurrentChild(World& world, Node& root) {
     if (auto age = ChildAge::Of(*birth, world.Clock().Now())) child.Age = age->days;
 }
 
+// The curve takes the child's colour, as the child's picture does: blue for "M", pink otherwise.
+Color ChildColor() {
+  if (ChildScreen* child = ChildScreen::Instance.Get(); child && child->childCpy)
+    if (const auto* sex = std::get_if<std::string>(&child->childCpy->Get("sex")); sex && *sex != "M")
+      return Theme::girl;
+  return Theme::boy;
+}
+
 struct Series {
   std::string column;  // "height" / "weight"
   std::string table;   // "Height" / "Weight"
@@ -240,8 +248,9 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
 
   Node& lineNode = grid.AddChild("curve");
   lineNode.SetRect(Rect::Fill());
+  const Color childColor = ChildColor();
   Polyline& curve = lineNode.Add<Polyline>();
-  curve.SetColor(Theme::boy);
+  curve.SetColor(childColor);
   curve.SetLineWidth(5.0f);
 
   Node& ox = chart.AddChild("age-labels");
@@ -276,15 +285,15 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
     t.SetColor(Theme::textSecondary);
     t.SetAlign(TextAlign::Center);
   };
-  plot.triangle = [](Node& n) {
+  plot.triangle = [childColor](Node& n) {
     Image& tail = n.Add<Image>();
     tail.SetSprite("sprites/growth/marker-tail.svg");
-    tail.SetColor(Theme::boy);
+    tail.SetColor(childColor);
     tail.SetRaycastTarget(false);
   };
-  plot.circle = [](Node& n) {
+  plot.circle = [childColor](Node& n) {
     Image& bubble = n.Add<Image>();
-    bubble.SetColor(Theme::boy);
+    bubble.SetColor(childColor);
     bubble.SetCornerRadius(18.0f);
     bubble.SetRaycastTarget(false);
     Node& label = n.AddChild("marker-value");
