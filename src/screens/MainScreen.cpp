@@ -63,12 +63,16 @@ void LocaliseDatePicker() {
 
 // --- the delete confirmation ---
 
-Node& BuildDeletePanel(Node& parent) {
+// Names the child it asks about: with several children a parent must see whose data goes.
+Node& BuildDeletePanel(Node& parent, const std::string& childName) {
   Node& overlay = parent.AddChild("delete-panel");
   Node& card = Dialog(overlay, 400, 420);
   Label(card, "delete-title", TopLeft(kInset, 40, kFieldWidth, 56), Tr("deleteTitle"), Theme::headingSize,
         Theme::textPrimary, FontWeight::Bold);
-  Text& body = Label(card, "delete-body", TopLeft(kInset, 112, kFieldWidth, 120), Tr("deleteBody"), Theme::bodySize,
+  Text& name = Label(card, "delete-child-name", TopLeft(kInset, 100, kFieldWidth, 52), childName,
+                     Theme::bodySize + 4, Theme::error, FontWeight::SemiBold);
+  name.SetEllipsize(true);
+  Text& body = Label(card, "delete-body", TopLeft(kInset, 160, kFieldWidth, 120), Tr("deleteBody"), Theme::bodySize,
                      Theme::textSecondary);
   body.SetWrap(true);
   body.SetVerticalAlign(VerticalAlign::Top);
@@ -111,7 +115,10 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
   entry.childName = Weak<Text>(&name);
   entry.age = Weak<Text>(&age);
   entry.deleteButton = Weak<Node>(&remove.GetNode());
-  entry.panelTemplate = BuildDeletePanel;
+  Weak<Text> nameRef(&name);
+  entry.panelTemplate = [nameRef](Node& p) -> Node& {
+    return BuildDeletePanel(p, nameRef ? nameRef->GetText() : std::string());
+  };
   entry.canvas = panels;
   SelectChild& select = row.Add<SelectChild>();
   OnTap(open, &select, &SelectChild::SwapScene);
