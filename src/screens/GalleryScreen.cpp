@@ -30,12 +30,7 @@ using kit::Panel;
 using kit::TopLeft;
 
 ColorBlock Tint(float fade = 0.1f) {
-  ColorBlock c;
-  c.normal = Color::Hex(0xFFFFFF);
-  c.highlighted = Color::Hex(0xFAF6F1);
-  c.pressed = Color::Hex(0xD9D0C6);
-  c.selected = Color::Hex(0xF4ECE2);
-  c.disabled = Color::Hex(0xFFFFFF, 0.45f);
+  ColorBlock c = kit::Tint();
   c.fadeDuration = fade;
   return c;
 }
