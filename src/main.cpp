@@ -1,4 +1,6 @@
 // Pebblory: follow your children's growth and milestones.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,28 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
+
+// A data folder of its own for the built-in demo, which adds and deletes children: the
+// parent's own data is never touched. Removed when the run ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() = default;
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& Make() {
+    std::error_code ec;
+    path_ = (std::filesystem::temp_directory_path(ec) / ("pebblory-demo-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(path_, ec);
+    return path_;
+  }
+
+ private:
+  std::string path_;
+};
 
 bool HaveDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -57,12 +81,14 @@ int main(int argc, char** argv) {
 
   bool headless = flags->headless;
   bool demo = false;
+  ScratchFolder demoData;  // outlives the world, whose database lives in it
   if (!headless && !HaveDisplay()) {
     headless = true;
     demo = flags->script.empty();
     std::cout << "No display found: running the " << (demo ? "built-in demo" : "script") << " headless"
-              << (demo ? " into ./pebblory-shots/" : "") << ".\n";
+              << (demo ? " on sample data into ./pebblory-shots/" : "") << ".\n";
     if (demo && flags->outDir.empty()) flags->outDir = "pebblory-shots";
+    if (demo) flags->dataDir = demoData.Make();
   }
 
   std::signal(SIGTERM, OnSignal);

@@ -25,13 +25,23 @@ expect_run(1 "bad.pbs:3: fly away" "${APP}" --headless --data-dir "${WORK}/data"
 file(WRITE "${WORK}/missing.pbs" "frames 1\nexpect #no-such-node\n")
 expect_run(1 "missing.pbs:2: expect #no-such-node" "${APP}" --headless --data-dir "${WORK}/data" --script "${WORK}/missing.pbs")
 
-# Without a display the built-in demo runs headless and writes its screenshots.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                        "${APP}" --data-dir "${WORK}/demo-data"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err WORKING_DIRECTORY "${WORK}")
-if(NOT rc EQUAL 0 OR NOT out MATCHES "No display" OR NOT EXISTS "${WORK}/pebblory-shots/start.png")
-  message(FATAL_ERROR "the headless demo did not run (exit ${rc}):\n${out}\n${err}")
+# Without a display the built-in demo runs headless on sample data of its own (never the
+# parent's data folder) and writes its screenshots; it works again on a second run.
+foreach(run 1 2)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          XDG_DATA_HOME=${WORK}/home-data "${APP}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err WORKING_DIRECTORY "${WORK}")
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "No display" OR NOT EXISTS "${WORK}/pebblory-shots/start.png")
+    message(FATAL_ERROR "the headless demo did not run (run ${run}, exit ${rc}):\n${out}\n${err}")
+  endif()
+endforeach()
+if(EXISTS "${WORK}/home-data/pebblory/game.db")
+  message(FATAL_ERROR "the demo wrote into the parent's data folder")
 endif()
-if(NOT EXISTS "${WORK}/demo-data/prefs.json")
+
+# The preferences are saved when a script ends.
+file(WRITE "${WORK}/short.pbs" "frames 2\n")
+expect_run(0 "" "${APP}" --headless --data-dir "${WORK}/data2" --script "${WORK}/short.pbs")
+if(NOT EXISTS "${WORK}/data2/prefs.json")
   message(FATAL_ERROR "the preferences were not saved at the end of the run")
 endif()
