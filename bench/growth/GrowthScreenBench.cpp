@@ -96,7 +96,6 @@ struct App {
     data.UpdateChilds();
     world->Prefs().SetInt("loadId", child);
     world->Prefs().SetString("babyName", "Ilinca");
-    DeclareGrowthKeys();
     world->RegisterScreen(kGrowthScreen, BuildGrowthScreen);
     world->RegisterScreen("BabyScreen", [](Node&) {});
     renderer = std::make_unique<CairoRenderer>(world->Files(), world->Log());

@@ -1,7 +1,6 @@
 #include "screens/AppScreens.h"
 
 #include "engine/core/World.h"
-#include "i18n/TextKeys.h"
 #include "screens/GalleryScreen.h"
 #include "screens/GrowthScreen.h"
 #include "screens/MainScreen.h"
@@ -9,24 +8,7 @@
 #include "screens/OverviewScreen.h"
 #include "screens/StartScreen.h"
 
-namespace {
-// The texts the children screens configure, declared up front so that the language
-// resources can be checked without building the screens.
-void DeclareChildrenKeys() {
-  for (const char* key :
-       {"appName", "tagline", "yourChildren", "emptyTitle", "emptyHint", "addChild", "newChild", "childNameLabel",
-        "childNamePlaceholder", "birthDateLabel", "pickDate", "sexLabel", "boy", "girl", "heightLabel", "weightLabel",
-        "save", "cancel", "ok", "deleteTitle", "deleteBody", "delete", "settings", "optLength", "optWeight",
-        "optSound", "on", "off", "close", "disclaimerTitle", "disclaimerBody", "disclaimerOk", "dataUnusable",
-        "pickerMonths", "pickerWeekdays", "ageCaption", "milestonesButton", "growthButton", "comingSoon", "share",
-        "login", "rateTitle", "rateBody", "rateYes", "rateLater"})
-    TextKeys::Declare(key);
-}
-}  // namespace
-
 void RegisterAppScreens(World& world) {
-  DeclareChildrenKeys();
-  DeclareGrowthKeys();
   world.RegisterScreen(kStartScreen, BuildStartScreen);
   world.RegisterScreen("Main", BuildMainScreen);
   // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.

@@ -77,16 +77,10 @@ void TakeCurrentChild(World& world, Node& root) {
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!data) return;
   const int32_t id = world.Prefs().GetInt("loadId");
-  const auto find = [&]() -> ResultRowPtr {
-    if (data->childs)
-      for (const ResultRowPtr& row : data->childs->Rows)
-        if (row->Get("_id") == DbValue(id)) return row;
-    return nullptr;
-  };
-  ResultRowPtr row = find();
+  ResultRowPtr row = ChildScreen::FindChild(id);
   if (!row) {
     data->UpdateChilds();
-    row = find();
+    row = ChildScreen::FindChild(id);
   }
   if (!row) return;
   child.childCpy = row;
@@ -307,12 +301,6 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
 }
 
 }  // namespace
-
-void DeclareGrowthKeys() {
-  for (const char* key : {"growthTitle", "growthHeight", "growthWeight", "growthEdit", "growthTypeValue",
-                          "growthAgeAxis", "growthCredit", "growthNoReference", "cm", "in", "kg", "lbs"})
-    TextKeys::Declare(key);
-}
 
 const GrowthStandard& GrowthReference(World& world) {
   static const GrowthStandard who = GrowthStandard::FromAssets(world.Files(), world.Log());

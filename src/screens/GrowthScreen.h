@@ -8,9 +8,6 @@ class GrowthStandard;
 // entry for each, and one chart at a time (height or weight) against the WHO bands.
 void BuildGrowthScreen(Node& root);
 inline constexpr const char* kGrowthScreen = "Growth";
-// Declares the texts the growth screen configures, so that the language resources can be
-// checked without building it.
-void DeclareGrowthKeys();
 
 // The WHO reference of the app's asset folder, read once per run (not loaded when absent).
 const GrowthStandard& GrowthReference(World& world);

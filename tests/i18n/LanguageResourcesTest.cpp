@@ -1,7 +1,12 @@
 // The language resources the app ships.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "engine/core/World.h"
@@ -22,11 +27,29 @@ std::map<std::string, std::string> Shipped(const std::string& tag) {
   EXPECT_FALSE(problem.has_value()) << tag << " line " << problem->line << ": " << problem->message;
   return fields;
 }
+// Keys written as literals where the screens ask for texts: Tr("key"), Localise(label, "key"),
+// TextKeys::Declare("key") and Add<TranstatedText>("key").
+std::set<std::string> KeysNamedInScreenSources() {
+  const std::regex asked(
+      R"re((?:\bTr|Declare|TranstatedText>)\(\s*"([^"]+)"|Localise\([^,()]+,\s*"([^"]+)")re");
+  std::set<std::string> keys;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PEBBLORY_SOURCE_DIR "/src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(text.begin(), text.end(), asked), end; it != end; ++it)
+      keys.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+  }
+  return keys;
+}
 }  // namespace
 
 TEST(LanguageResources, BothLanguagesHoldEveryKeyTheAppAsksFor) {
-  // Screens declare the keys they configure when they are registered and built: build each
-  // one, with the run-long services of the start screen in place.
+  // Screens declare the keys they configure when they are built: build each one, with the
+  // run-long services of the start screen in place. Panels built on a tap (the add-child form,
+  // the delete confirmation) and texts chosen by state (an unusable database, no WHO tables)
+  // are not reached that way, so the screens' sources are read for the keys they name too.
+  std::set<std::string> keys = KeysNamedInScreenSources();
   World world(Services::ForTests());
   RegisterAppScreens(world);
   world.LoadScreen(kStartScreen);
@@ -38,7 +61,8 @@ TEST(LanguageResources, BothLanguagesHoldEveryKeyTheAppAsksFor) {
 
   const auto english = Shipped("");
   const auto romanian = Shipped("_ro");
-  for (const auto& key : TextKeys::All()) {
+  for (const auto& key : TextKeys::All()) keys.insert(key);
+  for (const auto& key : keys) {
     EXPECT_TRUE(english.contains(key)) << key;
     EXPECT_TRUE(romanian.contains(key)) << key;
   }
