@@ -57,8 +57,10 @@ struct Family {
     sqlite3_open((fs::path(folder) / "game.db").c_str(), &raw);
     Exec(raw, "BEGIN");
     sqlite3_stmt* child = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO baby_data (baby_name, birth_date, sex, height, weight, photo_path) "
-                            "VALUES (?, '01/15/2025', 'F', 70.5, 8.25, 'default')", -1, &child, nullptr);
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO baby_data (baby_name, birth_date, sex, height, weight, photo_path) "
+                       "VALUES (?, '01/15/2025', 'F', 70.5, 8.25, 'default')",
+                       -1, &child, nullptr);
     for (int i = 0; i < kChildren; ++i) {
       const std::string name = "Child number " + std::to_string(i);
       sqlite3_bind_text(child, 1, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -111,13 +113,18 @@ size_t ReadAll(sqlite3_stmt* s, std::string& text) {
     const int n = sqlite3_column_count(s);
     for (int i = 0; i < n; ++i, ++values) {
       switch (sqlite3_column_type(s, i)) {
-        case SQLITE_INTEGER: sum += sqlite3_column_int(s, i); break;
-        case SQLITE_FLOAT: sum += sqlite3_column_double(s, i); break;
+        case SQLITE_INTEGER:
+          sum += sqlite3_column_int(s, i);
+          break;
+        case SQLITE_FLOAT:
+          sum += sqlite3_column_double(s, i);
+          break;
         case SQLITE_TEXT:
           text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
                       static_cast<size_t>(sqlite3_column_bytes(s, i)));
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }
@@ -146,9 +153,9 @@ void BM_UpdateUsualDatabases(benchmark::State& state) {
     m.UpdateUsualDatabases();
     benchmark::DoNotOptimize(m.achieved.get());
   }
-  state.counters["rows"] = static_cast<double>(m.childs->Rows.size() + m.milestones->Rows.size() +
-                                               m.categories->Rows.size() + m.timeline->Rows.size() +
-                                               m.achieved->Rows.size());
+  state.counters["rows"] =
+      static_cast<double>(m.childs->Rows.size() + m.milestones->Rows.size() + m.categories->Rows.size() +
+                          m.timeline->Rows.size() + m.achieved->Rows.size());
 }
 BENCHMARK(BM_UpdateUsualDatabases)->Unit(benchmark::kMicrosecond);
 
@@ -204,4 +211,3 @@ void BM_AddChildAndFirstHeightWeight(benchmark::State& state) {
 BENCHMARK(BM_AddChildAndFirstHeightWeight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

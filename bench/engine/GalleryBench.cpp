@@ -77,4 +77,3 @@ void BM_GalleryFirstFrameProcess(benchmark::State& state) {
 BENCHMARK(BM_GalleryFirstFrameProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-

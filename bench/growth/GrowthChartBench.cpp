@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Services.h"
 #include "engine/platform/RecordingLog.h"
+#include "engine/platform/Services.h"
 #include "growth/ChartAxes.h"
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"

@@ -24,8 +24,8 @@
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/Theme.h"
-#include "i18n/LanguageManager.h"
 #include "growth/GrowthStandard.h"
+#include "i18n/LanguageManager.h"
 #include "screens/GrowthScreen.h"
 #include "ui/SoundManager.h"
 
@@ -49,8 +49,7 @@ void InsertRows(const std::string& path, int child) {
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   for (const auto& [table, column, base, perDay] :
        {std::tuple{"Height", "height", 49.0, 0.034}, std::tuple{"Weight", "weight", 3.2, 0.0082}}) {
-    const std::string sql =
-        std::string("INSERT INTO ") + table + " (age," + column + ",baby_id) VALUES (?, ?, ?)";
+    const std::string sql = std::string("INSERT INTO ") + table + " (age," + column + ",baby_id) VALUES (?, ?, ?)";
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
     for (int i = 0; i < kRows; ++i) {
@@ -130,8 +129,7 @@ double Since(std::chrono::steady_clock::time_point t0) {
 }
 
 void Label(benchmark::State& state, const App& app) {
-  state.SetLabel(app.HasBands() ? "18000 samples + 5 WHO bands"
-                                : "18000 samples, no WHO bands (tables not installed)");
+  state.SetLabel(app.HasBands() ? "18000 samples + 5 WHO bands" : "18000 samples, no WHO bands (tables not installed)");
 }
 
 // Building the screen and both charts' nodes, the rows read and placed, nothing drawn.

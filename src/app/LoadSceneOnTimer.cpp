@@ -4,6 +4,8 @@
 
 void LoadSceneOnTimer::OnFrame() {
   World& world = GetWorld();
-  if (progress < waitTime) progress += world.DeltaTime();
-  else world.LoadScreen("Main");
+  if (progress < waitTime)
+    progress += world.DeltaTime();
+  else
+    world.LoadScreen("Main");
 }

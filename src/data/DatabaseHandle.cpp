@@ -45,13 +45,16 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
     const int at = static_cast<int>(i) + 1;
     const DbValue& v = bound[i];
     int rc = SQLITE_OK;
-    if (const auto* n = std::get_if<int32_t>(&v)) rc = sqlite3_bind_int(raw, at, *n);
-    else if (const auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(raw, at, *d);
+    if (const auto* n = std::get_if<int32_t>(&v))
+      rc = sqlite3_bind_int(raw, at, *n);
+    else if (const auto* d = std::get_if<double>(&v))
+      rc = sqlite3_bind_double(raw, at, *d);
     else if (const auto* t = std::get_if<std::string>(&v))
       rc = sqlite3_bind_text64(raw, at, t->data(), t->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     else if (const auto* b = std::get_if<DbBytes>(&v))
       rc = sqlite3_bind_blob64(raw, at, b->data(), b->size(), SQLITE_TRANSIENT);
-    else rc = sqlite3_bind_null(raw, at);
+    else
+      rc = sqlite3_bind_null(raw, at);
     if (rc != SQLITE_OK) throw DatabaseError(Describe(db, "a value cannot be bound", text));
   }
   return s;
@@ -59,8 +62,10 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
 
 DbValue ReadColumn(sqlite3_stmt* s, int i) {
   switch (sqlite3_column_type(s, i)) {
-    case SQLITE_INTEGER: return static_cast<int32_t>(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(s, i);
+    case SQLITE_INTEGER:
+      return static_cast<int32_t>(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(s, i);
     case SQLITE_TEXT: {
       const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
       return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(s, i)));
@@ -69,7 +74,8 @@ DbValue ReadColumn(sqlite3_stmt* s, int i) {
       const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(s, i));
       return DbBytes(p, p + sqlite3_column_bytes(s, i));
     }
-    default: return std::monostate{};
+    default:
+      return std::monostate{};
   }
 }
 

@@ -41,8 +41,9 @@ void DatabaseManager::OnCreate() {
   }
   // Both are on one node; whichever hook ran first, the file is in place before the load.
   sqlManager->SetUp();
-  if (!sqlManager->IsUsable()) GetWorld().Log().Write("DatabaseManager: " + std::string(kUnusableMessage) + " (" +
-                                                      sqlManager->UnusableReason() + ")");
+  if (!sqlManager->IsUsable())
+    GetWorld().Log().Write("DatabaseManager: " + std::string(kUnusableMessage) + " (" + sqlManager->UnusableReason() +
+                           ")");
   UpdateUsualDatabases();
 }
 

@@ -50,8 +50,7 @@ class DatabaseManager : public Element {
 
   void AddChild(const std::string& name, const std::string& birthDate, const std::string& sex,
                 const std::string& height, const std::string& weight, const std::string& photo_path, int& lastID);
-  void AddFirstHeightWeight(const std::string& birthDate, const std::string& height, const std::string& weight,
-                            int id);
+  void AddFirstHeightWeight(const std::string& birthDate, const std::string& height, const std::string& weight, int id);
   void RemoveBaby(const std::string& baby_id);
   void UpdateHeights();
   void UpdateWeights();

@@ -9,11 +9,16 @@ const DbValue kNull{};
 
 const char* KindName(const DbValue& v) {
   switch (v.index()) {
-    case 0: return "null";
-    case 1: return "an integer";
-    case 2: return "a real";
-    case 3: return "text";
-    default: return "a blob";
+    case 0:
+      return "null";
+    case 1:
+      return "an integer";
+    case 2:
+      return "a real";
+    case 3:
+      return "text";
+    default:
+      return "a blob";
   }
 }
 

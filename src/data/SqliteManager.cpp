@@ -55,7 +55,8 @@ void SqliteManager::CopyShippedDatabase(const std::string& shipped, const std::s
       log.Write("The shipped database cannot be read: " + read.error);
       return;
     }
-    if (!world.Files().WriteAll(working, read.bytes, error)) log.Write("The working database cannot be written: " + error);
+    if (!world.Files().WriteAll(working, read.bytes, error))
+      log.Write("The working database cannot be written: " + error);
     return;
   }
   if (!world.Files().Exists(shipped)) {

@@ -34,8 +34,8 @@ class SqliteManager : public Element {
 
   int checkTableExists(const std::string& tableName);
   void CreateTableIfNotExists(const std::string& tableName, const std::string& createsting);
-  ResultTablePtr SelectQuery(const std::string& tableName, const std::string& campValues,
-                             const std::string& condition, const DbValues& bound = {});
+  ResultTablePtr SelectQuery(const std::string& tableName, const std::string& campValues, const std::string& condition,
+                             const DbValues& bound = {});
   // `fieldList` names the columns, separated by commas; `values` has one value per column.
   void InsertQuery(const std::string& tableName, const std::string& fieldList, const DbValues& values);
   void DeleteQuery(const std::string& tableName, const std::string& condition, const DbValues& bound = {});

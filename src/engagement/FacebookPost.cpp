@@ -1,9 +1,8 @@
 #include "engagement/FacebookPost.h"
 
 #include <algorithm>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -14,7 +13,8 @@ namespace {
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 void RequireAbsolute(const std::string& address, const char* what) {
-  if (!Url::IsAbsolute(address)) throw std::invalid_argument(std::string(what) + " is not an absolute address: " + address);
+  if (!Url::IsAbsolute(address))
+    throw std::invalid_argument(std::string(what) + " is not an absolute address: " + address);
 }
 }  // namespace
 
@@ -61,7 +61,8 @@ void FacebookPost::OnFBInitFirstLoginComplete() {
   if (auto token = social.CurrentAccessToken()) Write("FB access token: " + token->Summary());
   Write("Starting FB LOGIN");
   // Both requests go out at once; neither waits for the other's answer.
-  social.LogInWithReadPermissions({"public_profile", "email"}, Callback(&FacebookPost::FBLoginCallback, "FBLoginCallback"));
+  social.LogInWithReadPermissions({"public_profile", "email"},
+                                  Callback(&FacebookPost::FBLoginCallback, "FBLoginCallback"));
   social.LogInWithPublishPermissions({"publish_actions"}, Callback(&FacebookPost::HandleResult, "HandleResult"));
 }
 
@@ -83,8 +84,8 @@ void FacebookPost::HandleResult(const SocialResult* result) {
   if (!json.is_object()) return;
   const auto found = json.find("name");
   if (found == json.end()) return;
-  const std::string name =
-      found->is_string() ? found->get<std::string>() : found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string name = found->is_string() ? found->get<std::string>()
+                                              : found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   Write("FB login: " + name + "new name:" + name);
 }
 
@@ -100,7 +101,8 @@ void FacebookPost::Share(std::string link, std::string title, std::string descri
   Write(image);
   RequireAbsolute(link, "The shared link");
   RequireAbsolute(image, "The shared picture");
-  GetWorld().Social().ShareLink(link, title, description, image, Callback(&FacebookPost::ShareCallback, "ShareCallback"));
+  GetWorld().Social().ShareLink(link, title, description, image,
+                                Callback(&FacebookPost::ShareCallback, "ShareCallback"));
 }
 
 void FacebookPost::ShareCallback(const ShareResult* result) {

@@ -38,8 +38,10 @@ int RateScript::EffectiveShowRate() {
 
 void RateScript::Rate() {
   World& world = GetWorld();
-  if (link.empty()) world.Log().Write("RateScript: no store page address is configured");
-  else world.Browser().Open(link);
+  if (link.empty())
+    world.Log().Write("RateScript: no store page address is configured");
+  else
+    world.Browser().Open(link);
   world.Prefs().SetInt(kRatedKey, 1);
   HidePopUp();
 }

@@ -45,11 +45,9 @@ float ValueSpan(std::string_view currentValue, const Numbers& numbers, float toD
 }
 
 ChartAxes::ChartAxes(int ageDays, float currentValue, float toDisplay)
-    : age_(AtLeastOne(static_cast<float>(AgeSpan(ageDays)))),
-      value_(AtLeastOne(ValueSpan(currentValue, toDisplay))) {}
+    : age_(AtLeastOne(static_cast<float>(AgeSpan(ageDays)))), value_(AtLeastOne(ValueSpan(currentValue, toDisplay))) {}
 
-ChartAxes ChartAxes::FromText(int ageDays, std::string_view currentValue, const Numbers& numbers,
-                              float toDisplay) {
+ChartAxes ChartAxes::FromText(int ageDays, std::string_view currentValue, const Numbers& numbers, float toDisplay) {
   return ChartAxes(ageDays, numbers.ParseFloat(currentValue, true).value_or(0.0f), toDisplay);
 }
 

@@ -45,8 +45,7 @@ class ChartAxes {
 
   ChartAxes(int ageDays, float currentValue, float toDisplay);
   // The current value as stored text (read leniently, 0 when it is not a number).
-  static ChartAxes FromText(int ageDays, std::string_view currentValue, const Numbers& numbers,
-                            float toDisplay);
+  static ChartAxes FromText(int ageDays, std::string_view currentValue, const Numbers& numbers, float toDisplay);
 
   const AxisDivision& Age() const { return age_; }
   const AxisDivision& Value() const { return value_; }

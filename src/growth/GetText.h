@@ -44,5 +44,4 @@ class GetText : public Element {
 
  protected:
   void OnStart() override;
-
 };

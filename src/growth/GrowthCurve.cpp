@@ -28,8 +28,8 @@ GrowthCurvePoints GrowthCurve::Build(std::span<const StoredSample> rows, const C
     samples.push_back({static_cast<int>(*row.age), *row.value});
   }
   if (skipped > 0 && log)
-    log->Write("Growth chart: skipped " + std::to_string(skipped) +
-               (skipped == 1 ? " row" : " rows") + " without a whole-day age and a numeric value");
+    log->Write("Growth chart: skipped " + std::to_string(skipped) + (skipped == 1 ? " row" : " rows") +
+               " without a whole-day age and a numeric value");
   GrowthCurvePoints out = Build(std::move(samples), axes, toDisplay);
   out.skipped = skipped;
   return out;

@@ -37,8 +37,7 @@ struct GrowthCurvePoints {
 class GrowthCurve {
  public:
   // `toDisplay` turns a metric value into display units (1 for metric). `log` may be null.
-  static GrowthCurvePoints Build(std::span<const StoredSample> rows, const ChartAxes& axes, float toDisplay,
-                                 Log* log);
+  static GrowthCurvePoints Build(std::span<const StoredSample> rows, const ChartAxes& axes, float toDisplay, Log* log);
   // The same for samples known to be sound.
   static GrowthCurvePoints Build(std::vector<GrowthSample> samples, const ChartAxes& axes, float toDisplay);
 };

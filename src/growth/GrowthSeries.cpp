@@ -57,8 +57,10 @@ std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::stri
     if (row->Get("baby_id") != childId) continue;
     // A real "age" stays a real so that the curve can tell a whole number of days from a fraction.
     StoredSample s;
-    if (const auto* i = std::get_if<int32_t>(&row->Get("age"))) s.age = *i;
-    else if (const auto* d = std::get_if<double>(&row->Get("age"))) s.age = *d;
+    if (const auto* i = std::get_if<int32_t>(&row->Get("age")))
+      s.age = *i;
+    else if (const auto* d = std::get_if<double>(&row->Get("age")))
+      s.age = *d;
     s.value = CellNumber(row->Get(column));
     out.push_back(s);
   }

@@ -56,15 +56,14 @@ GrowthStandard GrowthStandard::FromAssets(const Files& files, Log& log) {
   const AssetRead length = files.ReadAsset(kLengthAsset);
   const AssetRead weight = files.ReadAsset(kWeightAsset);
   if (!length.ok || !weight.ok) {
-    log.Write(std::string("WHO reference data is not installed (") +
-              (length.ok ? weight.error : length.error) + "); growth charts show no percentiles");
+    log.Write(std::string("WHO reference data is not installed (") + (length.ok ? weight.error : length.error) +
+              "); growth charts show no percentiles");
     return {};
   }
   return FromTexts(length.bytes, weight.bytes, log);
 }
 
-GrowthStandard GrowthStandard::FromTexts(std::string_view lengthTable, std::string_view weightTable,
-                                         Log& log) {
+GrowthStandard GrowthStandard::FromTexts(std::string_view lengthTable, std::string_view weightTable, Log& log) {
   GrowthStandard g;
   std::string error;
   if (!Parse(lengthTable, g.length_, error)) {
@@ -97,11 +96,16 @@ bool GrowthStandard::Parse(std::string_view text, Table& table, std::string& err
     if (sexCol < 0) {  // the header names the columns
       for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         const auto f = fields[static_cast<size_t>(i)];
-        if (f == "sex") sexCol = i;
-        else if (f == "age") ageCol = i;
-        else if (f == "l") lCol = i;
-        else if (f == "m") mCol = i;
-        else if (f == "s") sCol = i;
+        if (f == "sex")
+          sexCol = i;
+        else if (f == "age")
+          ageCol = i;
+        else if (f == "l")
+          lCol = i;
+        else if (f == "m")
+          mCol = i;
+        else if (f == "s")
+          sCol = i;
       }
       if (sexCol < 0 || ageCol < 0 || lCol < 0 || mCol < 0 || sCol < 0) {
         error = "the header lacks one of sex, age, l, m, s";
@@ -113,11 +117,10 @@ bool GrowthStandard::Parse(std::string_view text, Table& table, std::string& err
     int sex = 0, age = 0;
     Lms p;
     if (static_cast<int>(fields.size()) <= needed || !ReadNumber(fields[static_cast<size_t>(sexCol)], sex) ||
-        !ReadNumber(fields[static_cast<size_t>(ageCol)], age) ||
-        !ReadNumber(fields[static_cast<size_t>(lCol)], p.l) ||
-        !ReadNumber(fields[static_cast<size_t>(mCol)], p.m) ||
-        !ReadNumber(fields[static_cast<size_t>(sCol)], p.s) || (sex != 1 && sex != 2) || age < 0 ||
-        !std::isfinite(p.l) || !(p.m > 0.0) || !std::isfinite(p.m) || !(p.s > 0.0) || !std::isfinite(p.s)) {
+        !ReadNumber(fields[static_cast<size_t>(ageCol)], age) || !ReadNumber(fields[static_cast<size_t>(lCol)], p.l) ||
+        !ReadNumber(fields[static_cast<size_t>(mCol)], p.m) || !ReadNumber(fields[static_cast<size_t>(sCol)], p.s) ||
+        (sex != 1 && sex != 2) || age < 0 || !std::isfinite(p.l) || !(p.m > 0.0) || !std::isfinite(p.m) ||
+        !(p.s > 0.0) || !std::isfinite(p.s)) {
       error = "line " + std::to_string(lineNo) + " is not a row of sex, age, l, m, s";
       return false;
     }

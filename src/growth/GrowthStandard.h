@@ -33,8 +33,8 @@ struct PercentileCurve {
 class GrowthStandard {
  public:
   static constexpr int kLastDay = 1826;
-  static constexpr std::array<PercentileCurve, 5> kPercentiles = {{
-      {"P3", -1.881}, {"P15", -1.036}, {"P50", 0.0}, {"P85", 1.036}, {"P97", 1.881}}};
+  static constexpr std::array<PercentileCurve, 5> kPercentiles = {
+      {{"P3", -1.881}, {"P15", -1.036}, {"P50", 0.0}, {"P85", 1.036}, {"P97", 1.881}}};
 
   // Not loaded.
   GrowthStandard() = default;

@@ -38,7 +38,7 @@ class HPanelDes : public Element {
   Weak<Node> myGrid;
   NodeTemplate gridLineTemplate;
   NodeTemplate triangle;
-  NodeTemplate circle;  // holds the marker's text label
+  NodeTemplate circle;        // holds the marker's text label
   float newMaxAge = 0.0f;     // months until the plot runs, then days
   float newMaxHeight = 0.0f;  // display units
 

@@ -12,12 +12,28 @@ std::set<std::string>& Declared() {
 std::vector<std::string> TextKeys::OfCode() {
   return {
       // child overview
-      "preAge", "postAgeSingle", "postAgeMulti", "preHeight", "postHeightMetric", "postHeightImp", "preWeight",
-      "postWeightKg", "postWeightLbs", "preAchievement", "postAchievementSingle", "postAchievementMulti", "month",
+      "preAge",
+      "postAgeSingle",
+      "postAgeMulti",
+      "preHeight",
+      "postHeightMetric",
+      "postHeightImp",
+      "preWeight",
+      "postWeightKg",
+      "postWeightLbs",
+      "preAchievement",
+      "postAchievementSingle",
+      "postAchievementMulti",
+      "month",
       // children list, milestone check-off, name label
-      "monthCapital", "completed", "achievements",
+      "monthCapital",
+      "completed",
+      "achievements",
       // unit suffixes: weights, and lengths
-      "kg", "lbs", "cm", "in",
+      "kg",
+      "lbs",
+      "cm",
+      "in",
   };
 }
 

@@ -5,8 +5,7 @@
 
 std::string UnitSuffix::Build(const Prefs& prefs, const LanguageManager& language) const {
   std::string suffix = firstBracket;
-  if (!prefsCondition.empty())
-    suffix += language.Get(prefs.GetInt(prefsCondition) == 1 ? trueValue : falseValue);
+  if (!prefsCondition.empty()) suffix += language.Get(prefs.GetInt(prefsCondition) == 1 ? trueValue : falseValue);
   suffix += lastBracket;
   return suffix;
 }

@@ -14,8 +14,8 @@ class AchievementCategory;
 // pinned header's are recomputed once, at the end of the frame.
 class CheckBoxClick : public Element {
  public:
-  Weak<Text> text;   // the completion text, shown only while on
-  std::string on;    // sprites of the two states
+  Weak<Text> text;  // the completion text, shown only while on
+  std::string on;   // sprites of the two states
   std::string off;
   Weak<Image> image;
   int achievementId = 0;

@@ -18,7 +18,7 @@ class MonthRowLook : public Element {
   float closedHeight = 168.0f;
   Weak<Node> ring;
   Weak<Text> percent;
-  Weak<Image> fill;   // the ring's fill, whose colour the strip takes
+  Weak<Image> fill;  // the ring's fill, whose colour the strip takes
   Weak<Image> strip;
   // The arrow's picture follows its mirroring: a mirrored arrow shows `arrowFlipped`.
   Weak<Image> arrow;

@@ -10,8 +10,8 @@ using namespace kit;
 
 void BuildEngagementButtons(Node& card, float y, float x, float width) {
   const float w = (width - 24) / 2;
-  Button& share = PillButton(card, "share", TopLeft(x, y, w, Theme::touchHeight), Tr("share"), Theme::language,
-                             Theme::onAccent);
+  Button& share =
+      PillButton(card, "share", TopLeft(x, y, w, Theme::touchHeight), Tr("share"), Theme::language, Theme::onAccent);
   share.AddOnClick([] {
     if (FacebookPost* post = FacebookPost::Instance()) post->FacebookShare();
   });
@@ -35,8 +35,8 @@ void BuildRatePanel(Node& rateNode) {
                       Theme::textPrimary, FontWeight::Bold);
   title.SetAlign(TextAlign::Center);
   Localise(title, "rateTitle");
-  Text& body = Label(card, "rate-body", TopLeft(inset, 236, width, 100), Tr("rateBody"), Theme::bodySize,
-                     Theme::textSecondary);
+  Text& body =
+      Label(card, "rate-body", TopLeft(inset, 236, width, 100), Tr("rateBody"), Theme::bodySize, Theme::textSecondary);
   body.SetWrap(true);
   body.SetAlign(TextAlign::Center);
   body.SetVerticalAlign(VerticalAlign::Top);
@@ -46,9 +46,9 @@ void BuildRatePanel(Node& rateNode) {
                              Tr("rateLater"), Theme::field, Theme::textSecondary);
   later.SetBackKey(true);
   Localise(ButtonLabel(later), "rateLater");
-  Button& yes = PillButton(card, "rate-yes", TopLeft(inset + w + 24, 520 - 40 - Theme::touchHeight, w,
-                                                     Theme::touchHeight),
-                           Tr("rateYes"), Theme::accent, Theme::onAccent);
+  Button& yes =
+      PillButton(card, "rate-yes", TopLeft(inset + w + 24, 520 - 40 - Theme::touchHeight, w, Theme::touchHeight),
+                 Tr("rateYes"), Theme::accent, Theme::onAccent);
   Localise(ButtonLabel(yes), "rateYes");
   Weak<RateScript> ref(rate);
   later.AddOnClick([ref] {

@@ -35,7 +35,8 @@ ColorBlock Tint(float fade = 0.1f) {
   return c;
 }
 
-Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor) {
+Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
+                   Color textColor) {
   Node& n = parent.AddChild(std::move(name));
   n.SetRect(rect);
   Image& bg = Panel(n, background, rect.size.y / 2, true);
@@ -87,7 +88,8 @@ InputField& Field(Node& parent, std::string name, float y, std::string_view capt
 
 void TextCard(Node& content, float& y) {
   Node& card = Card(content, "text-card", "Text", y, 404);
-  Label(card, "title", TopLeft(kInset, 96, 576, 60), "Pebblory", Theme::titleSize, Theme::textPrimary, FontWeight::Bold);
+  Label(card, "title", TopLeft(kInset, 96, 576, 60), "Pebblory", Theme::titleSize, Theme::textPrimary,
+        FontWeight::Bold);
   Text& ro = Label(card, "romanian", TopLeft(kInset, 164, 576, 80),
                    "Ștefan și Ana își măsoară înălțimea în fiecare lună, fără grabă.");
   ro.SetWrap(true);
@@ -108,10 +110,10 @@ void ButtonCard(Node& content, float& y) {
                             Theme::onAccent);
   Button& cancel = PillButton(card, "cancel-button", TopLeft(2 * kInset + w, 100, w, Theme::touchHeight), "Cancel",
                               Theme::field, Theme::textSecondary);
-  Text& count = Label(card, "tap-count", TopLeft(kInset, 214, 320, 48), "Not tapped yet", Theme::bodySize,
-                      Theme::textSecondary);
-  Button& disabled = PillButton(card, "disabled-button", TopLeft(2 * kInset + w, 204, w, 64), "Disabled",
-                                Theme::field, Theme::textSecondary.WithAlpha(0.5f));
+  Text& count =
+      Label(card, "tap-count", TopLeft(kInset, 214, 320, 48), "Not tapped yet", Theme::bodySize, Theme::textSecondary);
+  Button& disabled = PillButton(card, "disabled-button", TopLeft(2 * kInset + w, 204, w, 64), "Disabled", Theme::field,
+                                Theme::textSecondary.WithAlpha(0.5f));
   disabled.SetInteractable(false);
   auto taps = std::make_shared<int>(0);
   Weak<Text> label(count);
@@ -214,10 +216,10 @@ void GridCard(Node& content, float& y) {
   layout.SetCellSize({132, 104});
   layout.SetSpacing({16, 16});
   layout.SetTopPadding(8);
-  const std::pair<const char*, Color> chips[] = {
-      {"Social", Theme::social}, {"Language", Theme::language}, {"Thinking", Theme::thinking},
-      {"Movement", Theme::movement}, {"Boy", Theme::boy}, {"Girl", Theme::girl},
-      {"Apricot", Theme::accent}, {"Ink", Theme::textPrimary}};
+  const std::pair<const char*, Color> chips[] = {{"Social", Theme::social},     {"Language", Theme::language},
+                                                 {"Thinking", Theme::thinking}, {"Movement", Theme::movement},
+                                                 {"Boy", Theme::boy},           {"Girl", Theme::girl},
+                                                 {"Apricot", Theme::accent},    {"Ink", Theme::textPrimary}};
   for (const auto& [name, color] : chips) {
     Node& chip = grid.AddChild(std::string("chip-") + name);
     Panel(chip, color, 20);
@@ -259,8 +261,8 @@ void DateCard(Node& content, float& y, World& world) {
 
 void SpriteCard(Node& content, float& y) {
   Node& card = Card(content, "sprite-card", "Sprites", y, 408);
-  const std::pair<const char*, Color> icons[] = {{"heart", Theme::social}, {"bubble", Theme::language},
-                                                 {"sparkle", Theme::thinking}, {"step", Theme::movement}};
+  const std::pair<const char*, Color> icons[] = {
+      {"heart", Theme::social}, {"bubble", Theme::language}, {"sparkle", Theme::thinking}, {"step", Theme::movement}};
   const char* names[] = {"Social", "Language", "Thinking", "Movement"};
   for (int i = 0; i < 4; ++i) {
     const float x = kInset + i * 148.0f;

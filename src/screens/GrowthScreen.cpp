@@ -189,8 +189,8 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   field.SetCharacterLimit(8);
   Rect inner = Rect::Fill();
   inner.size = {-40.0f, 0.0f};
-  Text& placeholder = Label(input, "placeholder", inner, Tr("growthTypeValue"), Theme::bodySize,
-                            Theme::textSecondary.WithAlpha(0.7f));
+  Text& placeholder =
+      Label(input, "placeholder", inner, Tr("growthTypeValue"), Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
   Text& typed = Label(input, "text", inner, "", 48, Theme::textPrimary, FontWeight::Bold);
   field.SetTextComponent(typed);
   field.SetPlaceholder(placeholder);
@@ -207,8 +207,8 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
   editBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
   Button& editButton = MakeButton(edit, editBg);
-  Text& editLabel = Label(edit, "label", Rect::Fill(), Tr("growthEdit"), Theme::bodySize, Theme::onAccent,
-                          FontWeight::Bold);
+  Text& editLabel =
+      Label(edit, "label", Rect::Fill(), Tr("growthEdit"), Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
@@ -224,8 +224,8 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
   Panel(card, Theme::card, Theme::cornerRadius, true);
   Label(card, "unit-title", TopLeft(24, 10, 120, 36), Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), Tr("growthAgeAxis"),
-                         Theme::captionSize, Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), Tr("growthAgeAxis"), Theme::captionSize,
+                         Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
@@ -340,9 +340,9 @@ void BuildGrowthScreen(Node& root) {
   Switch(screen, heightPanel, weightPanel);
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
-  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-                       who.Loaded() ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize,
-                       Theme::textSecondary);
+  Text& credit =
+      Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+            who.Loaded() ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);

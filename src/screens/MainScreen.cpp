@@ -69,8 +69,8 @@ Node& BuildDeletePanel(Node& parent, const std::string& childName) {
   Node& card = Dialog(overlay, 400, 420);
   Label(card, "delete-title", TopLeft(kInset, 40, kFieldWidth, 56), Tr("deleteTitle"), Theme::headingSize,
         Theme::textPrimary, FontWeight::Bold);
-  Text& name = Label(card, "delete-child-name", TopLeft(kInset, 100, kFieldWidth, 52), childName,
-                     Theme::bodySize + 4, Theme::error, FontWeight::SemiBold);
+  Text& name = Label(card, "delete-child-name", TopLeft(kInset, 100, kFieldWidth, 52), childName, Theme::bodySize + 4,
+                     Theme::error, FontWeight::SemiBold);
   name.SetEllipsize(true);
   Text& body = Label(card, "delete-body", TopLeft(kInset, 160, kFieldWidth, 120), Tr("deleteBody"), Theme::bodySize,
                      Theme::textSecondary);
@@ -102,8 +102,8 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
   avatar.SetRect(TopLeft(32, 28, 112, 112));
   Image& picture = avatar.Add<Image>();
   picture.SetRaycastTarget(false);
-  Text& name = Label(row, "name", TopLeft(176, 30, 380, 60), "", Theme::headingSize, Theme::textPrimary,
-                     FontWeight::Bold);
+  Text& name =
+      Label(row, "name", TopLeft(176, 30, 380, 60), "", Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   name.SetEllipsize(true);
   Text& age = Label(row, "age", TopLeft(176, 90, 380, 44), "", Theme::bodySize, Theme::textSecondary);
 
@@ -151,8 +151,8 @@ Field FormField(Node& card, const std::string& name, float y, const std::string&
   return {field, bg};
 }
 
-std::string UnitCaption(World& world, const std::string& key, const std::string& prefsKey,
-                        const std::string& metricKey, const std::string& imperialKey) {
+std::string UnitCaption(World& world, const std::string& key, const std::string& prefsKey, const std::string& metricKey,
+                        const std::string& imperialKey) {
   Tr(metricKey);
   Tr(imperialKey);
   std::string caption = Tr(key);
@@ -209,12 +209,12 @@ void OpenAddChildForm(Node& panels) {
 
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), Tr("sexLabel"), Theme::captionSize,
         Theme::textSecondary);
-  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
-                                    Tr("boy"), Tr("girl"), "sex", Theme::boy, Theme::girl);
+  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight), Tr("boy"),
+                                    Tr("girl"), "sex", Theme::boy, Theme::girl);
   form.sex = Weak<CheckText>(&sex);
 
-  Field height = FormField(card, "child-height", 570,
-                           UnitCaption(world, "heightLabel", "options_metric", "cm", "in"), "");
+  Field height =
+      FormField(card, "child-height", 570, UnitCaption(world, "heightLabel", "options_metric", "cm", "in"), "");
   height.input.SetContentType(ContentType::DecimalNumber);
   form.height = Weak<InputField>(&height.input);
   form.heightImage = Weak<Graphic>(&height.background);
@@ -259,9 +259,9 @@ void BuildSettingsPanel(Node& panels) {
     const Row& r = rows[i];
     Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), Tr(r.label),
           Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
-    toggles[i] = &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight),
-                                   Tr(r.left), Tr(r.right), r.key, Theme::accent,
-                                   i == 2 ? Theme::textSecondary : Theme::accent);
+    toggles[i] =
+        &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight), Tr(r.left),
+                          Tr(r.right), r.key, Theme::accent, i == 2 ? Theme::textSecondary : Theme::accent);
     y += 120;
   }
   Settings& settings = overlay.Add<Settings>();
@@ -271,8 +271,8 @@ void BuildSettingsPanel(Node& panels) {
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
 
-  Button& close = PillButton(card, "settings-close", TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth,
-                                                             Theme::touchHeight),
+  Button& close = PillButton(card, "settings-close",
+                             TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
                              Tr("close"), Theme::accent, Theme::onAccent);
   close.SetBackKey(true);
   Weak<Node> ref(&overlay);
@@ -298,9 +298,9 @@ Node& BuildDisclaimer(Node& panels) {
   body.SetWrap(true);
   body.SetAlign(TextAlign::Center);
   body.SetVerticalAlign(VerticalAlign::Top);
-  Button& ok = PillButton(card, "disclaimer-ok", TopLeft(kInset, 780 - 40 - Theme::touchHeight, kFieldWidth,
-                                                         Theme::touchHeight),
-                          Tr("disclaimerOk"), Theme::accent, Theme::onAccent);
+  Button& ok =
+      PillButton(card, "disclaimer-ok", TopLeft(kInset, 780 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
+                 Tr("disclaimerOk"), Theme::accent, Theme::onAccent);
   ok.SetBackKey(true);
   Weak<Node> ref(&overlay);
   ok.AddOnClick([ref] {
@@ -318,10 +318,10 @@ void BuildMainScreen(Node& root) {
   screen.SetRect(Rect::Fill());
   screen.Add<Image>().SetColor(Theme::background);
 
-  Label(screen, "title", TopLeft(Theme::margin, 48, 480, 80), Tr("appName"), Theme::titleSize + 4,
-        Theme::textPrimary, FontWeight::Bold);
-  Button& settingsButton = IconButton(screen, "settings", TopLeft(720 - Theme::margin - 88, 44, 88, 88),
-                                      "sprites/gear.svg", Theme::card);
+  Label(screen, "title", TopLeft(Theme::margin, 48, 480, 80), Tr("appName"), Theme::titleSize + 4, Theme::textPrimary,
+        FontWeight::Bold);
+  Button& settingsButton =
+      IconButton(screen, "settings", TopLeft(720 - Theme::margin - 88, 44, 88, 88), "sprites/gear.svg", Theme::card);
 
   // The list, while at least one child is stored.
   Node& listGroup = screen.AddChild("children-list");

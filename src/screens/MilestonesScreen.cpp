@@ -31,9 +31,9 @@ namespace {
 constexpr float kHeaderHeight = 168.0f;  // back button and name above the list
 constexpr float kMonthHeight = 168.0f;   // a closed month row; a third of it when open
 constexpr float kMonthGap = 24.0f;
-constexpr float kEntryHeight = 208.0f;   // a milestone row, with the gap below its card
+constexpr float kEntryHeight = 208.0f;  // a milestone row, with the gap below its card
 constexpr float kListWidth = kCardWidth;
-constexpr float kEntryInset = 24.0f;     // milestone cards sit a little in from the month rows
+constexpr float kEntryInset = 24.0f;  // milestone cards sit a little in from the month rows
 constexpr float kRing = 112.0f;
 constexpr const char* kSprites = "sprites/milestones/";
 
@@ -238,8 +238,8 @@ void BuildMilestonesScreen(Node& root) {
   screen.SetRect(Rect::Fill());
   screen.Add<Image>().SetColor(Theme::background);
 
-  Button& back = IconButton(screen, "milestones-back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg",
-                            Theme::card);
+  Button& back =
+      IconButton(screen, "milestones-back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg", Theme::card);
   back.SetBackKey(true);
   back.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
   const bool child = world.Prefs().GetInt("loadId") != -1;

@@ -50,8 +50,8 @@ Stat StatCard(Node& parent, const std::string& id, float x, float width, const s
   Label(card, id + "-caption", TopLeft(24, 28, width - 48, 36), caption, Theme::captionSize + 2, Theme::textSecondary);
   Text& number = Label(card, id, TopLeft(24, 74, width - 48, 64), "", Theme::headingSize + 14, Theme::textPrimary,
                        FontWeight::Bold);
-  Text& unitText = Label(card, id + "-unit", TopLeft(24, 136, width - 48, 30), unit, Theme::captionSize,
-                         Theme::textSecondary);
+  Text& unitText =
+      Label(card, id + "-unit", TopLeft(24, 136, width - 48, 30), unit, Theme::captionSize, Theme::textSecondary);
   return {number, unitText};
 }
 
@@ -113,8 +113,8 @@ void BuildOverviewScreen(Node& root) {
   Node& cloud = header.AddChild("overview-cloud");
   cloud.SetRect(TopLeft(468, 128, 196, 88));
   Panel(cloud, Theme::card, 44, true);
-  Text& cloudText = Label(cloud, "overview-month", Rect::Fill(), "", Theme::bodySize, Theme::textPrimary,
-                          FontWeight::Bold);
+  Text& cloudText =
+      Label(cloud, "overview-month", Rect::Fill(), "", Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
   cloudText.SetAlign(TextAlign::Center);
 
   Text& name = Label(header, "overview-name", TopLeft(Theme::margin, 378, kCardWidth, 76), "", Theme::titleSize + 4,
@@ -128,8 +128,8 @@ void BuildOverviewScreen(Node& root) {
   Stat age = StatCard(screen, "overview-age", Theme::margin, statWidth, Tr("ageCaption"), "");
   Stat height = StatCard(screen, "overview-height", Theme::margin + statWidth + 16, statWidth, Tr("heightLabel"),
                          Tr(metric ? "cm" : "in"));
-  Stat weight = StatCard(screen, "overview-weight", Theme::margin + 2 * (statWidth + 16), statWidth,
-                         Tr("weightLabel"), Tr(kg ? "kg" : "lbs"));
+  Stat weight = StatCard(screen, "overview-weight", Theme::margin + 2 * (statWidth + 16), statWidth, Tr("weightLabel"),
+                         Tr(kg ? "kg" : "lbs"));
   AgeUnit& ageUnit = screen.Add<AgeUnit>();
   ageUnit.number = Weak<Text>(&age.number);
   ageUnit.unit = Weak<Text>(&age.unit);
@@ -150,8 +150,8 @@ void BuildOverviewScreen(Node& root) {
   fill.SetFillMethod(FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
 
-  Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking,
-                                 Tr("milestonesButton"));
+  Button& milestones =
+      BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking, Tr("milestonesButton"));
   milestones.AddOnClick([&world] { world.LoadScreen("Milestones"); });
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
                              Theme::movement, Tr("growthButton"));

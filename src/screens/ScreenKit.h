@@ -43,8 +43,7 @@ ColorBlock Tint();
 // Makes a tap on the button play the click sound (when sound is on).
 void WithClickSound(Button& button);
 // A rounded button with a centred label; it clicks.
-Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
-                   Color textColor);
+Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor);
 // A round button with an icon sprite; it clicks.
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
                    bool shadow = true);

@@ -7,9 +7,7 @@
 
 void ButtonInstantiatePanel::OnStart() { staticCanvas = canvas; }
 
-int ButtonInstantiatePanel::PanelIndex(size_t childCount) {
-  return std::max(static_cast<int>(childCount) - 1 - 3, 0);
-}
+int ButtonInstantiatePanel::PanelIndex(size_t childCount) { return std::max(static_cast<int>(childCount) - 1 - 3, 0); }
 
 void ButtonInstantiatePanel::OnClick() {
   Node* parent = canvas.Get();

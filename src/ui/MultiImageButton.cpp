@@ -6,9 +6,8 @@
 
 namespace {
 bool SameColors(const ColorBlock& a, const ColorBlock& b) {
-  return a.normal == b.normal && a.highlighted == b.highlighted && a.pressed == b.pressed &&
-         a.selected == b.selected && a.disabled == b.disabled && a.colorMultiplier == b.colorMultiplier &&
-         a.fadeDuration == b.fadeDuration;
+  return a.normal == b.normal && a.highlighted == b.highlighted && a.pressed == b.pressed && a.selected == b.selected &&
+         a.disabled == b.disabled && a.colorMultiplier == b.colorMultiplier && a.fadeDuration == b.fadeDuration;
 }
 }  // namespace
 
@@ -39,7 +38,8 @@ void MultiImageButton::ColorTween(Color targetColor, bool instant) {
 void MultiImageButton::DoStateTransition(State state, bool instant) {
   if (!IsActive()) return;
   if (transition != Transition::ColorTint)
-    throw std::logic_error("MultiImageButton on " + GetNode().Name() + ": only the colour tint transition is supported");
+    throw std::logic_error("MultiImageButton on " + GetNode().Name() +
+                           ": only the colour tint transition is supported");
   // StateColor gives every state's colour (selected included) times the multiplier.
   ColorTween(StateColor(state), instant);
 }

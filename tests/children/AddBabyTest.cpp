@@ -1,11 +1,10 @@
-#include "children/AddBaby.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "ChildrenTestSupport.h"
+#include "children/AddBaby.h"
 #include "children/CheckText.h"
 #include "children/OpenCalendar.h"
 #include "engine/widgets/DatePicker.h"
@@ -178,14 +177,16 @@ TEST(AddBaby, ParseMeasurement) {
   struct Case {
     const char* text;
     float value;  // NaN: refused
-  } cases[] = {{"3.5", 3.5f}, {"3,5", 3.5f}, {" 12 ", 12.0f}, {"0", 0.0f}, {"1.2.3", nan}, {"1,2.3", nan},
-               {"1.000,5", nan}, {"NaN", nan}, {"inf", nan}, {"1e999", nan}, {"", nan}, {",", nan}};
+  } cases[] = {{"3.5", 3.5f},    {"3,5", 3.5f}, {" 12 ", 12.0f}, {"0", 0.0f},    {"1.2.3", nan}, {"1,2.3", nan},
+               {"1.000,5", nan}, {"NaN", nan},  {"inf", nan},    {"1e999", nan}, {"", nan},      {",", nan}};
   for (const char* locale : {"en_US", "ro_RO"}) {
     Numbers numbers(locale);
     for (const auto& c : cases) {
       auto v = AddBaby::ParseMeasurement(numbers, c.text);
-      if (std::isnan(c.value)) EXPECT_FALSE(v.has_value()) << locale << " \"" << c.text << "\"";
-      else EXPECT_EQ(v.value_or(-1.0f), c.value) << locale << " \"" << c.text << "\"";
+      if (std::isnan(c.value))
+        EXPECT_FALSE(v.has_value()) << locale << " \"" << c.text << "\"";
+      else
+        EXPECT_EQ(v.value_or(-1.0f), c.value) << locale << " \"" << c.text << "\"";
     }
   }
 }

@@ -1,9 +1,8 @@
-#include "children/ChildScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "ChildrenTestSupport.h"
 #include "children/ChildImage.h"
+#include "children/ChildScreen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/UnitConverter.h"
@@ -130,7 +129,10 @@ TEST(ChildScreen, PictureByPhotoPathAndSex) {
     const char* photo;
     const char* sex;
     const char* sprite;
-  } cases[] = {{"", "M", "boy"}, {"default", "M", "boy"}, {"default", "F", "girl"}, {"", "", "girl"},
+  } cases[] = {{"", "M", "boy"},
+               {"default", "M", "boy"},
+               {"default", "F", "girl"},
+               {"", "", "girl"},
                {"/photos/ana.jpg", "F", ""}};
   for (const auto& c : cases) {
     ResultRow row;

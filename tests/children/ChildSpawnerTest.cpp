@@ -1,9 +1,8 @@
-#include "children/ChildSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include "ChildrenTestSupport.h"
 #include "children/ChildEntry.h"
+#include "children/ChildSpawner.h"
 #include "children/DeletePanelScript.h"
 #include "children/MenuList.h"
 #include "children/SelectChild.h"

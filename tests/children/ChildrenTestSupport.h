@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "../data/DataTestSupport.h"
 #include "children/ChildSpawner.h"
 #include "children/MenuList.h"
 #include "data/DatabaseManager.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Services.h"
 #include "i18n/LanguageManager.h"
-#include "../data/DataTestSupport.h"
 
 namespace childrentest {
 
@@ -51,7 +51,8 @@ struct ChildrenApp {
   // The date `days` before today, in its stored form.
   std::string DaysAgo(int days) {
     LocalDateTime t = Now();
-    return StoredDate::Format(LocalDateTime::FromCivilDays(LocalDateTime::DaysFromCivil(t.year, t.month, t.day) - days));
+    return StoredDate::Format(
+        LocalDateTime::FromCivilDays(LocalDateTime::DaysFromCivil(t.year, t.month, t.day) - days));
   }
   int AddChild(const std::string& name, const std::string& sex = "F", const std::string& birth = "03/15/2025",
                const std::string& height = "50", const std::string& weight = "3.5") {

@@ -1,10 +1,9 @@
-#include "data/ChildAge.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
+#include "data/ChildAge.h"
 #include "data/StoredDate.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
@@ -28,9 +27,9 @@ TEST(ChildAge, DaysAndMonthsTruncateTowardZero) {
     LocalDateTime now;
     int days, months;
   } cases[] = {
-      {"03/15/2026", At(2026, 3, 15, 12), 0, 0},   {"03/15/2026", At(2026, 3, 15, 0), 0, 0},
-      {"01/29/2026", At(2026, 3, 15, 12), 45, 1},  {"04/29/2026", At(2026, 3, 15, 12), -44, -1},
-      {"03/16/2026", At(2026, 3, 15, 12), 0, 0},   {"01/14/2026", At(2026, 3, 15, 23, 59, 59), 60, 2},
+      {"03/15/2026", At(2026, 3, 15, 12), 0, 0},          {"03/15/2026", At(2026, 3, 15, 0), 0, 0},
+      {"01/29/2026", At(2026, 3, 15, 12), 45, 1},         {"04/29/2026", At(2026, 3, 15, 12), -44, -1},
+      {"03/16/2026", At(2026, 3, 15, 12), 0, 0},          {"01/14/2026", At(2026, 3, 15, 23, 59, 59), 60, 2},
       {"01/15/2026", At(2026, 3, 15, 23, 59, 59), 59, 1}, {"02/29/2024", At(2025, 2, 28, 12), 365, 12},
   };
   for (const auto& c : cases) {
@@ -66,10 +65,13 @@ TEST(ChildAge, WithTheSystemClockInAZoneThatChangesItsClocks) {
   tzset();
   const LocalDateTime now = SystemClock().Now();
   // A birth date 200 days before today's local date spans at least one clock change.
-  const LocalDateTime birth = LocalDateTime::FromCivilDays(LocalDateTime::DaysFromCivil(now.year, now.month, now.day) - 200);
+  const LocalDateTime birth =
+      LocalDateTime::FromCivilDays(LocalDateTime::DaysFromCivil(now.year, now.month, now.day) - 200);
   EXPECT_EQ(ChildAge::Of(StoredDate::Format(birth), now)->days, 200);
-  if (old) setenv("TZ", saved.c_str(), 1);
-  else unsetenv("TZ");
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 

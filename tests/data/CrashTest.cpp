@@ -96,10 +96,18 @@ TEST(DataCrash, AKilledWriterLeavesAWholeFileWithEveryReturnedWrite) {
     while (seen < killAfter && ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) {
       ++seen;
       switch (r.kind) {
-        case 'C': added.insert(r.child); break;
-        case 'H': measured.insert(r.child); break;
-        case 'A': ++achievements[{r.child, r.milestone}]; break;
-        case 'R': removed.insert(r.child); break;
+        case 'C':
+          added.insert(r.child);
+          break;
+        case 'H':
+          measured.insert(r.child);
+          break;
+        case 'A':
+          ++achievements[{r.child, r.milestone}];
+          break;
+        case 'R':
+          removed.insert(r.child);
+          break;
       }
     }
     ::usleep(static_cast<useconds_t>(rng() % 3000));
@@ -107,17 +115,27 @@ TEST(DataCrash, AKilledWriterLeavesAWholeFileWithEveryReturnedWrite) {
     // Reports already in the pipe came from operations that returned.
     while (::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) {
       switch (r.kind) {
-        case 'C': added.insert(r.child); break;
-        case 'H': measured.insert(r.child); break;
-        case 'A': ++achievements[{r.child, r.milestone}]; break;
-        case 'R': removed.insert(r.child); break;
+        case 'C':
+          added.insert(r.child);
+          break;
+        case 'H':
+          measured.insert(r.child);
+          break;
+        case 'A':
+          ++achievements[{r.child, r.milestone}];
+          break;
+        case 'R':
+          removed.insert(r.child);
+          break;
       }
     }
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) ++killedMidway;
-    else ASSERT_EQ(WEXITSTATUS(status), 0) << "run " << run;
+    if (WIFSIGNALED(status))
+      ++killedMidway;
+    else
+      ASSERT_EQ(WEXITSTATUS(status), 0) << "run " << run;
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2((data / "game.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);

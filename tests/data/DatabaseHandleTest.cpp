@@ -1,11 +1,10 @@
-#include "data/DatabaseHandle.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "data/DatabaseError.h"
 #include "DataTestSupport.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseHandle.h"
 #include "engine/platform/RecordingLog.h"
 
 using datatest::TempDir;

@@ -1,10 +1,9 @@
-#include "data/DatabaseManager.h"
-
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
 #include "children/ChildScreen.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseManager.h"
 #include "growth/GetText.h"
 
 using datatest::DbApp;
@@ -29,8 +28,10 @@ struct ManagerTest : ::testing::Test {
   }
   void Store(const char* table, int age, double value) {
     GetText::newpair = myPair{age, value};
-    if (std::string(table) == "Height") m.UpdateHeights();
-    else m.UpdateWeights();
+    if (std::string(table) == "Height")
+      m.UpdateHeights();
+    else
+      m.UpdateWeights();
   }
   int Rows(const std::string& table, const std::string& condition = "1", const DbValues& bound = {}) {
     return app.Count("SELECT count(*) FROM " + table + " WHERE " + condition, bound);
@@ -86,10 +87,17 @@ TEST_F(ManagerTest, AddChildStoresTheTextsUnchangedAndEmptyMeasuresAsZero) {
 
 TEST_F(ManagerTest, BadInputIsStoredAndReadBackUnchanged) {
   const int tablesBefore = Rows("sqlite_master");
-  const std::vector<std::string> names = {
-      "O'Brien", "a; DROP TABLE baby_data;", "x -- comment", "\"quoted\"", "'); DELETE FROM baby_data; --",
-      "`back` [brackets] ?1 :name @v $x", std::string(10000, 'a') + "ăâîșțĂÂÎȘȚ", "Măriuța Ștefănescu-Țiriac",
-      "👶🏽 Emma 🍼", "line\nbreak\ttab", std::string("nul\0inside", 10)};
+  const std::vector<std::string> names = {"O'Brien",
+                                          "a; DROP TABLE baby_data;",
+                                          "x -- comment",
+                                          "\"quoted\"",
+                                          "'); DELETE FROM baby_data; --",
+                                          "`back` [brackets] ?1 :name @v $x",
+                                          std::string(10000, 'a') + "ăâîșțĂÂÎȘȚ",
+                                          "Măriuța Ștefănescu-Țiriac",
+                                          "👶🏽 Emma 🍼",
+                                          "line\nbreak\ttab",
+                                          std::string("nul\0inside", 10)};
   std::vector<int> ids;
   for (const auto& n : names) {
     int id = 0;

@@ -1,11 +1,10 @@
-#include "data/SqliteManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "DataTestSupport.h"
 #include "data/DatabaseError.h"
+#include "data/SqliteManager.h"
 
 using datatest::DbApp;
 using datatest::TempDir;
@@ -19,8 +18,8 @@ struct OtherAssets {
     std::filesystem::copy_file(datatest::AssetDir() + "/default.db", dir / "default.db");
     sqlite3* raw = nullptr;
     sqlite3_open((dir / "default.db").c_str(), &raw);
-    sqlite3_exec(raw, "CREATE TABLE marker (x); INSERT INTO baby_data (baby_name) VALUES ('shipped')", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(raw, "CREATE TABLE marker (x); INSERT INTO baby_data (baby_name) VALUES ('shipped')", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(raw);
   }
 };
@@ -132,8 +131,8 @@ TEST(SqliteManager, OnAndroidTheShippedFileIsReadThroughTheAssetReader) {
 
 TEST(SqliteManager, AWorkingCopyThatIsNotADatabaseIsNeverOverwritten) {
   for (const std::string& content : {std::string("garbage garbage garbage garbage garbage garbage garbage garbage "
-                                                "garbage garbage garbage garbage"),
-                                    std::string()}) {
+                                                 "garbage garbage garbage garbage"),
+                                     std::string()}) {
     TempDir data;
     { std::ofstream(data / "game.db", std::ios::binary) << content; }
     DbApp app(data.path);

@@ -22,8 +22,9 @@ class Installation {
   using Configure = std::function<void(RateScript&)>;
 
   Installation() {
-    folder_ = fs::temp_directory_path() / ("pebblory-rate-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() /
+              ("pebblory-rate-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -1,11 +1,10 @@
-#include "growth/ChartAxes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/platform/Numbers.h"
+#include "growth/ChartAxes.h"
 
 TEST(Div, PicksTheNearestStepAndRoundsTheCountHalfToEven) {
   struct Case {
@@ -13,9 +12,9 @@ TEST(Div, PicksTheNearestStepAndRoundsTheCountHalfToEven) {
     int step, count;
     float maximum;
   } cases[] = {
-      {0.0f, 1, 0, 0.0f},     {1.0f, 1, 1, 1.0f},       {7.5f, 1, 8, 8.0f},    {9.0f, 2, 4, 8.0f},
-      {13.5f, 3, 4, 12.0f},   {18.0f, 3, 6, 18.0f},     {112.5f, 20, 6, 120.0f}, {129.0f, 25, 5, 125.0f},
-      {2.5f, 1, 2, 2.0f},     {400.0f, 50, 8, 400.0f},  {-4.5f, 1, -4, -4.0f},
+      {0.0f, 1, 0, 0.0f},   {1.0f, 1, 1, 1.0f},      {7.5f, 1, 8, 8.0f},      {9.0f, 2, 4, 8.0f},
+      {13.5f, 3, 4, 12.0f}, {18.0f, 3, 6, 18.0f},    {112.5f, 20, 6, 120.0f}, {129.0f, 25, 5, 125.0f},
+      {2.5f, 1, 2, 2.0f},   {400.0f, 50, 8, 400.0f}, {-4.5f, 1, -4, -4.0f},
   };
   for (const auto& c : cases) {
     int step = -1, count = -1;
@@ -62,8 +61,8 @@ TEST(ChartAxes, ValueAxisInDisplayUnits) {
   } cases[] = {
       {75.0f, 1.0f, 112.5f, 20, 6, 120.0f},
       {9.4f, 1.0f, 14.1f, 3, 5, 15.0f},
-      {75.0f, 1.0f / 2.54f, 44.29f, 10, 4, 40.0f},           // inches
-      {9.4f, 1.0f / 0.45359237f, 31.09f, 6, 5, 30.0f},       // pounds
+      {75.0f, 1.0f / 2.54f, 44.29f, 10, 4, 40.0f},      // inches
+      {9.4f, 1.0f / 0.45359237f, 31.09f, 6, 5, 30.0f},  // pounds
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(ValueSpan(c.value, c.toDisplay), c.span) << c.value;

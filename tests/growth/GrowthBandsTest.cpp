@@ -1,10 +1,9 @@
-#include "growth/GrowthBands.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
 #include "growth/ChartAxes.h"
+#include "growth/GrowthBands.h"
 
 TEST(GrowthBands, PercentileLinesInTheChartsAxes) {
   const Services s = Services::ForTests();

@@ -1,5 +1,3 @@
-#include "growth/GrowthCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "engine/platform/RecordingLog.h"
 #include "growth/ChartAxes.h"
+#include "growth/GrowthCurve.h"
 
 TEST(GrowthCurve, PlacesEachSampleAtItsOwnAgeAndValue) {
   // One year, 75 cm: the axes reach 18 months (549 days) and 120 cm.
@@ -54,9 +53,9 @@ TEST(GrowthCurve, SkipsRowsThatAreNotSamplesAndSaysSoOnce) {
   const ChartAxes axes(365, 9.4f, 1.0f);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<StoredSample> rows = {
-      {30.0, 4.5},          {std::nullopt, 5.0}, {60.5, 5.5},  {90.0, std::nullopt},
-      {nan, 6.0},           {120.0, nan},        {1e12, 7.0},  {365.0, 9.4},
-      {-5.0, 3.0},          // a whole-day age before birth is drawn on the age axis
+      {30.0, 4.5},  {std::nullopt, 5.0}, {60.5, 5.5},  {90.0, std::nullopt}, {nan, 6.0},
+      {120.0, nan}, {1e12, 7.0},         {365.0, 9.4}, {-5.0, 3.0},  // a whole-day age before birth is drawn on the age
+                                                                     // axis
   };
   RecordingLog log;
   const auto c = GrowthCurve::Build(rows, axes, 1.0f, &log);

@@ -1,16 +1,15 @@
-#include "growth/GrowthStandard.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
+#include "growth/GrowthStandard.h"
 
 namespace {
 
@@ -76,9 +75,7 @@ TEST_F(WhoTables, MatchesWhosMonthlyTablesToOneDecimal) {
         const double value = between(age, [&](int d) { return *who_.ValueAt(t.sex, t.measure, d, col.z); });
         EXPECT_NEAR(value, published, tolerance) << t.file << " month " << month << " " << col.key;
         // The published value's z lies as near to the column's as its rounding allows.
-        auto z = [&](double x) {
-          return between(age, [&](int d) { return *who_.ZScore(t.sex, t.measure, d, x); });
-        };
+        auto z = [&](double x) { return between(age, [&](int d) { return *who_.ZScore(t.sex, t.measure, d, x); }); };
         EXPECT_LE(z(published - tolerance), col.z) << t.file << " month " << month << " " << col.key;
         EXPECT_GE(z(published + tolerance), col.z) << t.file << " month " << month << " " << col.key;
       }

@@ -47,7 +47,6 @@ struct GrowthApp : private DataFolder, datatest::DbApp {
     for (const auto& r : t->Rows) out.emplace_back(r->GetInt("age"), r->GetDouble(column));
     return out;
   }
-
 };
 
 }  // namespace growthtest

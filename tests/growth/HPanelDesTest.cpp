@@ -1,5 +1,3 @@
-#include "growth/HPanelDes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "growth/GrowthStandard.h"
 #include "growth/GrowthTestSupport.h"
+#include "growth/HPanelDes.h"
 #include "growth/PercentileText.h"
 
 namespace {
@@ -101,8 +100,8 @@ TEST(HPanelDes, PlotsTheChildsSamplesInAgeOrderAtTheirOwnPlaces) {
   app.manager->AddChild("Ioana", "03/15/2025", "F", "70", "8", "default", other);
   AddRow(app, "Weight", 300, 8.7, app.id);
   AddRow(app, "Weight", 0, 3.3, app.id);
-  AddRow(app, "Weight", 100, 99.0, other);      // another child's
-  AddRow(app, "Weight", 150, "", app.id);       // a value stored as empty text
+  AddRow(app, "Weight", 100, 99.0, other);  // another child's
+  AddRow(app, "Weight", 150, "", app.id);   // a value stored as empty text
   AddRow(app, "Weight", 200, 7.5, app.id);
   Chart c(app, "weight");  // 9.4 kg: 15 kg over 18 months
   app.world->FlushActivation();

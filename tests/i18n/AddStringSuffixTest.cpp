@@ -1,7 +1,6 @@
-#include "i18n/AddStringSuffix.h"
-
 #include <gtest/gtest.h>
 
+#include "i18n/AddStringSuffix.h"
 #include "i18n/LabelWorld.h"
 
 TEST(AddStringSuffix, AppendsTheUnitToWhatTheLabelHolds) {

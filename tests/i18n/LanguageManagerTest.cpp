@@ -1,17 +1,15 @@
-#include "i18n/LanguageManager.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
-#include <unistd.h>
-
 #include "engine/core/World.h"
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
+#include "i18n/LanguageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -23,10 +21,11 @@ class LanguageWorld {
  public:
   LanguageWorld(const std::string& language, const std::map<std::string, std::string>& resources,
                 bool debugging = false) {
-    assets_ = fs::temp_directory_path() / ("pebblory-lang-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(counter_++));
+    assets_ =
+        fs::temp_directory_path() / ("pebblory-lang-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     fs::create_directories(assets_ / "Languages");
-    for (const auto& [name, content] : resources) std::ofstream(assets_ / "Languages" / name, std::ios::binary) << content;
+    for (const auto& [name, content] : resources)
+      std::ofstream(assets_ / "Languages" / name, std::ios::binary) << content;
     Services s = Services::ForTests();
     s.files = std::make_unique<DiskFiles>(DiskFiles::ForFolders((assets_ / "data").string(), assets_.string()));
     s.device = std::make_unique<FixedDevice>(language);

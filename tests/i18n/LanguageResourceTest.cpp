@@ -1,9 +1,9 @@
-#include "i18n/LanguageResource.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+#include "i18n/LanguageResource.h"
 
 namespace {
 using Table = std::map<std::string, std::string>;
@@ -28,7 +28,9 @@ TEST(LanguageResource, ReadsKeysAndTextsLineByLine) {
       {"a=1\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}},
       {"a=1\nb=2\n", {{"a", "1"}, {"b", "2"}}},
       {"a=1\rb=2", {{"a", "1\rb=2"}}},
-      {"\xEF\xBB\xBF" "a=1", {{"a", "1"}}},
+      {"\xEF\xBB\xBF"
+       "a=1",
+       {{"a", "1"}}},
       {"ro=Înălțime și greutate", {{"ro", "Înălțime și greutate"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Parsed(c.content), c.table) << c.content;
@@ -43,9 +45,9 @@ TEST(LanguageResource, StopsAtARepeatedKeyOrABrokenLine) {
       {"a=1\nb=2\na=3\nc=4", 3, {{"a", "1"}, {"b", "2"}}},
       {"a=1\r\n# note\r\nb=\xC3(\r\nc=4", 3, {{"a", "1"}}},
       {"a=1\n#\xFF\nc=4", 2, {{"a", "1"}}},
-      {"a=\xE2\x82", 1, {}},                   // cut short
-      {"a=\xC0\xAF", 1, {}},                   // overlong "/"
-      {"a=\xED\xA0\x80", 1, {}},               // a surrogate
+      {"a=\xE2\x82", 1, {}},      // cut short
+      {"a=\xC0\xAF", 1, {}},      // overlong "/"
+      {"a=\xED\xA0\x80", 1, {}},  // a surrogate
   };
   for (const auto& c : cases) {
     Table fields;

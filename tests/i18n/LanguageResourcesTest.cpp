@@ -30,8 +30,7 @@ std::map<std::string, std::string> Shipped(const std::string& tag) {
 // Keys written as literals where the screens ask for texts: Tr("key"), Localise(label, "key"),
 // TextKeys::Declare("key") and Add<TranstatedText>("key").
 std::set<std::string> KeysNamedInScreenSources() {
-  const std::regex asked(
-      R"re((?:\bTr|Declare|TranstatedText>)\(\s*"([^"]+)"|Localise\([^,()]+,\s*"([^"]+)")re");
+  const std::regex asked(R"re((?:\bTr|Declare|TranstatedText>)\(\s*"([^"]+)"|Localise\([^,()]+,\s*"([^"]+)")re");
   std::set<std::string> keys;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(PEBBLORY_SOURCE_DIR "/src")) {
     if (entry.path().extension() != ".cpp") continue;

@@ -1,8 +1,7 @@
-#include "i18n/NameSetter.h"
-
 #include <gtest/gtest.h>
 
 #include "i18n/LabelWorld.h"
+#include "i18n/NameSetter.h"
 
 TEST(NameSetter, ShowsTheChildsNameOrTheTitle) {
   LabelWorld w({{"achievements", "Milestones"}, {"family", "Family"}});

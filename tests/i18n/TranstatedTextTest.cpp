@@ -1,11 +1,10 @@
-#include "i18n/TranstatedText.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "i18n/TextKeys.h"
 #include "i18n/LabelWorld.h"
+#include "i18n/TextKeys.h"
+#include "i18n/TranstatedText.h"
 
 TEST(TranstatedText, ShowsTheTextOfItsKeyAndDeclaresIt) {
   // Declared keys are checked against the shipped resources: use one they hold.

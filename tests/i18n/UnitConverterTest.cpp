@@ -1,5 +1,3 @@
-#include "i18n/UnitConverter.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,6 +6,7 @@
 #include <limits>
 
 #include "engine/platform/Numbers.h"
+#include "i18n/UnitConverter.h"
 
 TEST(UnitConverter, UsesTheFactorsToTheBit) {
   EXPECT_EQ(std::bit_cast<uint32_t>(UnitConverter::ConvertKgToLb(1.0f)), 0x400D187Eu);
@@ -23,10 +22,8 @@ TEST(UnitConverter, ConvertsAsShown) {
     float value;
     const char* shown;
   } cases[] = {
-      {UnitConverter::ConvertInchToCm, 20.0f, "50.80003"},
-      {UnitConverter::ConvertLbToKg, 10.0f, "4.53592"},
-      {UnitConverter::ConvertKgToLb, 10.0f, "22.0462"},
-      {UnitConverter::ConvertCmToInch, 100.0f, "39.3701"},
+      {UnitConverter::ConvertInchToCm, 20.0f, "50.80003"}, {UnitConverter::ConvertLbToKg, 10.0f, "4.53592"},
+      {UnitConverter::ConvertKgToLb, 10.0f, "22.0462"},    {UnitConverter::ConvertCmToInch, 100.0f, "39.3701"},
       {UnitConverter::ConvertCmToInch, 0.0f, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(numbers.FormatFloat(c.convert(c.value)), c.shown) << c.value;

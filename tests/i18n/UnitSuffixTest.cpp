@@ -1,11 +1,10 @@
-#include "i18n/UnitSuffix.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/platform/MemoryPrefs.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/UnitSuffix.h"
 
 TEST(UnitSuffix, WritesTheUnitChosenByThePreference) {
   LanguageManager language;

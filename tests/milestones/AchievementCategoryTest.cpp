@@ -1,7 +1,6 @@
-#include "milestones/AchievementCategory.h"
-
 #include <gtest/gtest.h>
 
+#include "milestones/AchievementCategory.h"
 #include "milestones/MilestoneTestSupport.h"
 
 using mstest::App;

@@ -1,8 +1,7 @@
-#include "milestones/CheckBoxClick.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/widgets/DatePicker.h"
+#include "milestones/CheckBoxClick.h"
 #include "milestones/MilestoneTestSupport.h"
 
 using mstest::App;
@@ -52,8 +51,8 @@ TEST_F(CheckOffTest, MarkingGoesThroughThePickerWithTodayPreselected) {
   EXPECT_EQ(box->image->Sprite(), "on.svg");
   EXPECT_TRUE(DateShown());
   EXPECT_EQ(Date(), "Reached on 03/05/2024");
-  auto rows = app.db.Db().Query("SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ?",
-                                {app.child});
+  auto rows = app.db.Db().Query(
+      "SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ?", {app.child});
   ASSERT_EQ(rows->Rows.size(), 1u);
   EXPECT_EQ(rows->Rows[0]->GetInt("achieved"), 1);
   EXPECT_EQ(rows->Rows[0]->GetString("date_achieved"), "03/05/2024");

@@ -1,7 +1,6 @@
-#include "milestones/GenerateCategories.h"
-
 #include <gtest/gtest.h>
 
+#include "milestones/GenerateCategories.h"
 #include "milestones/MilestoneTestSupport.h"
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"

@@ -1,9 +1,8 @@
-#include "milestones/MonthRowLook.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Services.h"
 #include "milestones/MilestoneTestSupport.h"
+#include "milestones/MonthRowLook.h"
 #include "ui/FlipUiElement.h"
 
 TEST(MonthRowLook, FollowsTheRowsHeightTheRingsColourAndTheArrowsMirroring) {

@@ -1,11 +1,10 @@
-#include "milestones/ScrollContentExpandable.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Services.h"
 #include "milestones/ContentResizer.h"
 #include "milestones/MilestoneTestSupport.h"
 #include "milestones/PinClick.h"
+#include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
 #include "ui/FlipUiElement.h"
 
@@ -134,8 +133,8 @@ TEST_F(ListTest, PinnedHeaderHidesWhileTheRowIsInViewAndClosesWhenScrolledAway) 
   struct Case {
     float y;
     bool shown;
-  } cases[] = {{140.0f, true}, {100.0f, false}, {139.0f, false}, {140.0f, false}, {141.0f, true},
-               {300.0f, true}, {559.0f, true}};
+  } cases[] = {{140.0f, true}, {100.0f, false}, {139.0f, false}, {140.0f, false},
+               {141.0f, true}, {300.0f, true},  {559.0f, true}};
   for (const Case& c : cases) {
     ScrollTo(c.y);
     EXPECT_EQ(HeaderShown(), c.shown) << c.y;

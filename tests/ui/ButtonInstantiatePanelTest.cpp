@@ -1,9 +1,8 @@
-#include "ui/ButtonInstantiatePanel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
+#include "ui/ButtonInstantiatePanel.h"
 
 namespace {
 // A canvas holding `children` nodes, and a button that adds a "confirm" panel to it.

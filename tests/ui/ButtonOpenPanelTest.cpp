@@ -1,10 +1,9 @@
-#include "ui/ButtonOpenPanel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
+#include "ui/ButtonOpenPanel.h"
 
 TEST(ButtonOpenPanel, ShowsOrHidesThePanelOrLogsWhereItIsMissing) {
   World world(Services::ForTests());

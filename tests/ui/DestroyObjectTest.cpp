@@ -1,10 +1,9 @@
-#include "ui/DestroyObject.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
+#include "ui/DestroyObject.h"
 
 TEST(DestroyObject, ATapRemovesTheObjectWithItsChildren) {
   World world(Services::ForTests());

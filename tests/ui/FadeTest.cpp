@@ -39,7 +39,7 @@ TEST(FadeObjects, FadesEveryTargetInLinearlyThenStops) {
     EXPECT_FLOAT_EQ(b.GetColor().a, alpha);
   }
   EXPECT_EQ(a.GetColor(), kApricot.WithAlpha(1.0f));  // colour kept
-  EXPECT_FLOAT_EQ(fade.progress, 2.0f);              // no further change once done
+  EXPECT_FLOAT_EQ(fade.progress, 2.0f);               // no further change once done
 }
 
 TEST(PulseEffect, RisesToOpaqueEasingOutThenFalls) {

@@ -1,9 +1,8 @@
-#include "ui/FlipUiElement.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
+#include "ui/FlipUiElement.h"
 
 TEST(FlipUiElement, MirrorsTheChosenAxesAndFlipsBack) {
   World world(Services::ForTests());

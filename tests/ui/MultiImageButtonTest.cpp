@@ -1,5 +1,3 @@
-#include "ui/MultiImageButton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -7,6 +5,7 @@
 #include "engine/platform/Services.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/MultiImageButton.h"
 
 namespace {
 // A button whose background holds an icon and a label; the caption beside it is not part of it.

@@ -1,10 +1,9 @@
-#include "ui/OutsideTouch.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/InputRouter.h"
+#include "ui/OutsideTouch.h"
 
 namespace {
 InputEvent Pointer(InputEvent::Type type, Vec2 at) {

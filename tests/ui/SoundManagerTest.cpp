@@ -1,11 +1,10 @@
-#include "ui/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Services.h"
 #include "ui/ClickSound.h"
+#include "ui/SoundManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ struct InputEvent {
   Key key = Key::None;
   bool shift = false;
   bool touch = false;  // from a finger: nothing stays hovered after it lifts
-  std::string text;  // UTF-8, for TextInput
+  std::string text;    // UTF-8, for TextInput
 };
 
 // Receives the frame's input events, in order, during the first step of the frame.

@@ -10,9 +10,7 @@ World* currentWorld = nullptr;
 }
 
 World::World(Services services, Vec2 canvasSize)
-    : services_(std::make_unique<Services>(std::move(services))),
-      root_(new Node("Canvas")),
-      canvasSize_(canvasSize) {
+    : services_(std::make_unique<Services>(std::move(services))), root_(new Node("Canvas")), canvasSize_(canvasSize) {
   root_->world_ = this;
   root_->rect_ = Rect::Fill();
   inputQueue_.reserve(64);

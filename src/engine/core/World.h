@@ -131,7 +131,17 @@ class World {
     int armedPhase = 0;
     double resumeAt = 0.0;
   };
-  enum Phase { kOutside = 0, kInput = 1, kStart = 2, kFrame = 3, kRoutines = 4, kLate = 5, kDraw = 6, kEnd = 7, kFree = 8 };
+  enum Phase {
+    kOutside = 0,
+    kInput = 1,
+    kStart = 2,
+    kFrame = 3,
+    kRoutines = 4,
+    kLate = 5,
+    kDraw = 6,
+    kEnd = 7,
+    kFree = 8
+  };
 
   void LogException(const Element* element, std::string_view what, std::exception_ptr error);
   void Walk(Node& node, int phase);

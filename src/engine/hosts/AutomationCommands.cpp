@@ -53,9 +53,10 @@ Result Tap(World& world, Vec2 p) {
 
 bool KeyByName(const std::string& name, Key& key) {
   static const std::pair<const char*, Key> keys[] = {
-      {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Tab", Key::Tab},
-      {"Delete", Key::Delete}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
-      {"Down", Key::Down}, {"Home", Key::Home}, {"End", Key::End}};
+      {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace},
+      {"Tab", Key::Tab},     {"Delete", Key::Delete}, {"Left", Key::Left},
+      {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},
+      {"Home", Key::Home},   {"End", Key::End}};
   for (const auto& [n, k] : keys)
     if (name == n) {
       key = k;
@@ -197,7 +198,8 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
     return Result{};
   });
   runner.AddCommand("expect-not", [w](const std::vector<std::string>& args) {
-    if (args.size() != 2 || args[1].empty()) return Result{false, "usage: expect-not \"text\" or expect-not #node-name"};
+    if (args.size() != 2 || args[1].empty())
+      return Result{false, "usage: expect-not \"text\" or expect-not #node-name"};
     std::string why;
     if (Present(*w, args[1], why)) return Result{false, why};
     return Result{};

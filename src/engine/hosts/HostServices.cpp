@@ -52,10 +52,12 @@ HostServices HostServices::Build(const CommandLine& flags, const std::string& ex
     s.clock = std::make_unique<SystemClock>();
   }
 
-  if (!flags.lang.empty()) s.device = std::make_unique<FixedDevice>(flags.lang);
-  else s.device = std::make_unique<SystemDevice>();
+  if (!flags.lang.empty())
+    s.device = std::make_unique<FixedDevice>(flags.lang);
+  else
+    s.device = std::make_unique<SystemDevice>();
   s.numbers = std::make_unique<Numbers>(flags.locale.empty() ? SystemDevice::EnvironmentNumberLocale()
-                                                               : SystemDevice::LocaleNameOf(flags.locale));
+                                                             : SystemDevice::LocaleNameOf(flags.locale));
   if (headless) {
     s.audio = std::make_unique<NullAudio>();
     s.browser = std::make_unique<LoggingBrowser>(*s.log);

@@ -36,8 +36,7 @@ ScriptRunner::ScriptRunner(World& world) : world_(world) {
     return Result{true, "", static_cast<int>(std::ceil(s * 60.0 - 1e-9))};
   });
   AddCommand("expect", [this](const std::vector<std::string>& args) {
-    if (args.size() != 2 || args[1].size() < 2 || args[1][0] != '#')
-      return Result{false, "usage: expect #node-name"};
+    if (args.size() != 2 || args[1].size() < 2 || args[1][0] != '#') return Result{false, "usage: expect #node-name"};
     const std::string name = args[1].substr(1);
     Node* node = world_.Root().Find(name);
     if (!node) return Result{false, "no node named \"" + name + "\""};

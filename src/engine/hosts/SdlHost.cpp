@@ -18,19 +18,31 @@ constexpr float kCanvasWidth = 720.0f;
 Key KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: return Key::None;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      return Key::None;
   }
 }
 
@@ -122,7 +134,8 @@ void SdlHost::Present(bool upload) {
 
 bool SdlHost::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: return false;
+    case SDL_QUIT:
+      return false;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
       needPresent_ = true;
@@ -134,8 +147,9 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        world_.PushInput(Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                                 ToCanvas(e.button.x, e.button.y)));
+        world_.PushInput(
+            Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                    ToCanvas(e.button.x, e.button.y)));
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
@@ -150,7 +164,7 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const Vec2 p = ToCanvas(e.tfinger.x * windowWidth_, e.tfinger.y * windowHeight_);
-      const auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+      const auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                         : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                  : InputEvent::Type::PointerMove;
       InputEvent finger = Pointer(type, p);
@@ -173,7 +187,8 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
       world_.PushInput(std::move(t));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return true;
 }
@@ -210,8 +225,10 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       const bool wants = router->WantsTextInput();
       if (wants != textInput_) {
         textInput_ = wants;
-        if (wants) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (wants)
+          SDL_StartTextInput();
+        else
+          SDL_StopTextInput();
       }
     }
     const bool drawn = world_.DrawCount() != presentedDraw_;

@@ -5,7 +5,7 @@
 
 // A signed-in user's access token as the social SDK hands it out.
 struct AccessToken {
-  std::string tokenString;  // the secret itself; never logged
+  std::string tokenString;     // the secret itself; never logged
   std::string expirationTime;  // ISO 8601, UTC
   std::vector<std::string> permissions;
   std::string userId;

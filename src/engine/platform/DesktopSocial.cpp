@@ -20,8 +20,8 @@ void DesktopSocial::LogInWithPublishPermissions(const std::vector<std::string>&,
   if (callback) callback(&result);
 }
 
-void DesktopSocial::ShareLink(const std::string& contentUrl, const std::string&, const std::string&,
-                              const std::string&, ShareCallback callback) {
+void DesktopSocial::ShareLink(const std::string& contentUrl, const std::string&, const std::string&, const std::string&,
+                              ShareCallback callback) {
   ShareResult result;
   if (!initialised_) {
     result.error = kNotInitialised;

@@ -23,9 +23,8 @@ class DesktopSocial : public Social {
   void LogInWithPublishPermissions(const std::vector<std::string>& permissions, ResultCallback callback) override;
   void LogOut() override {}
   // The title, description and picture are the page's to fetch from the link itself.
-  void ShareLink(const std::string& contentUrl, const std::string& contentTitle,
-                 const std::string& contentDescription, const std::string& photoUrl,
-                 ShareCallback callback) override;
+  void ShareLink(const std::string& contentUrl, const std::string& contentTitle, const std::string& contentDescription,
+                 const std::string& photoUrl, ShareCallback callback) override;
 
  private:
   Browser& browser_;

@@ -20,18 +20,24 @@ bool IsFolder(const fs::path& p) {
 }  // namespace
 
 DiskFiles::DiskFiles(const std::string& dataDirOverride, const std::string& executablePath) {
-  if (!dataDirOverride.empty()) data_ = dataDirOverride;
-  else if (!Env("XDG_DATA_HOME").empty()) data_ = (fs::path(Env("XDG_DATA_HOME")) / "pebblory").string();
-  else if (!Env("HOME").empty()) data_ = (fs::path(Env("HOME")) / ".local/share/pebblory").string();
-  else data_ = "pebblory-data";
+  if (!dataDirOverride.empty())
+    data_ = dataDirOverride;
+  else if (!Env("XDG_DATA_HOME").empty())
+    data_ = (fs::path(Env("XDG_DATA_HOME")) / "pebblory").string();
+  else if (!Env("HOME").empty())
+    data_ = (fs::path(Env("HOME")) / ".local/share/pebblory").string();
+  else
+    data_ = "pebblory-data";
 
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec || exe.empty()) exe = fs::absolute(executablePath, ec);
   const fs::path exeDir = exe.parent_path();
   const std::string fromEnv = Env("PEBBLORY_ASSETS");
-  if (!fromEnv.empty() && IsFolder(fromEnv)) assets_ = fromEnv;
-  else if (IsFolder(exeDir / "assets")) assets_ = (exeDir / "assets").string();
+  if (!fromEnv.empty() && IsFolder(fromEnv))
+    assets_ = fromEnv;
+  else if (IsFolder(exeDir / "assets"))
+    assets_ = (exeDir / "assets").string();
   else if (IsFolder(exeDir.parent_path() / "share/pebblory/assets"))
     assets_ = (exeDir.parent_path() / "share/pebblory/assets").string();
 }

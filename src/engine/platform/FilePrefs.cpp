@@ -55,8 +55,10 @@ void FilePrefs::Load() {
 void FilePrefs::Save() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    if (const auto* i = std::get_if<int32_t>(&value)) doc[key] = *i;
-    else doc[key] = std::get<std::string>(value);
+    if (const auto* i = std::get_if<int32_t>(&value))
+      doc[key] = *i;
+    else
+      doc[key] = std::get<std::string>(value);
   }
   std::string error;
   // Invalid UTF-8 in a string is replaced rather than making the whole save fail.

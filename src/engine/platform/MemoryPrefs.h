@@ -5,7 +5,10 @@
 // Preferences for tests: kept in memory; counts the saves.
 class MemoryPrefs : public PrefsValues {
  public:
-  void Save() override { ++saveCount_; changed_ = false; }
+  void Save() override {
+    ++saveCount_;
+    changed_ = false;
+  }
   int SaveCount() const { return saveCount_; }
 
  private:

@@ -97,7 +97,8 @@ std::optional<double> Numbers::ParseDouble(std::string_view text, bool lenient) 
   std::string_view s = lenient ? Trim(text) : text;
   std::string plain;  // rewritten in the C form for from_chars
   size_t i = 0;
-  if (lenient && !s.empty() && s[0] == '+') i = 1;
+  if (lenient && !s.empty() && s[0] == '+')
+    i = 1;
   else if (s.substr(0, minus_.size()) == minus_ && !minus_.empty()) {
     plain += '-';
     i = minus_.size();

@@ -26,7 +26,7 @@ struct Services {
 
   // Test doubles: MemoryPrefs, RecordingLog, a FixedClock at 2026-03-15 12:00,
   // DiskFiles on `dataFolder` (a fresh temporary folder when empty) with the built
-  // assets ($PEBBLORY_ASSETS, else "assets" beside the program), FixedDevice("en"), RecordingAudio, RecordingBrowser, en_US numbers,
-  // TestSocial.
+  // assets ($PEBBLORY_ASSETS, else "assets" beside the program), FixedDevice("en"), RecordingAudio, RecordingBrowser,
+  // en_US numbers, TestSocial.
   static Services ForTests(const std::string& dataFolder = "");
 };

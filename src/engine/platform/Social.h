@@ -26,8 +26,7 @@ class Social {
   virtual bool IsLoggedIn() const = 0;
   virtual std::optional<AccessToken> CurrentAccessToken() const = 0;
   virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, ResultCallback callback) = 0;
-  virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
-                                           ResultCallback callback) = 0;
+  virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions, ResultCallback callback) = 0;
   virtual void LogOut() = 0;
   // Shares `contentUrl` with a title, a description and a picture. An SDK that is not
   // initialised refuses: the callback gets an error and nothing is shared.

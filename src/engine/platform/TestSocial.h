@@ -56,9 +56,8 @@ class TestSocial : public Social {
     ++logOutCalls;
     loggedIn = false;
   }
-  void ShareLink(const std::string& contentUrl, const std::string& contentTitle,
-                 const std::string& contentDescription, const std::string& photoUrl,
-                 ShareCallback callback) override {
+  void ShareLink(const std::string& contentUrl, const std::string& contentTitle, const std::string& contentDescription,
+                 const std::string& photoUrl, ShareCallback callback) override {
     shares.push_back({contentUrl, contentTitle, contentDescription, photoUrl, std::move(callback)});
   }
 };

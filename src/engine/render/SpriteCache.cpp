@@ -56,7 +56,8 @@ SpriteCache::Source* SpriteCache::Load(std::string_view path) {
     source->failed = true;
   } else if (svg) {
     GError* error = nullptr;
-    source->svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(read.bytes.data()), read.bytes.size(), &error);
+    source->svg =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(read.bytes.data()), read.bytes.size(), &error);
     if (!source->svg) {
       log_.Write("Cannot read SVG sprite " + std::string(path) + ": " + (error ? error->message : "unknown error"));
       if (error) g_error_free(error);

@@ -53,11 +53,16 @@ Button::State Button::CurrentState() const {
 
 Color Button::StateColor(State state) const {
   switch (state) {
-    case State::Normal: return Multiplied(colors_.normal, colors_.colorMultiplier);
-    case State::Highlighted: return Multiplied(colors_.highlighted, colors_.colorMultiplier);
-    case State::Pressed: return Multiplied(colors_.pressed, colors_.colorMultiplier);
-    case State::Selected: return Multiplied(colors_.selected, colors_.colorMultiplier);
-    case State::Disabled: return Multiplied(colors_.disabled, colors_.colorMultiplier);
+    case State::Normal:
+      return Multiplied(colors_.normal, colors_.colorMultiplier);
+    case State::Highlighted:
+      return Multiplied(colors_.highlighted, colors_.colorMultiplier);
+    case State::Pressed:
+      return Multiplied(colors_.pressed, colors_.colorMultiplier);
+    case State::Selected:
+      return Multiplied(colors_.selected, colors_.colorMultiplier);
+    case State::Disabled:
+      return Multiplied(colors_.disabled, colors_.colorMultiplier);
   }
   return colors_.normal;
 }

@@ -44,8 +44,8 @@ ColorBlock Tint() {
 }
 
 // A button with a centred label on a rounded background.
-Button& MakeButton(Node& parent, std::string name, Rect rect, std::string_view label, Color background,
-                   Color textColor, float radius, float textSize = Theme::bodySize) {
+Button& MakeButton(Node& parent, std::string name, Rect rect, std::string_view label, Color background, Color textColor,
+                   float radius, float textSize = Theme::bodySize) {
   Node& n = parent.AddChild(std::move(name));
   n.SetRect(rect);
   Image& bg = n.Add<Image>();
@@ -122,8 +122,10 @@ void DatePicker::Build() {
     float x;
     int months;
   };
-  const Step steps[] = {{"date-prev-year", "«", 64, -12}, {"date-prev-month", "‹", 144, -1},
-                        {"date-next-month", "›", kCardWidth - 144, 1}, {"date-next-year", "»", kCardWidth - 64, 12}};
+  const Step steps[] = {{"date-prev-year", "«", 64, -12},
+                        {"date-prev-month", "‹", 144, -1},
+                        {"date-next-month", "›", kCardWidth - 144, 1},
+                        {"date-next-year", "»", kCardWidth - 64, 12}};
   for (const Step& s : steps) {
     Rect r = Rect::At({0.0f, 1.0f}, {72.0f, 72.0f}, {s.x, top - 36.0f});
     r.pivot = {0.5f, 0.5f};
@@ -173,8 +175,8 @@ void DatePicker::Build() {
     if (self) self->Cancel();
   });
   Rect okRect = Rect::At({1.0f, 0.0f}, {buttonWidth, Theme::touchHeight}, {-40.0f, 40.0f});
-  Button& ok = MakeButton(card, "date-confirm", okRect, Texts().confirm, Theme::accent, Theme::onAccent,
-                          Theme::touchHeight / 2);
+  Button& ok =
+      MakeButton(card, "date-confirm", okRect, Texts().confirm, Theme::accent, Theme::onAccent, Theme::touchHeight / 2);
   ok.AddOnClick([self] {
     if (self) self->Confirm();
   });
@@ -241,12 +243,25 @@ void DatePicker::Cancel() {
 
 bool DatePicker::OnKey(const InputEvent& event) {
   switch (event.key) {
-    case Key::Left: StepDays(-1); return true;
-    case Key::Right: StepDays(1); return true;
-    case Key::Up: StepDays(-7); return true;
-    case Key::Down: StepDays(7); return true;
-    case Key::Enter: Confirm(); return true;
-    case Key::Escape: Cancel(); return true;
-    default: return false;
+    case Key::Left:
+      StepDays(-1);
+      return true;
+    case Key::Right:
+      StepDays(1);
+      return true;
+    case Key::Up:
+      StepDays(-7);
+      return true;
+    case Key::Down:
+      StepDays(7);
+      return true;
+    case Key::Enter:
+      Confirm();
+      return true;
+    case Key::Escape:
+      Cancel();
+      return true;
+    default:
+      return false;
   }
 }

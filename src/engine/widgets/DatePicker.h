@@ -15,8 +15,8 @@ class Image;
 
 // The words a date picker shows; English unless the app sets others.
 struct DatePickerTexts {
-  std::array<std::string, 12> months{"January", "February", "March", "April", "May", "June", "July",
-                                     "August", "September", "October", "November", "December"};
+  std::array<std::string, 12> months{"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
   std::array<std::string, 7> weekdays{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};  // from Monday
   std::string cancel = "Cancel";
   std::string confirm = "OK";

@@ -47,10 +47,13 @@ void Image::OnDraw(Canvas& canvas) {
     canvas.DrawShadow(rect, cornerRadius_, s);
   }
   if (clipped) {
-    if (fillMethod_ == FillMethod::Radial) canvas.PushClipRadial(rect, fillAmount_);
-    else canvas.PushClipHorizontal(rect, fillAmount_);
+    if (fillMethod_ == FillMethod::Radial)
+      canvas.PushClipRadial(rect, fillAmount_);
+    else
+      canvas.PushClipHorizontal(rect, fillAmount_);
   }
-  if (sprite_.empty()) canvas.FillRect(rect, color, cornerRadius_);
+  if (sprite_.empty())
+    canvas.FillRect(rect, color, cornerRadius_);
   else {
     const Vec2 scale = GetNode().Frame().scale;
     canvas.DrawSprite(sprite_, rect, color, Mirror{scale.x < 0.0f, scale.y < 0.0f});

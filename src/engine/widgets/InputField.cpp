@@ -160,8 +160,10 @@ bool InputField::Validate() {
 }
 
 void InputField::Select() {
-  if (InputRouter* router = InputRouter::Of(GetWorld())) router->Focus(this);
-  else OnSelect();
+  if (InputRouter* router = InputRouter::Of(GetWorld()))
+    router->Focus(this);
+  else
+    OnSelect();
 }
 
 void InputField::Activate() {
@@ -194,8 +196,12 @@ void InputField::EndEdit() {
 
 bool InputField::OnKey(const InputEvent& event) {
   switch (event.key) {
-    case Key::Backspace: Backspace(); return true;
-    case Key::Delete: DeleteForward(); return true;
+    case Key::Backspace:
+      Backspace();
+      return true;
+    case Key::Delete:
+      DeleteForward();
+      return true;
     case Key::Left:
       if (caret_ > 0) {
         do --caret_;
@@ -210,18 +216,26 @@ bool InputField::OnKey(const InputEvent& event) {
         GetWorld().MarkDirty();
       }
       return true;
-    case Key::Home: caret_ = 0; GetWorld().MarkDirty(); return true;
-    case Key::End: caret_ = text_.size(); GetWorld().MarkDirty(); return true;
+    case Key::Home:
+      caret_ = 0;
+      GetWorld().MarkDirty();
+      return true;
+    case Key::End:
+      caret_ = text_.size();
+      GetWorld().MarkDirty();
+      return true;
     case Key::Enter:
     case Key::Escape:
       // Ends the edit and gives up the focus.
-      if (InputRouter* router = InputRouter::Of(GetWorld())) router->Focus(nullptr);
+      if (InputRouter* router = InputRouter::Of(GetWorld()))
+        router->Focus(nullptr);
       else {
         focused_ = false;
         EndEdit();
       }
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

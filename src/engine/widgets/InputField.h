@@ -40,7 +40,9 @@ class InputField : public Element, public PointerTarget {
   void SetCharacterLimit(int limit) { characterLimit_ = limit; }
 
   void AddOnEndEdit(std::function<void(const std::string&)> handler) { onEndEdit_.push_back(std::move(handler)); }
-  void AddOnValueChanged(std::function<void(const std::string&)> handler) { onValueChanged_.push_back(std::move(handler)); }
+  void AddOnValueChanged(std::function<void(const std::string&)> handler) {
+    onValueChanged_.push_back(std::move(handler));
+  }
   void AddValidator(std::unique_ptr<Validator> validator) { validators_.push_back(std::move(validator)); }
   // Asks every validator; shows the first failing message or clears it. True when all pass.
   bool Validate();

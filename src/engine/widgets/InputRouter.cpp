@@ -69,8 +69,12 @@ std::vector<Vec2> InputRouter::ReleasesThisFrame() const {
 
 void InputRouter::Handle(const InputEvent& event) {
   switch (event.type) {
-    case InputEvent::Type::PointerDown: PointerDown(event.position); break;
-    case InputEvent::Type::PointerMove: PointerMove(event.position); break;
+    case InputEvent::Type::PointerDown:
+      PointerDown(event.position);
+      break;
+    case InputEvent::Type::PointerMove:
+      PointerMove(event.position);
+      break;
     case InputEvent::Type::PointerUp:
       if (releaseStep_ != world_.StepIndex()) releases_.clear();
       releaseStep_ = world_.StepIndex();
@@ -78,8 +82,12 @@ void InputRouter::Handle(const InputEvent& event) {
       PointerUp(event.position);
       if (event.touch) SetHover(nullptr);
       break;
-    case InputEvent::Type::Wheel: Wheel(event.position, event.wheelDelta); break;
-    case InputEvent::Type::KeyDown: KeyDown(event); break;
+    case InputEvent::Type::Wheel:
+      Wheel(event.position, event.wheelDelta);
+      break;
+    case InputEvent::Type::KeyDown:
+      KeyDown(event);
+      break;
     case InputEvent::Type::TextInput:
       if (Element* f = focused_.Get(); f && f->IsActive())
         if (PointerTarget* t = AsTarget(f); t->WantsTextInput()) {
@@ -207,8 +215,10 @@ void InputRouter::MoveFocus(bool backwards) {
   if (order.empty()) return;
   auto it = std::find(order.begin(), order.end(), focused_.Get());
   size_t index = 0;
-  if (it == order.end()) index = backwards ? order.size() - 1 : 0;
-  else index = (static_cast<size_t>(it - order.begin()) + (backwards ? order.size() - 1 : 1)) % order.size();
+  if (it == order.end())
+    index = backwards ? order.size() - 1 : 0;
+  else
+    index = (static_cast<size_t>(it - order.begin()) + (backwards ? order.size() - 1 : 1)) % order.size();
   Focus(order[index]);
 }
 

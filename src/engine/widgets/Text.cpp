@@ -65,8 +65,10 @@ Vec2 Text::LayoutOrigin() const {
   const WorldRect rect = GetNode().GetWorldRect();
   const Vec2 size = Layout().Size();
   float top = rect.Top();
-  if (verticalAlign_ == VerticalAlign::Middle) top -= (rect.height - size.y) / 2;
-  else if (verticalAlign_ == VerticalAlign::Bottom) top = rect.Bottom() + size.y;
+  if (verticalAlign_ == VerticalAlign::Middle)
+    top -= (rect.height - size.y) / 2;
+  else if (verticalAlign_ == VerticalAlign::Bottom)
+    top = rect.Bottom() + size.y;
   float x = rect.x;
   if (!Layout().Bounded() && align_ != TextAlign::Left)
     x += (rect.width - size.x) * (align_ == TextAlign::Center ? 0.5f : 1.0f);

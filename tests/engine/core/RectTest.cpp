@@ -1,8 +1,7 @@
-#include "engine/core/Rect.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/core/Rect.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 
@@ -14,20 +13,34 @@ TEST(Rect, WorldRectanglesOfAnchoredNodes) {
     WorldRect expected;
   } cases[] = {
       {"point anchor at the centre", Rect::Fill(), Rect::At({0.5f, 0.5f}, {100, 50}), {310, 615, 100, 50}},
-      {"bottom-left anchor, offset", Rect::Fill(), Rect{{0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}, {1, 1}},
+      {"bottom-left anchor, offset",
+       Rect::Fill(),
+       Rect{{0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}, {1, 1}},
        {20, 30, 100, 50}},
-      {"top-right anchor and pivot", Rect::Fill(), Rect{{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}, {1, 1}},
+      {"top-right anchor and pivot",
+       Rect::Fill(),
+       Rect{{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}, {1, 1}},
        {620, 1230, 100, 50}},
-      {"stretched across the width, width 0", Rect::Fill(),
-       Rect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {1, 1}}, {0, 1200, 720, 80}},
-      {"stretched with a negative size inset", Rect::Fill(),
-       Rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {1, 1}}, {20, 20, 680, 1240}},
-      {"scaled about the pivot", Rect::Fill(), Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {2, 2}},
+      {"stretched across the width, width 0",
+       Rect::Fill(),
+       Rect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {1, 1}},
+       {0, 1200, 720, 80}},
+      {"stretched with a negative size inset",
+       Rect::Fill(),
+       Rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {1, 1}},
+       {20, 20, 680, 1240}},
+      {"scaled about the pivot",
+       Rect::Fill(),
+       Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {2, 2}},
        {260, 540, 200, 200}},
-      {"nested in a bottom-left panel", Rect{{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}, {1, 1}},
-       Rect::At({0.5f, 1}, {50, 20}), {175, 280, 50, 20}},
-      {"nested in a scaled panel", Rect{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200}, {0.5f, 0.5f}},
-       Rect::At({1, 1}, {40, 40}), {80, 80, 20, 20}},
+      {"nested in a bottom-left panel",
+       Rect{{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}, {1, 1}},
+       Rect::At({0.5f, 1}, {50, 20}),
+       {175, 280, 50, 20}},
+      {"nested in a scaled panel",
+       Rect{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200}, {0.5f, 0.5f}},
+       Rect::At({1, 1}, {40, 40}),
+       {80, 80, 20, 20}},
   };
   for (const auto& c : cases) {
     World world(Services::ForTests());

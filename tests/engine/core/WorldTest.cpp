@@ -1,5 +1,3 @@
-#include "engine/core/World.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
 
@@ -72,8 +71,9 @@ TEST(World, DeliversHooksInTheFrameOrder) {
          w.Root().AddChild("a").Add<Recorder>(j, "a");
          w.Root().AddChild("b").Add<Recorder>(j, "b");
        },
-       {"|1", "a.Create", "a.Show", "b.Create", "b.Show", "a.Start", "b.Start", "a.Frame", "b.Frame", "a.Late", "b.Late",
-        "|2", "a.Frame", "b.Frame", "a.Late", "b.Late", "|3", "a.Frame", "b.Frame", "a.Late", "b.Late"}},
+       {"|1",      "a.Create", "a.Show", "b.Create", "b.Show",  "a.Start", "b.Start",
+        "a.Frame", "b.Frame",  "a.Late", "b.Late",   "|2",      "a.Frame", "b.Frame",
+        "a.Late",  "b.Late",   "|3",     "a.Frame",  "b.Frame", "a.Late",  "b.Late"}},
       {"a node added in OnFrame starts next frame",
        [](World& w, Journal& j) {
          auto& a = w.Root().AddChild("a").Add<Recorder>(j, "a");
@@ -105,16 +105,18 @@ TEST(World, DeliversHooksInTheFrameOrder) {
          w.Root().AddChild("b").AddChild("inner").Add<Recorder>(j, "b");
        },
        // Shown again during a's OnFrame, b is updated later in that same walk.
-       {"|1", "a.Create", "a.Show", "b.Create", "b.Show", "a.Start", "b.Start", "a.Frame", "b.Hide", "a.Late", "|2",
-        "a.Frame", "b.Show", "b.Frame", "a.Late", "b.Late", "|3", "a.Frame", "b.Frame", "a.Late", "b.Late"}},
+       {"|1",      "a.Create", "a.Show", "b.Create", "b.Show",  "a.Start", "b.Start",
+        "a.Frame", "b.Hide",   "a.Late", "|2",       "a.Frame", "b.Show",  "b.Frame",
+        "a.Late",  "b.Late",   "|3",     "a.Frame",  "b.Frame", "a.Late",  "b.Late"}},
       {"an exception in OnStart ends only that hook",
        [](World& w, Journal& j) {
          auto& a = w.Root().AddChild("a").Add<Recorder>(j, "a");
          a.onStart = [](Recorder&) { throw std::runtime_error("boom"); };
          w.Root().AddChild("b").Add<Recorder>(j, "b");
        },
-       {"|1", "a.Create", "a.Show", "b.Create", "b.Show", "a.Start", "b.Start", "a.Frame", "b.Frame", "a.Late", "b.Late",
-        "|2", "a.Frame", "b.Frame", "a.Late", "b.Late", "|3", "a.Frame", "b.Frame", "a.Late", "b.Late"}},
+       {"|1",      "a.Create", "a.Show", "b.Create", "b.Show",  "a.Start", "b.Start",
+        "a.Frame", "b.Frame",  "a.Late", "b.Late",   "|2",      "a.Frame", "b.Frame",
+        "a.Late",  "b.Late",   "|3",     "a.Frame",  "b.Frame", "a.Late",  "b.Late"}},
   };
   for (const auto& s : scenarios) EXPECT_EQ(RunThreeFrames(s), s.expected) << s.name;
 }

@@ -1,10 +1,9 @@
-#include "engine/hosts/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
+#include "engine/hosts/ScriptRunner.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Services.h"
 
@@ -72,8 +71,9 @@ TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
   EXPECT_EQ(ok->lang, "ro");
   EXPECT_EQ(ok->today, "2026-02-28");
   const std::vector<std::string> bad[] = {
-      {"--lang", "fr"}, {"--today", "2026-02-30"}, {"--today", "28.02.2026"}, {"--locale", "romanian"},
-      {"--frobnicate"}, {"--script"},          {"--headless=yes"},
+      {"--lang", "fr"},         {"--today", "2026-02-30"}, {"--today", "28.02.2026"},
+      {"--locale", "romanian"}, {"--frobnicate"},          {"--script"},
+      {"--headless=yes"},
   };
   for (const auto& args : bad) {
     error.clear();

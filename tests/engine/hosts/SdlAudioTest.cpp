@@ -1,9 +1,8 @@
-#include "engine/hosts/SdlAudio.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/hosts/SdlAudio.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
 

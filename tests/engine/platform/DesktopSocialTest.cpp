@@ -36,8 +36,9 @@ TEST(DesktopSocial, SharingOpensTheWebSharePageForTheEncodedLink) {
 
   social.Init({}, {});
   social.ShareLink("https://pebblory.org/a b?x=1&y=ä#top", "t", "d", "https://pebblory.org/p.png", keep);
-  EXPECT_EQ(browser.Opened(), std::vector<std::string>{"https://www.facebook.com/sharer/sharer.php?u="
-                                                       "https%3A%2F%2Fpebblory.org%2Fa%20b%3Fx%3D1%26y%3D%C3%A4%23top"});
+  EXPECT_EQ(browser.Opened(),
+            std::vector<std::string>{"https://www.facebook.com/sharer/sharer.php?u="
+                                     "https%3A%2F%2Fpebblory.org%2Fa%20b%3Fx%3D1%26y%3D%C3%A4%23top"});
   EXPECT_TRUE(got.error.empty());
   EXPECT_FALSE(got.cancelled);
   EXPECT_TRUE(got.postId.empty());

@@ -1,5 +1,3 @@
-#include "engine/platform/FilePrefs.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/platform/FilePrefs.h"
 #include "engine/platform/RecordingLog.h"
 
 namespace fs = std::filesystem;

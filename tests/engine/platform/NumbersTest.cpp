@@ -1,8 +1,8 @@
-#include "engine/platform/Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include "engine/platform/Numbers.h"
 
 TEST(Numbers, FormatsFloatsAndDoublesLikeTheGeneralFormat) {
   struct Case {
@@ -11,13 +11,20 @@ TEST(Numbers, FormatsFloatsAndDoublesLikeTheGeneralFormat) {
     bool asFloat;
     const char* text;
   } cases[] = {
-      {"en_US", 0.1f, true, "0.1"},           {"ro_RO", 0.1f, true, "0,1"},
-      {"en_US", 1e-7f, true, "1E-07"},        {"en_US", 0.0001f, true, "0.0001"},
-      {"en_US", 0.00001f, true, "1E-05"},     {"en_US", 123456789.0f, true, "1.234568E+08"},
-      {"en_US", 1234567.0f, true, "1234567"}, {"en_US", 3.5f, true, "3.5"},
-      {"ro_RO", -3.5f, true, "-3,5"},         {"en_US", 50.0f, true, "50"},
-      {"en_US", 123456789.0, false, "123456789"}, {"en_US", 0.1, false, "0.1"},
-      {"ro_RO", 2.675, false, "2,675"},       {"en_US", 1e-7, false, "1E-07"},
+      {"en_US", 0.1f, true, "0.1"},
+      {"ro_RO", 0.1f, true, "0,1"},
+      {"en_US", 1e-7f, true, "1E-07"},
+      {"en_US", 0.0001f, true, "0.0001"},
+      {"en_US", 0.00001f, true, "1E-05"},
+      {"en_US", 123456789.0f, true, "1.234568E+08"},
+      {"en_US", 1234567.0f, true, "1234567"},
+      {"en_US", 3.5f, true, "3.5"},
+      {"ro_RO", -3.5f, true, "-3,5"},
+      {"en_US", 50.0f, true, "50"},
+      {"en_US", 123456789.0, false, "123456789"},
+      {"en_US", 0.1, false, "0.1"},
+      {"ro_RO", 2.675, false, "2,675"},
+      {"en_US", 1e-7, false, "1E-07"},
       {"en_US", 0.0, false, "0"},
   };
   for (const auto& c : cases) {
@@ -35,11 +42,21 @@ TEST(Numbers, ParsesInTheLocaleStrictlyOrLeniently) {
     bool lenient;
     std::optional<double> value;
   } cases[] = {
-      {"ro_RO", "3,5", false, 3.5},    {"en_US", "3.5", false, 3.5},   {"ro_RO", "3.5", false, std::nullopt},
-      {"ro_RO", "3.5", true, 3.5},     {"en_US", "3,5", true, 3.5},    {"en_US", " 7 ", false, std::nullopt},
-      {"en_US", " 7 ", true, 7.0},     {"en_US", "-0.25", false, -0.25}, {"en_US", "1E-07", false, 1e-7},
-      {"en_US", "", false, std::nullopt}, {"en_US", ".", true, std::nullopt}, {"en_US", "1.2.3", true, std::nullopt},
-      {"en_US", "12abc", true, std::nullopt}, {"en_US", "+4", false, std::nullopt}, {"en_US", "+4", true, 4.0},
+      {"ro_RO", "3,5", false, 3.5},
+      {"en_US", "3.5", false, 3.5},
+      {"ro_RO", "3.5", false, std::nullopt},
+      {"ro_RO", "3.5", true, 3.5},
+      {"en_US", "3,5", true, 3.5},
+      {"en_US", " 7 ", false, std::nullopt},
+      {"en_US", " 7 ", true, 7.0},
+      {"en_US", "-0.25", false, -0.25},
+      {"en_US", "1E-07", false, 1e-7},
+      {"en_US", "", false, std::nullopt},
+      {"en_US", ".", true, std::nullopt},
+      {"en_US", "1.2.3", true, std::nullopt},
+      {"en_US", "12abc", true, std::nullopt},
+      {"en_US", "+4", false, std::nullopt},
+      {"en_US", "+4", true, 4.0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Numbers(c.locale).ParseDouble(c.text, c.lenient), c.value) << c.locale << " '" << c.text << "'";
@@ -56,8 +73,8 @@ TEST(Numbers, ParsesInTheLocaleStrictlyOrLeniently) {
 TEST(Numbers, RoundsHalvesToEven) {
   struct Case {
     double in, out;
-  } twoPlaces[] = {{2.675, 2.67}, {0.125, 0.12}, {0.375, 0.38}, {1.005, 1.0}, {-0.125, -0.12}, {50.0, 50.0},
-                   {3.14159, 3.14}};
+  } twoPlaces[] = {{2.675, 2.67},   {0.125, 0.12}, {0.375, 0.38},  {1.005, 1.0},
+                   {-0.125, -0.12}, {50.0, 50.0},  {3.14159, 3.14}};
   for (const auto& c : twoPlaces) EXPECT_EQ(Numbers::Round2(c.in), c.out) << c.in;
   struct IntCase {
     double in;

@@ -1,13 +1,11 @@
-#include "engine/render/CairoRenderer.h"
-
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
+#include "engine/render/CairoRenderer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 

@@ -1,5 +1,3 @@
-#include "engine/render/SpriteCache.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +5,14 @@
 
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/RecordingLog.h"
+#include "engine/render/SpriteCache.h"
 
 namespace {
 
 uint32_t PixelAt(cairo_surface_t* s, int x, int y) {
   cairo_surface_flush(s);
-  return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + x * 4);
+  return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                            x * 4);
 }
 
 // An asset folder with a 4x4 red PNG and a half-blue SVG.

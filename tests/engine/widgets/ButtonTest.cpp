@@ -1,7 +1,6 @@
-#include "engine/widgets/Button.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/WidgetWorld.h"
 

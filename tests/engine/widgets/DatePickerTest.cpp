@@ -1,10 +1,9 @@
-#include "engine/widgets/DatePicker.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <tuple>
 
+#include "engine/widgets/DatePicker.h"
 #include "engine/widgets/WidgetWorld.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/widgets/GridLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/WidgetWorld.h"
 
 namespace {

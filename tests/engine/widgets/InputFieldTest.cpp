@@ -1,8 +1,7 @@
-#include "engine/widgets/InputField.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetWorld.h"
 
@@ -77,9 +76,9 @@ TEST(InputFieldTest, DecimalNumbersTakeDigitsOneSeparatorAndALeadingMinus) {
     const char* typed;
     const char* kept;
   };
-  for (Case c : {Case{"50.5", "50.5"}, Case{"50,5", "50,5"}, Case{"5.0.1", "5.01"}, Case{"5,0.1", "5,01"},
-                 Case{"-3.2", "-3.2"}, Case{"3-2", "32"}, Case{"--1", "-1"}, Case{"1e5", "15"},
-                 Case{"٣4", "4"}, Case{" 7 ", "7"}}) {
+  for (Case c :
+       {Case{"50.5", "50.5"}, Case{"50,5", "50,5"}, Case{"5.0.1", "5.01"}, Case{"5,0.1", "5,01"}, Case{"-3.2", "-3.2"},
+        Case{"3-2", "32"}, Case{"--1", "-1"}, Case{"1e5", "15"}, Case{"٣4", "4"}, Case{" 7 ", "7"}}) {
     FieldWorld w;
     w.field->SetContentType(ContentType::DecimalNumber);
     w.field->Select();

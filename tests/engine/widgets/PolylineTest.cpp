@@ -1,7 +1,6 @@
-#include "engine/widgets/Polyline.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Polyline.h"
 #include "engine/widgets/WidgetWorld.h"
 
 namespace {

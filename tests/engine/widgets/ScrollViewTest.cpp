@@ -1,8 +1,7 @@
-#include "engine/widgets/ScrollView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetWorld.h"
 
 namespace {
