@@ -29,6 +29,7 @@
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
 #include "ui/DestroyObject.h"
+#include "ui/SoundManager.h"
 
 using namespace kit;
 
@@ -265,9 +266,10 @@ void BuildSettingsPanel(Node& panels) {
     y += 120;
   }
   Settings& settings = overlay.Add<Settings>();
-  settings.height = Weak<CheckText>(toggles[0]);
-  settings.weight = Weak<CheckText>(toggles[1]);
-  settings.sound = Weak<CheckText>(toggles[2]);
+  settings.height = toggles[0]->KnobPlacer();
+  settings.weight = toggles[1]->KnobPlacer();
+  settings.sound = toggles[2]->KnobPlacer();
+  settings.updateSound = &SoundManager::UpdateRegistered;
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
 
