@@ -19,6 +19,7 @@
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
 #include "growth/GrowthStandard.h"
+#include "ui/AppTheme.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   Node& dot = marker.AddChild("marker-dot");
   dot.SetRect(Rect::At({0.5f, 0.5f}, {22.0f, 22.0f}));
   Image& disc = dot.Add<Image>();
-  disc.SetColor(line ? line->GetColor() : Theme::boy);
+  disc.SetColor(line ? line->GetColor() : AppTheme::boy);
   disc.SetCornerRadius(11.0f);
   disc.SetRaycastTarget(false);
   if (triangle) {

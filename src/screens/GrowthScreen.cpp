@@ -27,6 +27,7 @@
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ void TakeCurrentChild(World& world, Node& root) {
 Color ChildColor() {
   if (ChildScreen* child = ChildScreen::Instance.Get(); child && child->childCpy)
     if (const auto* sex = std::get_if<std::string>(&child->childCpy->Get("sex")); sex && *sex != "M")
-      return Theme::girl;
-  return Theme::boy;
+      return AppTheme::girl;
+  return AppTheme::boy;
 }
 
 struct Series {

@@ -28,6 +28,7 @@
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
 #include "ui/SoundManager.h"
 
@@ -211,7 +212,7 @@ void OpenAddChildForm(Node& panels) {
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), Tr("sexLabel"), Theme::captionSize,
         Theme::textSecondary);
   CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight), Tr("boy"),
-                                    Tr("girl"), "sex", Theme::boy, Theme::girl);
+                                    Tr("girl"), "sex", AppTheme::boy, AppTheme::girl);
   form.sex = Weak<CheckText>(&sex);
 
   Field height =

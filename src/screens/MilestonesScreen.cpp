@@ -22,6 +22,7 @@
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/FlipUiElement.h"
 
 using namespace kit;
@@ -130,7 +131,7 @@ AchievementCategory& MonthRow(Node& row, bool pinnedHeader) {
 
   const char* pictures[] = {"social.svg", "language.svg", "thinking.svg", "movement.svg"};
   for (const char* p : pictures) c.categorySprite.push_back(Sprite(p));
-  c.categoryColor = {Theme::social, Theme::language, Theme::thinking, Theme::movement};
+  c.categoryColor = {AppTheme::social, AppTheme::language, AppTheme::thinking, AppTheme::movement};
   return c;
 }
 
@@ -296,7 +297,7 @@ void BuildMilestonesScreen(Node& root) {
   builder.holder = Weak<Node>(content);
   builder.scrollContent = Weak<ScrollContentExpandable>(list);
   builder.distance = kMonthGap;
-  builder.colors = {Theme::accent, Theme::language, Theme::movement, Theme::thinking, Theme::social};
+  builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
   builder.rowTemplate.name = "month";
   builder.rowTemplate.rect = TopRow(kMonthHeight);
   builder.rowTemplate.fill = FillMonth;

@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 
 using namespace kit;
 
@@ -150,11 +151,11 @@ void BuildOverviewScreen(Node& root) {
   fill.SetFillMethod(FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
 
-  Button& milestones =
-      BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking, Tr("milestonesButton"));
+  Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", AppTheme::thinking,
+                                 Tr("milestonesButton"));
   milestones.AddOnClick([&world] { world.LoadScreen("Milestones"); });
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
-                             Theme::movement, Tr("growthButton"));
+                             AppTheme::movement, Tr("growthButton"));
   growth.AddOnClick([&world] { world.LoadScreen("Growth"); });
 
   ChildScreen& overview = screen.Add<ChildScreen>();
