@@ -10,7 +10,6 @@
 #include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 
@@ -34,15 +33,12 @@ std::string StoredDateOrThrow(const std::string& text, std::string_view what) {
 void DatabaseManager::OnCreate() {
   if (!RegisterPersistent(*this, instance)) return;
   sqlManager = Weak<SqliteManager>(GetNode().Get<SqliteManager>());
-  if (!sqlManager) {
-    // Configuration fault: the data manager needs the statement builder beside it.
-    sqlManager = Weak<SqliteManager>(&GetNode().Add<SqliteManager>());
-  }
+  // A wiring fault, not a state of the data: it throws here as every later use does.
+  Sql();
   // Both are on one node; whichever hook ran first, the file is in place before the load.
+  // An unusable database was logged by SetUp, where it was found; the loads below leave
+  // their caches absent.
   sqlManager->SetUp();
-  if (!sqlManager->IsUsable())
-    GetWorld().Log().Write("DatabaseManager: " + std::string(kUnusableMessage) + " (" + sqlManager->UnusableReason() +
-                           ")");
   UpdateUsualDatabases();
 }
 

@@ -250,6 +250,18 @@ TEST_F(ManagerTest, StoringAMeasurementNeedsAnOpenOverview) {
   EXPECT_EQ(Rows("Height"), 0);
 }
 
+TEST(DatabaseManagerWiring, WithoutItsStatementBuilderCreationFailsAndNothingIsMadeUp) {
+  World world(Services::ForTests());
+  Node& node = world.Root().AddChild("Database");
+  DatabaseManager& manager = node.Add<DatabaseManager>();
+  world.FlushActivation();
+  EXPECT_EQ(node.Get<SqliteManager>(), nullptr);
+  EXPECT_FALSE(manager.IsUsable());
+  EXPECT_TRUE(dynamic_cast<RecordingLog&>(world.Log()).Contains("DatabaseManager has no SqliteManager"));
+  EXPECT_THROW(manager.UpdateChilds(), std::logic_error);
+  DatabaseManager::instance.Reset();
+}
+
 TEST_F(ManagerTest, RemoveAchievementAfterADoubleAddDeletesBoth) {
   const int a = app.AddChild("A");
   const std::string id = std::to_string(a);
