@@ -27,6 +27,7 @@
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
 #include "screens/ScreenKit.h"
+#include "ui/AfterText.h"
 
 namespace {
 
@@ -50,23 +51,6 @@ Button& MakeButton(Node& n, Graphic& target) {
   b.SetTargetGraphic(target);
   return b;
 }
-
-// Keeps a unit label just after the number it belongs to, whatever its width.
-class AfterText : public Element {
- public:
-  Weak<Text> number;
-  float gap = 10.0f;
-
- protected:
-  void OnLateFrame() override {
-    if (!number) return;
-    const float x = number->GetNode().GetRect().offset.x + number->Layout().Size().x + gap;
-    Rect r = GetNode().GetRect();
-    if (r.offset.x == x) return;
-    r.offset.x = x;
-    GetNode().SetRect(r);
-  }
-};
 
 // Chooses the current child ("loadId") for the growth elements: its row of the cached
 // children table and its age today.
