@@ -1,7 +1,6 @@
 #include "screens/MainScreen.h"
 
 #include <memory>
-#include <sstream>
 
 #include "app/DisclaimerPop.h"
 #include "app/Settings.h"
@@ -17,13 +16,13 @@
 #include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/DatePicker.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/PickerTexts.h"
 #include "i18n/UnitSuffix.h"
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
@@ -44,21 +43,6 @@ void OnTap(Button& button, T* target, void (T::*method)()) {
   button.AddOnClick([ref, method] {
     if (T* t = ref.Get()) (t->*method)();
   });
-}
-
-// The week and month words of the date picker in the app's language.
-void LocaliseDatePicker() {
-  DatePickerTexts texts;
-  auto split = [](const std::string& text, auto& out) {
-    std::stringstream in(text);
-    std::string word;
-    for (size_t i = 0; i < out.size() && std::getline(in, word, ','); ++i) out[i] = word;
-  };
-  split(Tr("pickerMonths"), texts.months);
-  split(Tr("pickerWeekdays"), texts.weekdays);
-  texts.cancel = Tr("cancel");
-  texts.confirm = Tr("ok");
-  DatePicker::SetTexts(texts);
 }
 
 // --- the delete confirmation ---
@@ -313,7 +297,7 @@ Node& BuildDisclaimer(Node& panels) {
 }  // namespace
 
 void BuildMainScreen(Node& root) {
-  LocaliseDatePicker();
+  PickerTexts::Apply();
   Node& screen = root.AddChild("main");
   screen.SetRect(Rect::Fill());
   screen.Add<Image>().SetColor(Theme::background);
@@ -384,8 +368,7 @@ void BuildMainScreen(Node& root) {
   menu.emptyList = {Weak<Node>(&emptyGroup)};
   menu.list = {Weak<Node>(&listGroup)};
 
-  DatabaseManager* data = DatabaseManager::instance.Get();
-  if (!data || !data->IsUsable()) {
+  if (!DatabaseManager::ServiceUsable()) {
     // Nothing can be stored: say so rather than show an empty list.
     emptyGroup.SetActive(false);
     listGroup.SetActive(false);
