@@ -72,9 +72,11 @@ Node& BuildDeletePanel(Node& parent, const std::string& childName) {
   return overlay;
 }
 
+}  // namespace
+
 // --- one row of the children list ---
 
-Node& BuildRow(Node& parent, Weak<Node> panels) {
+Node& BuildChildRow(Node& parent, Weak<Node> panels) {
   Node& row = parent.AddChild("child-row");
   row.SetRect(TopLeft(0, 0, kCardWidth, kRowHeight));
   Image& bg = Panel(row, Theme::card, Theme::cornerRadius, true);
@@ -111,6 +113,8 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
 }
 
 // --- the add-child form ---
+
+namespace {
 
 struct Field {
   InputField& input;
@@ -150,7 +154,9 @@ std::string UnitCaption(World& world, const std::string& key, const std::string&
   return caption;
 }
 
-void OpenAddChildForm(Node& panels) {
+}  // namespace
+
+Node& BuildAddChildForm(Node& panels) {
   World& world = *panels.GetWorld();
   Node& overlay = panels.AddChild("add-child-panel");
   Node& card = Dialog(overlay, 96, 1096);
@@ -218,9 +224,12 @@ void OpenAddChildForm(Node& panels) {
   OnTap(cancel, &close, &DestroyObject::OnClick);
 
   name.input.Activate();
+  return overlay;
 }
 
 // --- the settings panel ---
+
+namespace {
 
 void BuildSettingsPanel(Node& panels) {
   Node& overlay = panels.AddChild("settings-panel");
@@ -362,7 +371,7 @@ void BuildMainScreen(Node& root) {
   ChildSpawner& spawner = content.Add<ChildSpawner>();
   spawner.layoutGroup = Weak<GridLayout>(&grid);
   spawner.contentTransform = Weak<Node>(&content);
-  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildRow(parent, panelsRef); };
+  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildChildRow(parent, panelsRef); };
 
   MenuList& menu = screen.Add<MenuList>();
   menu.emptyList = {Weak<Node>(&emptyGroup)};
@@ -384,7 +393,7 @@ void BuildMainScreen(Node& root) {
   }
 
   add.AddOnClick([panelsRef] {
-    if (panelsRef) OpenAddChildForm(*panelsRef);
+    if (panelsRef) BuildAddChildForm(*panelsRef);
   });
 
   BuildSettingsPanel(panels);
