@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "children/NotEmpty.h"
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
@@ -60,15 +61,6 @@ Node& Card(Node& content, std::string name, std::string_view heading, float& y, 
   y += height + 32.0f;
   return card;
 }
-
-class NotEmpty : public Validator {
- public:
-  bool IsTextValid(const std::string& text, std::string& message) override {
-    if (text.find_first_not_of(' ') != std::string::npos) return true;
-    message = "Please enter a name";
-    return false;
-  }
-};
 
 InputField& Field(Node& parent, std::string name, float y, std::string_view caption, std::string_view placeholder) {
   Label(parent, name + "-caption", TopLeft(kInset, y, 400, 32), caption, Theme::captionSize, Theme::textSecondary);

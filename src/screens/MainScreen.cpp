@@ -1,7 +1,6 @@
 #include "screens/MainScreen.h"
 
 #include <memory>
-#include <sstream>
 
 #include "app/DisclaimerPop.h"
 #include "app/Settings.h"
@@ -17,13 +16,13 @@
 #include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/DatePicker.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/PickerTexts.h"
 #include "i18n/UnitSuffix.h"
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
@@ -46,21 +45,6 @@ void OnTap(Button& button, T* target, void (T::*method)()) {
   button.AddOnClick([ref, method] {
     if (T* t = ref.Get()) (t->*method)();
   });
-}
-
-// The week and month words of the date picker in the app's language.
-void LocaliseDatePicker() {
-  DatePickerTexts texts;
-  auto split = [](const std::string& text, auto& out) {
-    std::stringstream in(text);
-    std::string word;
-    for (size_t i = 0; i < out.size() && std::getline(in, word, ','); ++i) out[i] = word;
-  };
-  split(Tr("pickerMonths"), texts.months);
-  split(Tr("pickerWeekdays"), texts.weekdays);
-  texts.cancel = Tr("cancel");
-  texts.confirm = Tr("ok");
-  DatePicker::SetTexts(texts);
 }
 
 // --- the delete confirmation ---
@@ -90,9 +74,11 @@ Node& BuildDeletePanel(Node& parent, const std::string& childName) {
   return overlay;
 }
 
+}  // namespace
+
 // --- one row of the children list ---
 
-Node& BuildRow(Node& parent, Weak<Node> panels) {
+Node& BuildChildRow(Node& parent, Weak<Node> panels) {
   Node& row = parent.AddChild("child-row");
   row.SetRect(TopLeft(0, 0, kCardWidth, kRowHeight));
   Image& bg = Panel(row, Theme::card, Theme::cornerRadius, true);
@@ -129,6 +115,8 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
 }
 
 // --- the add-child form ---
+
+namespace {
 
 struct Field {
   InputField& input;
@@ -168,7 +156,9 @@ std::string UnitCaption(World& world, const std::string& key, const std::string&
   return caption;
 }
 
-void OpenAddChildForm(Node& panels) {
+}  // namespace
+
+Node& BuildAddChildForm(Node& panels) {
   World& world = *panels.GetWorld();
   Node& overlay = panels.AddChild("add-child-panel");
   Node& card = Dialog(overlay, 96, 1096);
@@ -236,9 +226,12 @@ void OpenAddChildForm(Node& panels) {
   OnTap(cancel, &close, &DestroyObject::OnClick);
 
   name.input.Activate();
+  return overlay;
 }
 
 // --- the settings panel ---
+
+namespace {
 
 void BuildSettingsPanel(Node& panels) {
   Node& overlay = panels.AddChild("settings-panel");
@@ -316,7 +309,7 @@ Node& BuildDisclaimer(Node& panels) {
 }  // namespace
 
 void BuildMainScreen(Node& root) {
-  LocaliseDatePicker();
+  PickerTexts::Apply();
   Node& screen = root.AddChild("main");
   screen.SetRect(Rect::Fill());
   screen.Add<Image>().SetColor(Theme::background);
@@ -381,14 +374,13 @@ void BuildMainScreen(Node& root) {
   ChildSpawner& spawner = content.Add<ChildSpawner>();
   spawner.layoutGroup = Weak<GridLayout>(&grid);
   spawner.contentTransform = Weak<Node>(&content);
-  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildRow(parent, panelsRef); };
+  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildChildRow(parent, panelsRef); };
 
   MenuList& menu = screen.Add<MenuList>();
   menu.emptyList = {Weak<Node>(&emptyGroup)};
   menu.list = {Weak<Node>(&listGroup)};
 
-  DatabaseManager* data = DatabaseManager::instance.Get();
-  if (!data || !data->IsUsable()) {
+  if (!DatabaseManager::ServiceUsable()) {
     // Nothing can be stored: say so rather than show an empty list.
     emptyGroup.SetActive(false);
     listGroup.SetActive(false);
@@ -404,7 +396,7 @@ void BuildMainScreen(Node& root) {
   }
 
   add.AddOnClick([panelsRef] {
-    if (panelsRef) OpenAddChildForm(*panelsRef);
+    if (panelsRef) BuildAddChildForm(*panelsRef);
   });
 
   BuildSettingsPanel(panels);

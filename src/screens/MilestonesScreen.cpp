@@ -201,8 +201,9 @@ void FillEntry(Node& row) {
   shown.date = Weak<Text>(date);
 }
 
-// One month of the list: the row, its toggle and the holder its milestones go in.
-void FillMonth(Node& row) {
+}  // namespace
+
+void BuildMonthRow(Node& row) {
   AchievementCategory& c = MonthRow(row, false);
   Node& holder = row.AddChild("milestones");
   Rect below = TopRow(0.0f);
@@ -223,8 +224,6 @@ void FillMonth(Node& row) {
     if (ToggleClick* t = toggleRef.Get()) t->OnClick();
   });
 }
-
-}  // namespace
 
 void BuildMilestonesScreen(Node& root) {
   World& world = *root.GetWorld();
@@ -300,5 +299,5 @@ void BuildMilestonesScreen(Node& root) {
   builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
   builder.rowTemplate.name = "month";
   builder.rowTemplate.rect = TopRow(kMonthHeight);
-  builder.rowTemplate.fill = FillMonth;
+  builder.rowTemplate.fill = BuildMonthRow;
 }

@@ -4,6 +4,7 @@
 
 #include "app/LoadScene.h"
 #include "app/SetDefaults.h"
+#include "children/AgeUnit.h"
 #include "children/ChildScreen.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
@@ -16,20 +17,6 @@
 using namespace kit;
 
 namespace {
-
-// The small unit beside the age number: "month" for exactly one, else "months".
-class AgeUnit : public Element {
- public:
-  Weak<Text> number;
-  Weak<Text> unit;
-  std::string single, multi;
-
- protected:
-  void OnStart() override {
-    if (!number || !unit) return;
-    unit->SetText(number->GetText() == "1" ? single : multi);
-  }
-};
 
 std::string Trimmed(std::string text) {
   const auto first = text.find_first_not_of(' ');

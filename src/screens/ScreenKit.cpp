@@ -3,31 +3,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "i18n/LanguageManager.h"
-#include "i18n/TextKeys.h"
+#include "i18n/KeyText.h"
 #include "ui/ClickSound.h"
 
 namespace kit {
 
-std::string Tr(const std::string& key) {
-  TextKeys::Declare(key);
-  const LanguageManager* language = LanguageManager::instance.Get();
-  if (!language) return key;
-  auto it = language->fields.find(key);
-  return it == language->fields.end() ? key : it->second;
-}
-
-namespace {
-class KeyText : public Element {
- public:
-  std::string key;
-
- protected:
-  void OnStart() override {
-    if (Text* text = GetNode().Get<Text>()) text->SetText(Tr(key));
-  }
-};
-}  // namespace
+std::string Tr(const std::string& key) { return KeyText::Lookup(key); }
 
 void Localise(Text& text, const std::string& key) {
   Tr(key);
