@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 #include "i18n/UnitConverter.h"
 
 namespace {
@@ -76,8 +77,7 @@ void ChildScreen::Fill(const ResultRow& row) {
   World& world = GetWorld();
   Prefs& prefs = world.Prefs();
   DatabaseManager& data = *DatabaseManager::instance;
-  const LanguageManager* language = LanguageManager::instance.Get();
-  auto text = [language](const char* key) { return language ? language->Get(key) : std::string(); };
+  auto text = [](TextKey key) { return LanguageManager::TextOf(key); };
 
   const std::string name = StringOr(row, "baby_name");
   Show(childName, name);
@@ -110,10 +110,14 @@ void ChildScreen::Fill(const ResultRow& row) {
   Show(heightInfoText, heightText);
   Show(weightInfoText, weightText);
 
-  Show(ageMainText, text("preAge") + months + text(months == "1" ? "postAgeSingle" : "postAgeMulti"));
-  Show(heightMainText, text("preHeight") + heightText + text(metric ? "postHeightMetric" : "postHeightImp"));
-  Show(weightMainText, text("preWeight") + weightText + text(kg ? "postWeightKg" : "postWeightLbs"));
-  Show(achievementsMainText, text("preAchievement") + std::to_string(achievementCount) +
-                                 text(achievementCount == 1 ? "postAchievementSingle" : "postAchievementMulti"));
-  Show(cloudText, text("month") + months);
+  Show(ageMainText,
+       text(TextKeys::preAge) + months + text(months == "1" ? TextKeys::postAgeSingle : TextKeys::postAgeMulti));
+  Show(heightMainText,
+       text(TextKeys::preHeight) + heightText + text(metric ? TextKeys::postHeightMetric : TextKeys::postHeightImp));
+  Show(weightMainText,
+       text(TextKeys::preWeight) + weightText + text(kg ? TextKeys::postWeightKg : TextKeys::postWeightLbs));
+  Show(achievementsMainText,
+       text(TextKeys::preAchievement) + std::to_string(achievementCount) +
+           text(achievementCount == 1 ? TextKeys::postAchievementSingle : TextKeys::postAchievementMulti));
+  Show(cloudText, text(TextKeys::month) + months);
 }

@@ -43,7 +43,6 @@ using kit::Label;
 using kit::Panel;
 using kit::Tint;
 using kit::TopLeft;
-using kit::Tr;
 
 Button& MakeButton(Node& n, Graphic& target) {
   Button& b = n.Add<Button>();
@@ -94,7 +93,7 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
   Text* labels[2] = {};
   Button* buttons[2] = {};
   const char* names[2] = {"growth-height", "growth-weight"};
-  const char* keys[2] = {"growthHeight", "growthWeight"};
+  const TextKey keys[2] = {TextKeys::growthHeight, TextKeys::growthWeight};
   for (int i = 0; i < 2; ++i) {
     Node& n = track.AddChild(names[i]);
     n.SetRect(TopLeft(8 + i * half, 8, half, 72));
@@ -103,7 +102,7 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
     pill.SetRect(Rect::Fill());
     Panel(pill, Theme::card, 36);
     pills[i] = &pill;
-    Text& t = Label(n, "label", Rect::Fill(), Tr(keys[i]), Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
+    Text& t = Label(n, "label", Rect::Fill(), keys[i], Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
     t.SetAlign(TextAlign::Center);
     labels[i] = &t;
     buttons[i] = &MakeButton(n, hit);
@@ -148,7 +147,7 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   Text& number = Label(value, "number", Rect::Fill(), "", 72, Theme::textPrimary, FontWeight::Bold);
   (s.column == "height" ? values.heightPan : values.weightPan) = Weak<Node>(value);
   Text& unit = Label(card, s.column + "-unit", TopLeft(kInset, 52, 120, 48),
-                     Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)), Theme::bodySize + 4, Theme::textSecondary);
+                     GrowthSeries::UnitKey(world.Prefs(), s.column), Theme::bodySize + 4, Theme::textSecondary);
   AfterText& follow = unit.GetNode().Add<AfterText>();
   follow.number = Weak<Text>(number);
   follow.gap = kInset + 10;  // the number's node starts at the card's inset
@@ -173,8 +172,8 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   field.SetCharacterLimit(8);
   Rect inner = Rect::Fill();
   inner.size = {-40.0f, 0.0f};
-  Text& placeholder =
-      Label(input, "placeholder", inner, Tr("growthTypeValue"), Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
+  Text& placeholder = Label(input, "placeholder", inner, TextKeys::growthTypeValue, Theme::bodySize,
+                            Theme::textSecondary.WithAlpha(0.7f));
   Text& typed = Label(input, "text", inner, "", 48, Theme::textPrimary, FontWeight::Bold);
   field.SetTextComponent(typed);
   field.SetPlaceholder(placeholder);
@@ -192,7 +191,7 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   editBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
-      Label(edit, "label", Rect::Fill(), Tr("growthEdit"), Theme::bodySize, Theme::onAccent, FontWeight::Bold);
+      Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
@@ -206,10 +205,10 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
   Node& card = panel.AddChild(s.column + "-chart-card");
   card.SetRect(TopLeft(Theme::margin, 480, kCardWidth, 700));
   Panel(card, Theme::card, Theme::cornerRadius, true);
-  Label(card, "unit-title", TopLeft(24, 10, 120, 36), Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)),
+  Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), Tr("growthAgeAxis"), Theme::captionSize,
-                         Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), TextKeys::growthAgeAxis,
+                         Theme::captionSize, Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
@@ -308,7 +307,7 @@ void BuildGrowthScreen(Node& root) {
   backButton.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
-  Label(screen, "title", TopLeft(140, 46, 540, 76), Tr("growthTitle"), Theme::titleSize, Theme::textPrimary,
+  Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,
         FontWeight::Bold);
 
   Node& heightPanel = screen.AddChild("height-panel");
@@ -324,9 +323,9 @@ void BuildGrowthScreen(Node& root) {
   Switch(screen, heightPanel, weightPanel);
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
-  Text& credit =
-      Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-            who.Loaded() ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize, Theme::textSecondary);
+  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                       who.Loaded() ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize,
+                       Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);

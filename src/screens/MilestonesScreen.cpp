@@ -10,8 +10,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "i18n/NameSetter.h"
-#include "i18n/TextKeys.h"
-#include "i18n/TranstatedText.h"
 #include "milestones/AchievementCategory.h"
 #include "milestones/AchievementEntry.h"
 #include "milestones/CheckBoxAchievement.h"
@@ -248,11 +246,9 @@ void BuildMilestonesScreen(Node& root) {
   name.SetEllipsize(true);
   NameSetter& setter = name.GetNode().Add<NameSetter>();
   setter.text = Weak<Text>(name);
-  setter.defaultTextKey = TextKeys::Declare("achievements");
   if (child) {
-    Text& caption = Label(screen, "milestones-caption", TopLeft(146, 96, 540, 40), Tr("achievements"),
-                          Theme::captionSize + 2, Theme::textSecondary);
-    caption.GetNode().Add<TranstatedText>("achievements").text = Weak<Text>(caption);
+    Label(screen, "milestones-caption", TopLeft(146, 96, 540, 40), TextKeys::achievements, Theme::captionSize + 2,
+          Theme::textSecondary);
   }
 
   // The list fills the screen below the header.

@@ -3,16 +3,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "i18n/KeyText.h"
+#include "i18n/TranstatedText.h"
 #include "ui/ClickSound.h"
 
 namespace kit {
 
-std::string Tr(const std::string& key) { return KeyText::Lookup(key); }
-
-void Localise(Text& text, const std::string& key) {
-  Tr(key);
-  text.GetNode().Add<KeyText>().key = key;
+Text& Translate(Text& text, TextKey key) {
+  text.GetNode().Add<TranstatedText>(key);
+  return text;
 }
 
 Text& ButtonLabel(Button& button) { return *button.GetNode().Find("label")->Get<Text>(); }
@@ -41,12 +39,22 @@ Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, fl
   return t;
 }
 
+Text& Label(Node& parent, std::string name, Rect rect, TextKey key, float size, Color color, FontWeight weight) {
+  return Translate(Label(parent, std::move(name), rect, "", size, color, weight), key);
+}
+
 Image& Panel(Node& node, Color color, float radius, bool shadow) {
   Image& image = node.Add<Image>();
   image.SetColor(color);
   image.SetCornerRadius(radius);
   if (shadow) image.SetShadow(Theme::CardShadow());
   return image;
+}
+
+Button& PillButton(Node& parent, std::string name, Rect rect, TextKey key, Color background, Color textColor) {
+  Button& b = PillButton(parent, std::move(name), rect, "", background, textColor);
+  Translate(ButtonLabel(b), key);
+  return b;
 }
 
 ColorBlock Tint() {
