@@ -24,7 +24,7 @@
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/Theme.h"
-#include "growth/GrowthStandard.h"
+#include "growth/GrowthService.h"
 #include "i18n/LanguageManager.h"
 #include "screens/GrowthScreen.h"
 #include "ui/SoundManager.h"
@@ -84,6 +84,7 @@ struct App {
     DatabaseManager& data = dataNode.Add<DatabaseManager>();
     world->Root().AddChild("LanguageManager").Add<LanguageManager>();
     world->Root().AddChild("SoundManager").Add<SoundManager>();
+    world->Root().AddChild("GrowthService").Add<GrowthService>();
     world->FlushActivation();
     if (!data.IsUsable()) {
       std::fprintf(stderr, "database unusable: %s\n", data.UnusableReason().c_str());
@@ -106,7 +107,7 @@ struct App {
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
-  bool HasBands() const { return GrowthReference(*world).Loaded(); }
+  bool HasBands() const { return GrowthService::instance && GrowthService::instance->Reference().Loaded(); }
   // Loads the screen and steps until the height chart's marker is placed (its plot done).
   void Load() {
     world->LoadScreen(kGrowthScreen);

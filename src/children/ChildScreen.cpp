@@ -37,6 +37,14 @@ ResultRowPtr ChildScreen::FindChild(int id) {
   return nullptr;
 }
 
+ResultRowPtr ChildScreen::LoadChild(int id) {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!data) return nullptr;
+  if (ResultRowPtr row = FindChild(id)) return row;
+  data->UpdateChilds();
+  return FindChild(id);
+}
+
 std::string ChildScreen::PictureFor(const ResultRow& row, const std::string& male, const std::string& female) {
   const std::string photo = StringOr(row, "photo_path");
   if (!photo.empty() && photo != "default") return {};  // no photo is ever loaded

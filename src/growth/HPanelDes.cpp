@@ -18,6 +18,7 @@
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
+#include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
 
 namespace {
@@ -99,6 +100,7 @@ void HPanelDes::DrawNumbers() {
 void HPanelDes::OnStart() { StartRoutine(Plot()); }
 
 void HPanelDes::DrawBands(const ChartAxes& axes) {
+  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!myGrid || !standard || !standard->Loaded()) return;
   const ChildScreen* child = ChildScreen::Instance.Get();
   std::string sex;

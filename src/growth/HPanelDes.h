@@ -14,7 +14,7 @@
 
 class Node;
 class Polyline;
-class GrowthStandard;
+class GrowthService;
 
 // Configures a freshly added node: one copy of a template.
 using NodeTemplate = std::function<void(Node&)>;
@@ -43,7 +43,7 @@ class HPanelDes : public Element {
   float newMaxHeight = 0.0f;  // display units
 
   // The WHO reference; none or not loaded draws no percentile curves.
-  const GrowthStandard* standard = nullptr;
+  Weak<GrowthService> reference;
 
   float rap = 0.0f;
 

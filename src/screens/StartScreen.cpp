@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "growth/GrowthService.h"
 #include "i18n/LanguageManager.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
@@ -25,6 +26,7 @@ void BuildStartScreen(Node& root) {
   data.Add<DatabaseManager>();
   root.AddChild("LanguageManager").Add<LanguageManager>();
   root.AddChild("SoundManager").Add<SoundManager>();
+  root.AddChild("GrowthService").Add<GrowthService>();
   Node& rate = root.AddChild("RateScript");
   rate.SetRect(Rect::Fill());  // its prompt covers the whole canvas
   rate.Add<RateScript>();
