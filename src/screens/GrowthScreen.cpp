@@ -279,9 +279,9 @@ void BuildGrowthScreen(Node& root) {
   Switch(screen, heightPanel, weightPanel);
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
-  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-                       reference ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize,
-                       Theme::textSecondary);
+  Text& credit =
+      Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+            reference ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);
