@@ -206,27 +206,26 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
   plot.oxCan = Weak<Node>(ox);
   plot.oyCan = Weak<Node>(oy);
   plot.reference = Service();
-  plot.gridLineTemplate = [](Node& n) {
+  plot.gridLineTemplate = MakeNodeTemplate("grid-line", Rect::Fill(), [](Node& n) {
     Polyline& p = n.Add<Polyline>();
     p.SetColor(kGridColor);
     p.SetLineWidth(2.0f);
-  };
-  plot.labelTemplate = [](Node& n) {
-    Rect r = Rect::At({0.0f, 0.0f}, {72.0f, 36.0f});
-    r.pivot = {0.5f, 0.5f};
-    n.SetRect(r);
+  });
+  Rect labelRect = Rect::At({0.0f, 0.0f}, {72.0f, 36.0f});
+  labelRect.pivot = {0.5f, 0.5f};
+  plot.labelTemplate = MakeNodeTemplate("label", labelRect, [](Node& n) {
     Text& t = n.Add<Text>();
     t.SetFontSize(Theme::captionSize);
     t.SetColor(Theme::textSecondary);
     t.SetAlign(TextAlign::Center);
-  };
-  plot.triangle = [childColor](Node& n) {
+  });
+  plot.triangle = MakeNodeTemplate("marker-tail", Rect{}, [childColor](Node& n) {
     Image& tail = n.Add<Image>();
     tail.SetSprite("sprites/growth/marker-tail.svg");
     tail.SetColor(childColor);
     tail.SetRaycastTarget(false);
-  };
-  plot.circle = [childColor](Node& n) {
+  });
+  plot.circle = MakeNodeTemplate("marker-head", Rect{}, [childColor](Node& n) {
     Image& bubble = n.Add<Image>();
     bubble.SetColor(childColor);
     bubble.SetCornerRadius(18.0f);
@@ -238,7 +237,8 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
     t.SetColor(Theme::onAccent);
     t.SetWeight(FontWeight::Bold);
     t.SetAlign(TextAlign::Center);
-  };
+  });
+  ;
   return card;
 }
 

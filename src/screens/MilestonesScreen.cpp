@@ -206,9 +206,7 @@ void FillMonth(Node& row) {
   below.anchorMin.y = below.anchorMax.y = 0.0f;
   holder.SetRect(below);
   c.contentHolder = Weak<Node>(holder);
-  c.entryTemplate.name = "entry";
-  c.entryTemplate.rect = TopRow(kEntryHeight);
-  c.entryTemplate.fill = FillEntry;
+  c.entryTemplate = MakeNodeTemplate("entry", TopRow(kEntryHeight), FillEntry);
 
   ToggleClick& toggle = row.Add<ToggleClick>();
   toggle.myTransform = Weak<Node>(row);
@@ -293,7 +291,5 @@ void BuildMilestonesScreen(Node& root) {
   builder.scrollContent = Weak<ScrollContentExpandable>(list);
   builder.distance = kMonthGap;
   builder.colors = {Theme::accent, Theme::language, Theme::movement, Theme::thinking, Theme::social};
-  builder.rowTemplate.name = "month";
-  builder.rowTemplate.rect = TopRow(kMonthHeight);
-  builder.rowTemplate.fill = FillMonth;
+  builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), FillMonth);
 }
