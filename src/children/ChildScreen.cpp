@@ -11,6 +11,7 @@
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
 #include "i18n/UnitConverter.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 std::string StringOr(const ResultRow& row, const char* column) {
@@ -78,7 +79,7 @@ void ChildScreen::OnCreate() {
 // being built: a load asked for outside a frame happens at once and would free the tree
 // under the builder. No frame of the overview is drawn either way.
 void ChildScreen::OnStart() {
-  if (backToMain_) GetWorld().LoadScreen("Main");
+  if (backToMain_) GetWorld().LoadScreen(ScreenNames::main);
 }
 
 void ChildScreen::Fill(const ResultRow& row) {

@@ -6,8 +6,6 @@ class World;
 
 // Registers every screen of the app by name.
 void RegisterAppScreens(World& world);
-// The screen the app opens on.
-inline constexpr const char* kStartScreen = "Start";
 // The script run headless when there is no display: it walks the main screens and takes
 // a screenshot of each.
 std::string DemoScript();

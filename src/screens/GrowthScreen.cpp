@@ -27,10 +27,11 @@
 #include "i18n/TextKeys.h"
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
-constexpr float kCardWidth = 720.0f - 2 * Theme::margin;
+using kit::kCardWidth;
 constexpr float kInset = 32.0f;
 constexpr Color kPercentileColor = Color::Hex(0x5FAF74);
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
@@ -142,7 +143,7 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   Node& edit = card.AddChild(s.column + "-edit");
   edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
-  editBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
+  editBg.SetShadow(Theme::PillShadow());
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
       Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
@@ -261,7 +262,7 @@ void BuildGrowthScreen(Node& root) {
   Image& backBg = Panel(back, Theme::card, 44, true);
   Button& backButton = MakeButton(back, backBg);
   backButton.SetBackKey(true);
-  backButton.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
+  backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
   Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,

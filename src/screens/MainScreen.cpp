@@ -113,29 +113,19 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
 
 // --- the add-child form ---
 
-struct Field {
+struct FormInput {
   InputField& input;
   Image& background;
   Text& caption;
 };
 
-Field FormField(Node& card, const std::string& name, float y, TextKey caption,
-                std::optional<TextKey> placeholder = std::nullopt) {
+FormInput FormField(Node& card, const std::string& name, float y, TextKey caption,
+                    std::optional<TextKey> placeholder = std::nullopt) {
   Text& captionText = Label(card, name + "-caption", TopLeft(kInset, y, kFieldWidth, 32), caption, Theme::captionSize,
                             Theme::textSecondary);
-  Node& n = card.AddChild(name);
-  n.SetRect(TopLeft(kInset, y + 38, kFieldWidth, Theme::touchHeight));
-  Image& bg = Panel(n, Theme::field, 22.0f);
-  InputField& field = n.Add<InputField>();
-  Rect inner = Rect::Fill();
-  inner.size = {-56.0f, 0.0f};
-  Text& ph = Label(n, name + "-placeholder", inner, "", Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
-  if (placeholder) Translate(ph, *placeholder);
-  Text& text = Label(n, name + "-text", inner, "");
-  text.SetEllipsize(true);
-  field.SetTextComponent(text);
-  field.SetPlaceholder(ph);
-  return {field, bg, captionText};
+  Field field = TextField(card, name, TopLeft(kInset, y + 38, kFieldWidth, Theme::touchHeight), "");
+  if (placeholder) Translate(field.placeholder, *placeholder);
+  return {field.input, field.background, captionText};
 }
 
 // Writes the unit of the preference `prefsKey` after the caption: `metric` when it is 1.
@@ -158,7 +148,7 @@ void OpenAddChildForm(Node& panels) {
         Theme::textPrimary, FontWeight::Bold);
 
   // The name takes any name a parent types: letters with diacritics, hyphens, apostrophes.
-  Field name = FormField(card, "child-name", 118, TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
+  FormInput name = FormField(card, "child-name", 118, TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
   name.input.SetCharacterLimit(60);
   form.childName = Weak<InputField>(&name.input);
   form.childImage = Weak<Graphic>(&name.background);
@@ -192,13 +182,13 @@ void OpenAddChildForm(Node& panels) {
                                     TextKeys::boy, TextKeys::girl, "sex", Theme::boy, Theme::girl);
   form.sex = Weak<CheckText>(&sex);
 
-  Field height = FormField(card, "child-height", 570, TextKeys::heightLabel);
+  FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
   WithUnit(height.caption, "options_metric", TextKeys::cm, TextKeys::in);
   height.input.SetContentType(ContentType::DecimalNumber);
   form.height = Weak<InputField>(&height.input);
   form.heightImage = Weak<Graphic>(&height.background);
 
-  Field weight = FormField(card, "child-weight", 720, TextKeys::weightLabel);
+  FormInput weight = FormField(card, "child-weight", 720, TextKeys::weightLabel);
   WithUnit(weight.caption, "options_kg", TextKeys::kg, TextKeys::lbs);
   weight.input.SetContentType(ContentType::DecimalNumber);
   form.weight = Weak<InputField>(&weight.input);

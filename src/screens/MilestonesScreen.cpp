@@ -21,6 +21,7 @@
 #include "milestones/ToggleClick.h"
 #include "screens/ScreenKit.h"
 #include "ui/FlipUiElement.h"
+#include "ui/ScreenNames.h"
 
 using namespace kit;
 
@@ -237,7 +238,7 @@ void BuildMilestonesScreen(Node& root) {
   Button& back =
       IconButton(screen, "milestones-back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg", Theme::card);
   back.SetBackKey(true);
-  back.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
+  back.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   const bool child = world.Prefs().GetInt("loadId") != -1;
   Text& name = Label(screen, "milestones-name", TopLeft(144, child ? 36 : 48, 540, child ? 60 : 80), "",
                      Theme::titleSize, Theme::textPrimary, FontWeight::Bold);

@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
+#include "ui/ScreenNames.h"
 
 using namespace kit;
 
@@ -79,7 +80,7 @@ void BuildOverviewScreen(Node& root) {
   Node& backNode = back.GetNode();
   SetDefaults& forget = backNode.Add<SetDefaults>();
   LoadScene& toMain = backNode.Add<LoadScene>();
-  toMain.sceneName = "Main";
+  toMain.sceneName = ScreenNames::main;
   Weak<SetDefaults> forgetRef(&forget);
   Weak<LoadScene> mainRef(&toMain);
   back.AddOnClick([forgetRef, mainRef] {
@@ -132,10 +133,10 @@ void BuildOverviewScreen(Node& root) {
 
   Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking,
                                  TextKeys::milestonesButton);
-  milestones.AddOnClick([&world] { world.LoadScreen("Milestones"); });
+  milestones.AddOnClick([&world] { world.LoadScreen(ScreenNames::milestones); });
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
                              Theme::movement, TextKeys::growthButton);
-  growth.AddOnClick([&world] { world.LoadScreen("Growth"); });
+  growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
 
   ChildScreen& overview = screen.Add<ChildScreen>();
   overview.childImage = Weak<Image>(&childImage);

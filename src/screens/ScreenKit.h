@@ -16,12 +16,12 @@
 class Text;
 class Image;
 class Button;
+class InputField;
 
 // The building blocks the children screens share, in the app's look.
 namespace kit {
 
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCardWidth = kCanvasWidth - 2 * Theme::margin;
+constexpr float kCardWidth = Theme::cardWidth;
 
 // Makes the label show the language text of `key` from before its first frame on.
 Text& Translate(Text& text, TextKey key);
@@ -42,6 +42,9 @@ Image& Panel(Node& node, Color color, float radius, bool shadow = false);
 ColorBlock Tint();
 // Makes a tap on the button play the click sound (when sound is on).
 void WithClickSound(Button& button);
+// A rounded button with a centred label of `textSize`, silent.
+Button& Pill(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor,
+             float textSize);
 // A rounded button with a centred label; it clicks.
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor);
 // The same, labelled with the language text of `key`.
@@ -49,6 +52,14 @@ Button& PillButton(Node& parent, std::string name, Rect rect, TextKey key, Color
 // A round button with an icon sprite; it clicks.
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
                    bool shadow = true);
+// A text field at `rect` in the app's look: a rounded background, the placeholder and the
+// typed text inset from its edges.
+struct Field {
+  InputField& input;
+  Image& background;
+  Text& placeholder;
+};
+Field TextField(Node& parent, std::string name, Rect rect, std::string_view placeholder);
 // A full-screen dim layer that takes every tap beneath it, with a white card on it; returns the card.
 Node& Dialog(Node& overlay, float cardTop, float cardHeight);
 
