@@ -5,12 +5,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/Text.h"
-#include "i18n/PickerTexts.h"
 
 void OpenCalendar::OnClick() {
   World& world = GetWorld();
   const LocalDateTime today = world.Clock().Now();
-  PickerTexts::Apply(world);
   Weak<OpenCalendar> self(this);
   DatePicker::Open(world, today.year, today.month, today.day, [self](int y, int m, int d) {
     if (self) self->Write(y, m, d);

@@ -2,16 +2,14 @@
 
 #include "engine/widgets/DatePicker.h"
 
-class LanguageManager;
-class World;
-
-// The words of the date picker in the loaded language: the month and weekday names (each a
-// comma-separated list in one text) and its two buttons.
+// The date picker's words in the app's language: the month and weekday names from the
+// comma-separated lists "pickerMonths" and "pickerWeekdays" (Monday first), the buttons from
+// "cancel" and "ok". Each word is a label of its own: a key the table lacks is logged like any
+// missing key and leaves the picker's English words for it; so does a list short of names.
 class PickerTexts {
  public:
-  // Throws like LanguageManager::Get when a key is missing.
-  static DatePickerTexts From(const LanguageManager& language);
-  // Gives the picker the words of the registered language service; call it before opening
-  // one. A table without them is logged and leaves the picker's words as they were.
-  static void Apply(World& world);
+  // The English words while no language service is registered.
+  static DatePickerTexts Current();
+  // Hands Current() to every date picker opened from now on.
+  static void Apply();
 };

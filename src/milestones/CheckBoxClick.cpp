@@ -10,7 +10,6 @@
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "i18n/PickerTexts.h"
 #include "milestones/AchievementCategory.h"
 #include "milestones/MilestoneData.h"
 #include "ui/SoundManager.h"
@@ -39,7 +38,6 @@ void CheckBoxClick::OnClick() {
     return;
   }
   const LocalDateTime today = world.Clock().Now();
-  PickerTexts::Apply(world);
   Weak<CheckBoxClick> self(this);
   DatePicker::Open(world, today.year, today.month, today.day, [self, child](int year, int month, int day) {
     if (CheckBoxClick* box = self.Get()) box->DateConfirmed(child, year, month, day);

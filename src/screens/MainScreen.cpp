@@ -17,7 +17,6 @@
 #include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/DatePicker.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -25,6 +24,7 @@
 #include "engine/widgets/Text.h"
 #include "i18n/AddStringSuffix.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/PickerTexts.h"
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
@@ -73,9 +73,11 @@ Node& BuildDeletePanel(Node& parent, const std::string& childName) {
   return overlay;
 }
 
+}  // namespace
+
 // --- one row of the children list ---
 
-Node& BuildRow(Node& parent, Weak<Node> panels) {
+Node& BuildChildRow(Node& parent, Weak<Node> panels) {
   Node& row = parent.AddChild("child-row");
   row.SetRect(TopLeft(0, 0, kCardWidth, kRowHeight));
   Image& bg = Panel(row, Theme::card, Theme::cornerRadius, true);
@@ -113,6 +115,8 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
 
 // --- the add-child form ---
 
+namespace {
+
 struct FormInput {
   InputField& input;
   Image& background;
@@ -136,7 +140,9 @@ void WithUnit(Text& caption, const std::string& prefsKey, TextKey metric, TextKe
   suffix.falseValue = imperial.String();
 }
 
-void OpenAddChildForm(Node& panels) {
+}  // namespace
+
+Node& BuildAddChildForm(Node& panels) {
   Node& overlay = panels.AddChild("add-child-panel");
   Node& card = Dialog(overlay, 96, 1096);
   AddBaby& form = overlay.Add<AddBaby>();
@@ -204,9 +210,12 @@ void OpenAddChildForm(Node& panels) {
   OnTap(cancel, &close, &DestroyObject::OnClick);
 
   name.input.Activate();
+  return overlay;
 }
 
 // --- the settings panel ---
+
+namespace {
 
 void BuildSettingsPanel(Node& panels) {
   Node& overlay = panels.AddChild("settings-panel");
@@ -282,6 +291,7 @@ Node& BuildDisclaimer(Node& panels) {
 }  // namespace
 
 void BuildMainScreen(Node& root) {
+  PickerTexts::Apply();
   Node& screen = root.AddChild("main");
   screen.SetRect(Rect::Fill());
   screen.Add<Image>().SetColor(Theme::background);
@@ -346,14 +356,13 @@ void BuildMainScreen(Node& root) {
   ChildSpawner& spawner = content.Add<ChildSpawner>();
   spawner.layoutGroup = Weak<GridLayout>(&grid);
   spawner.contentTransform = Weak<Node>(&content);
-  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildRow(parent, panelsRef); };
+  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildChildRow(parent, panelsRef); };
 
   MenuList& menu = screen.Add<MenuList>();
   menu.emptyList = {Weak<Node>(&emptyGroup)};
   menu.list = {Weak<Node>(&listGroup)};
 
-  DatabaseManager* data = DatabaseManager::instance.Get();
-  if (!data || !data->IsUsable()) {
+  if (!DatabaseManager::ServiceUsable()) {
     // Nothing can be stored: say so rather than show an empty list.
     emptyGroup.SetActive(false);
     listGroup.SetActive(false);
@@ -369,7 +378,7 @@ void BuildMainScreen(Node& root) {
   }
 
   add.AddOnClick([panelsRef] {
-    if (panelsRef) OpenAddChildForm(*panelsRef);
+    if (panelsRef) BuildAddChildForm(*panelsRef);
   });
 
   BuildSettingsPanel(panels);

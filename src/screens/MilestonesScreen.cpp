@@ -199,8 +199,9 @@ void FillEntry(Node& row) {
   shown.date = Weak<Text>(date);
 }
 
-// One month of the list: the row, its toggle and the holder its milestones go in.
-void FillMonth(Node& row) {
+}  // namespace
+
+void BuildMonthRow(Node& row) {
   AchievementCategory& c = MonthRow(row, false);
   Node& holder = row.AddChild("milestones");
   Rect below = TopRow(0.0f);
@@ -219,8 +220,6 @@ void FillMonth(Node& row) {
     if (ToggleClick* t = toggleRef.Get()) t->OnClick();
   });
 }
-
-}  // namespace
 
 void BuildMilestonesScreen(Node& root) {
   World& world = *root.GetWorld();
@@ -292,5 +291,5 @@ void BuildMilestonesScreen(Node& root) {
   builder.scrollContent = Weak<ScrollContentExpandable>(list);
   builder.distance = kMonthGap;
   builder.colors = {Theme::accent, Theme::language, Theme::movement, Theme::thinking, Theme::social};
-  builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), FillMonth);
+  builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), BuildMonthRow);
 }

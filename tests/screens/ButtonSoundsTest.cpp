@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Services.h"
@@ -24,7 +27,8 @@ std::vector<std::string> PlayedAfterTappingSettings(int soundSetting) {
 }
 
 TEST(ButtonSounds, TheAppsButtonsClickOnlyWhenSoundIsOn) {
-  EXPECT_EQ(PlayedAfterTappingSettings(1).size(), 1u);
+  EXPECT_EQ(PlayedAfterTappingSettings(1), std::vector<std::string>{"sounds/click.wav"})
+      << "one click, not another sound";
   EXPECT_TRUE(PlayedAfterTappingSettings(0).empty());
   EXPECT_TRUE(PlayedAfterTappingSettings(2).empty()) << "2 counts as off";
 }
