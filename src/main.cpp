@@ -21,6 +21,7 @@
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;
   if (!flags->script.empty() || demo) {

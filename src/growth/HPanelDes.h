@@ -7,6 +7,7 @@
 
 #include "data/myPair.h"
 #include "engine/core/Element.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
@@ -15,9 +16,6 @@
 class Node;
 class Polyline;
 class GrowthService;
-
-// Configures a freshly added node: one copy of a template.
-using NodeTemplate = std::function<void(Node&)>;
 
 // One growth chart of the current child (height or weight against age). On creation it
 // draws the grid lines and the axis labels and fixes the axis maxima; before its first frame

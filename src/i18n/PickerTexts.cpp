@@ -2,25 +2,31 @@
 
 #include <array>
 #include <sstream>
+#include <stdexcept>
 #include <string>
-#include <utility>
 
-#include "i18n/KeyText.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 
 namespace {
 
-// The language text of `key`, or nothing when the language has none.
-bool Lookup(const std::string& key, std::string& out) {
-  std::string text = KeyText::Lookup(key);
-  if (text == key) return false;
-  out = std::move(text);
-  return true;
+// The text of `key` into `out`; a key the table lacks ends only this look-up, as a hook would.
+bool Lookup(const LanguageManager& language, TextKey key, std::string& out) {
+  try {
+    out = language.Get(key.String());
+    return true;
+  } catch (const std::out_of_range& e) {
+    language.GetWorld().Log().Write(std::string("PickerTexts: ") + e.what());
+    return false;
+  }
 }
 
 template <size_t N>
-void Split(const std::string& key, std::array<std::string, N>& out) {
+void Split(const LanguageManager& language, TextKey key, std::array<std::string, N>& out) {
   std::string text;
-  if (!Lookup(key, text)) return;
+  if (!Lookup(language, key, text)) return;
   std::stringstream in(text);
   std::string word;
   for (size_t i = 0; i < out.size() && std::getline(in, word, ','); ++i) out[i] = word;
@@ -30,10 +36,12 @@ void Split(const std::string& key, std::array<std::string, N>& out) {
 
 DatePickerTexts PickerTexts::Current() {
   DatePickerTexts texts;
-  Split("pickerMonths", texts.months);
-  Split("pickerWeekdays", texts.weekdays);
-  Lookup("cancel", texts.cancel);
-  Lookup("ok", texts.confirm);
+  const LanguageManager* language = LanguageManager::instance.Get();
+  if (!language) return texts;
+  Split(*language, TextKeys::pickerMonths, texts.months);
+  Split(*language, TextKeys::pickerWeekdays, texts.weekdays);
+  Lookup(*language, TextKeys::cancel, texts.cancel);
+  Lookup(*language, TextKeys::ok, texts.confirm);
   return texts;
 }
 

@@ -7,13 +7,13 @@
 #include "screens/MilestonesScreen.h"
 #include "screens/OverviewScreen.h"
 #include "screens/StartScreen.h"
+#include "ui/ScreenNames.h"
 
 void RegisterAppScreens(World& world) {
-  world.RegisterScreen(kStartScreen, BuildStartScreen);
-  world.RegisterScreen("Main", BuildMainScreen);
-  // Reached as "BabyScreen" and as "babyscreen": names match without regard to case.
-  world.RegisterScreen("BabyScreen", BuildOverviewScreen);
-  world.RegisterScreen("Milestones", BuildMilestonesScreen);
-  world.RegisterScreen(kGalleryScreen, BuildGalleryScreen);
-  world.RegisterScreen(kGrowthScreen, BuildGrowthScreen);
+  world.RegisterScreen(ScreenNames::start, BuildStartScreen);
+  world.RegisterScreen(ScreenNames::main, BuildMainScreen);
+  world.RegisterScreen(ScreenNames::overview, BuildOverviewScreen);
+  world.RegisterScreen(ScreenNames::milestones, BuildMilestonesScreen);
+  world.RegisterScreen(ScreenNames::gallery, BuildGalleryScreen);
+  world.RegisterScreen(ScreenNames::growth, BuildGrowthScreen);
 }

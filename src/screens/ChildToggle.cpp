@@ -8,9 +8,8 @@
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
 
-CheckText& BuildChildToggle(Node& parent, const std::string& name, Rect rect, const std::string& leftText,
-                            const std::string& rightText, const std::string& prefsKey, Color leftColor,
-                            Color rightColor) {
+CheckText& BuildChildToggle(Node& parent, const std::string& name, Rect rect, TextKey leftText, TextKey rightText,
+                            const std::string& prefsKey, Color leftColor, Color rightColor) {
   Node& track = parent.AddChild(name);
   track.SetRect(rect);
   kit::Panel(track, Theme::field, rect.size.y / 2);

@@ -27,10 +27,11 @@
 #include "i18n/TextKeys.h"
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
-constexpr float kCardWidth = 720.0f - 2 * Theme::margin;
+using kit::kCardWidth;
 constexpr float kInset = 32.0f;
 constexpr Color kPercentileColor = Color::Hex(0x5FAF74);
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
@@ -39,7 +40,6 @@ using kit::Label;
 using kit::Panel;
 using kit::Tint;
 using kit::TopLeft;
-using kit::Tr;
 
 Button& MakeButton(Node& n, Graphic& target) {
   Button& b = n.Add<Button>();
@@ -70,7 +70,7 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
   chooser.otherColor = Theme::textSecondary;
   const float half = (kCardWidth - 16) / 2;
   const char* names[2] = {"growth-height", "growth-weight"};
-  const char* keys[2] = {"growthHeight", "growthWeight"};
+  const TextKey keys[2] = {TextKeys::growthHeight, TextKeys::growthWeight};
   const GrowthMeasure measures[2] = {GrowthMeasure::Length, GrowthMeasure::Weight};
   for (int i = 0; i < 2; ++i) {
     Node& n = track.AddChild(names[i]);
@@ -79,7 +79,7 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
     Node& pill = n.AddChild("selected");
     pill.SetRect(Rect::Fill());
     Panel(pill, Theme::card, 36);
-    Text& t = Label(n, "label", Rect::Fill(), Tr(keys[i]), Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
+    Text& t = Label(n, "label", Rect::Fill(), keys[i], Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
     t.SetAlign(TextAlign::Center);
     (i == 0 ? chooser.heightPill : chooser.weightPill) = Weak<Node>(pill);
     (i == 0 ? chooser.heightLabel : chooser.weightLabel) = Weak<Text>(t);
@@ -102,7 +102,7 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   Text& number = Label(value, "number", Rect::Fill(), "", 72, Theme::textPrimary, FontWeight::Bold);
   (s.column == "height" ? values.heightPan : values.weightPan) = Weak<Node>(value);
   Text& unit = Label(card, s.column + "-unit", TopLeft(kInset, 52, 120, 48),
-                     Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)), Theme::bodySize + 4, Theme::textSecondary);
+                     GrowthSeries::UnitKey(world.Prefs(), s.column), Theme::bodySize + 4, Theme::textSecondary);
   AfterText& follow = unit.GetNode().Add<AfterText>();
   follow.number = Weak<Text>(number);
   follow.gap = kInset + 10;  // the number's node starts at the card's inset
@@ -127,8 +127,8 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   field.SetCharacterLimit(8);
   Rect inner = Rect::Fill();
   inner.size = {-40.0f, 0.0f};
-  Text& placeholder =
-      Label(input, "placeholder", inner, Tr("growthTypeValue"), Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
+  Text& placeholder = Label(input, "placeholder", inner, TextKeys::growthTypeValue, Theme::bodySize,
+                            Theme::textSecondary.WithAlpha(0.7f));
   Text& typed = Label(input, "text", inner, "", 48, Theme::textPrimary, FontWeight::Bold);
   field.SetTextComponent(typed);
   field.SetPlaceholder(placeholder);
@@ -143,10 +143,10 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   Node& edit = card.AddChild(s.column + "-edit");
   edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
-  editBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
+  editBg.SetShadow(Theme::PillShadow());
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
-      Label(edit, "label", Rect::Fill(), Tr("growthEdit"), Theme::bodySize, Theme::onAccent, FontWeight::Bold);
+      Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
@@ -164,10 +164,10 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
   Node& card = panel.AddChild(s.column + "-chart-card");
   card.SetRect(TopLeft(Theme::margin, 480, kCardWidth, 700));
   Panel(card, Theme::card, Theme::cornerRadius, true);
-  Label(card, "unit-title", TopLeft(24, 10, 120, 36), Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)),
+  Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), Tr("growthAgeAxis"), Theme::captionSize,
-                         Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), TextKeys::growthAgeAxis,
+                         Theme::captionSize, Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
@@ -207,27 +207,26 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
   plot.oxCan = Weak<Node>(ox);
   plot.oyCan = Weak<Node>(oy);
   plot.reference = Service();
-  plot.gridLineTemplate = [](Node& n) {
+  plot.gridLineTemplate = MakeNodeTemplate("grid-line", Rect::Fill(), [](Node& n) {
     Polyline& p = n.Add<Polyline>();
     p.SetColor(kGridColor);
     p.SetLineWidth(2.0f);
-  };
-  plot.labelTemplate = [](Node& n) {
-    Rect r = Rect::At({0.0f, 0.0f}, {72.0f, 36.0f});
-    r.pivot = {0.5f, 0.5f};
-    n.SetRect(r);
+  });
+  Rect labelRect = Rect::At({0.0f, 0.0f}, {72.0f, 36.0f});
+  labelRect.pivot = {0.5f, 0.5f};
+  plot.labelTemplate = MakeNodeTemplate("label", labelRect, [](Node& n) {
     Text& t = n.Add<Text>();
     t.SetFontSize(Theme::captionSize);
     t.SetColor(Theme::textSecondary);
     t.SetAlign(TextAlign::Center);
-  };
-  plot.triangle = [childColor](Node& n) {
+  });
+  plot.triangle = MakeNodeTemplate("marker-tail", Rect{}, [childColor](Node& n) {
     Image& tail = n.Add<Image>();
     tail.SetSprite("sprites/growth/marker-tail.svg");
     tail.SetColor(childColor);
     tail.SetRaycastTarget(false);
-  };
-  plot.circle = [childColor](Node& n) {
+  });
+  plot.circle = MakeNodeTemplate("marker-head", Rect{}, [childColor](Node& n) {
     Image& bubble = n.Add<Image>();
     bubble.SetColor(childColor);
     bubble.SetCornerRadius(18.0f);
@@ -239,7 +238,8 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
     t.SetColor(Theme::onAccent);
     t.SetWeight(FontWeight::Bold);
     t.SetAlign(TextAlign::Center);
-  };
+  });
+  ;
   return card;
 }
 
@@ -262,10 +262,10 @@ void BuildGrowthScreen(Node& root) {
   Image& backBg = Panel(back, Theme::card, 44, true);
   Button& backButton = MakeButton(back, backBg);
   backButton.SetBackKey(true);
-  backButton.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
+  backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
-  Label(screen, "title", TopLeft(140, 46, 540, 76), Tr("growthTitle"), Theme::titleSize, Theme::textPrimary,
+  Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,
         FontWeight::Bold);
 
   Node& heightPanel = screen.AddChild("height-panel");
@@ -282,7 +282,7 @@ void BuildGrowthScreen(Node& root) {
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
   Text& credit =
       Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-            reference ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize, Theme::textSecondary);
+            reference ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);

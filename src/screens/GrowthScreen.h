@@ -8,7 +8,6 @@ class Node;
 // The current child's growth: height and weight with their units and WHO percentiles, an
 // entry for each, and one chart at a time (height or weight) against the WHO bands.
 void BuildGrowthScreen(Node& root);
-inline constexpr const char* kGrowthScreen = "Growth";
 
 // One chart card of the screen as it builds it, on `panel`: the current child's chart of
 // `measure` with its axes, labels, value marker and the growth service's WHO bands, the curve

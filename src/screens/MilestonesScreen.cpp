@@ -10,8 +10,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "i18n/NameSetter.h"
-#include "i18n/TextKeys.h"
-#include "i18n/TranstatedText.h"
 #include "milestones/AchievementCategory.h"
 #include "milestones/AchievementEntry.h"
 #include "milestones/CheckBoxAchievement.h"
@@ -24,6 +22,7 @@
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/FlipUiElement.h"
+#include "ui/ScreenNames.h"
 
 using namespace kit;
 
@@ -210,9 +209,7 @@ void BuildMonthRow(Node& row) {
   below.anchorMin.y = below.anchorMax.y = 0.0f;
   holder.SetRect(below);
   c.contentHolder = Weak<Node>(holder);
-  c.entryTemplate.name = "entry";
-  c.entryTemplate.rect = TopRow(kEntryHeight);
-  c.entryTemplate.fill = FillEntry;
+  c.entryTemplate = MakeNodeTemplate("entry", TopRow(kEntryHeight), FillEntry);
 
   ToggleClick& toggle = row.Add<ToggleClick>();
   toggle.myTransform = Weak<Node>(row);
@@ -241,18 +238,16 @@ void BuildMilestonesScreen(Node& root) {
   Button& back =
       IconButton(screen, "milestones-back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg", Theme::card);
   back.SetBackKey(true);
-  back.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
+  back.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   const bool child = world.Prefs().GetInt("loadId") != -1;
   Text& name = Label(screen, "milestones-name", TopLeft(144, child ? 36 : 48, 540, child ? 60 : 80), "",
                      Theme::titleSize, Theme::textPrimary, FontWeight::Bold);
   name.SetEllipsize(true);
   NameSetter& setter = name.GetNode().Add<NameSetter>();
   setter.text = Weak<Text>(name);
-  setter.defaultTextKey = TextKeys::Declare("achievements");
   if (child) {
-    Text& caption = Label(screen, "milestones-caption", TopLeft(146, 96, 540, 40), Tr("achievements"),
-                          Theme::captionSize + 2, Theme::textSecondary);
-    caption.GetNode().Add<TranstatedText>("achievements").text = Weak<Text>(caption);
+    Label(screen, "milestones-caption", TopLeft(146, 96, 540, 40), TextKeys::achievements, Theme::captionSize + 2,
+          Theme::textSecondary);
   }
 
   // The list fills the screen below the header.
@@ -297,7 +292,5 @@ void BuildMilestonesScreen(Node& root) {
   builder.scrollContent = Weak<ScrollContentExpandable>(list);
   builder.distance = kMonthGap;
   builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
-  builder.rowTemplate.name = "month";
-  builder.rowTemplate.rect = TopRow(kMonthHeight);
-  builder.rowTemplate.fill = BuildMonthRow;
+  builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), BuildMonthRow);
 }

@@ -43,12 +43,10 @@ void BuildStartScreen(Node& root) {
   Image& sprite = pebble.Add<Image>();
   sprite.SetSprite("sprites/pebble.svg");
   pebble.Add<Breathe>();
-  Text& name = Label(screen, "start-title", Rect::At({0.5f, 0.5f}, {600, 90}, {0, -60}), Tr("appName"),
+  Text& name = Label(screen, "start-title", Rect::At({0.5f, 0.5f}, {600, 90}, {0, -60}), TextKeys::appName,
                      Theme::titleSize + 12, Theme::textPrimary, FontWeight::Bold);
   name.SetAlign(TextAlign::Center);
-  Localise(name, "appName");
-  Text& tagline = Label(screen, "start-tagline", Rect::At({0.5f, 0.5f}, {600, 50}, {0, -126}), Tr("tagline"),
+  Text& tagline = Label(screen, "start-tagline", Rect::At({0.5f, 0.5f}, {600, 50}, {0, -126}), TextKeys::tagline,
                         Theme::bodySize, Theme::textSecondary);
   tagline.SetAlign(TextAlign::Center);
-  Localise(tagline, "tagline");
 }

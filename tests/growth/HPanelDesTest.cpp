@@ -42,13 +42,13 @@ struct Chart {
     plot->oxCan = Weak<Node>(ox);
     plot->oyCan = Weak<Node>(oy);
     plot->reference = Weak<GrowthService>(who);
-    plot->gridLineTemplate = [](Node& n) { n.Add<Polyline>(); };
-    plot->labelTemplate = [](Node& n) {
+    plot->gridLineTemplate = MakeNodeTemplate("line", Rect::Fill(), [](Node& n) { n.Add<Polyline>(); });
+    plot->labelTemplate = MakeNodeTemplate("label", Rect{}, [](Node& n) {
       n.SetSize({60, 30});
       n.Add<Text>();
-    };
-    plot->triangle = [](Node&) {};
-    plot->circle = [](Node& n) { n.AddChild("value").Add<Text>(); };
+    });
+    plot->triangle = MakeNodeTemplate("tail", Rect{}, nullptr);
+    plot->circle = MakeNodeTemplate("head", Rect{}, [](Node& n) { n.AddChild("value").Add<Text>(); });
   }
   std::vector<std::string> Labels(Node& can) const {
     std::vector<std::string> out;

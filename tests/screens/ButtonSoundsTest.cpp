@@ -8,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::vector<std::string> PlayedAfterTappingSettings(int soundSetting) {
   World world(Services::ForTests());
   world.Prefs().SetInt("options_sound", soundSetting);
   RegisterAppScreens(world);
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
   for (int i = 0; i < 150 && world.CurrentScreen() != "Main"; ++i) world.Step(1.0f / 60.0f);
   Node* settings = world.Root().Find("settings");
   EXPECT_NE(settings, nullptr);
