@@ -8,6 +8,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Social.h"
 #include "engine/platform/Url.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
+#include "ui/Toast.h"
 
 namespace {
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
@@ -30,6 +33,42 @@ std::function<void(const R*)> FacebookPost::Callback(void (FacebookPost::*handle
 
 void FacebookPost::Write(const std::string& line) { GetWorld().Log().Write(line); }
 
+void FacebookPost::Tell(TextKey key, const std::string& detail) {
+  std::string text = LanguageManager::TextOf(key);
+  if (!detail.empty()) text += ": " + detail;
+  Toast::Post(text);
+}
+
+void FacebookPost::TellLogin(const SocialResult* result) {
+  Social& social = GetWorld().Social();
+  if (social.IsLoggedIn())
+    Tell(TextKeys::toastSignedIn);
+  else if (!social.CanSignIn())
+    Tell(TextKeys::toastSignInUnavailable);
+  else if (!result || result->cancelled || result->error.empty())
+    Tell(TextKeys::toastSignInCancelled);
+  else
+    Tell(TextKeys::toastSignInFailed, result->error);
+}
+
+void FacebookPost::TellShare(const ShareResult* result) {
+  Social& social = GetWorld().Social();
+  if (!result) {
+    Tell(TextKeys::toastShareFailed);
+  } else if (result->cancelled) {
+    Tell(TextKeys::toastShareCancelled);
+  } else if (!result->error.empty()) {
+    if (!social.SharesInBrowser() && !social.IsInitialized())
+      Tell(TextKeys::toastShareLogInFirst);
+    else if (social.SharesInBrowser())
+      Tell(TextKeys::toastSharePageFailed);
+    else
+      Tell(TextKeys::toastShareFailed, result->error);
+  } else {
+    Tell(social.SharesInBrowser() ? TextKeys::toastSharePageOpen : TextKeys::toastShared);
+  }
+}
+
 void FacebookPost::OnFrame() {
   if (bWeStarted) return;
   bWeStarted = true;
@@ -39,7 +78,9 @@ void FacebookPost::OnFrame() {
 void FacebookPost::LoginFacebook() {
   Social& social = GetWorld().Social();
   if (social.IsInitialized()) {
+    const bool wasLoggedIn = social.IsLoggedIn();
     social.LogOut();
+    Tell(wasLoggedIn || social.CanSignIn() ? TextKeys::toastSignedOut : TextKeys::toastSignInUnavailable);
     return;
   }
   Weak<FacebookPost> self(this);
@@ -71,6 +112,8 @@ void FacebookPost::OnHideApp(bool isGameShown) { Write(std::string("Is game show
 void FacebookPost::FBLoginCallback(const SocialResult* result) {
   Write("LOGIN: callback 2 - " + (result ? result->error : std::string()));
   Write(GetWorld().Social().IsLoggedIn() ? "Facebook login successfull" : "User cancelled login");
+  // Told of the read log-in only: one tap asks twice, the parent hears once.
+  TellLogin(result);
 }
 
 void FacebookPost::HandleResult(const SocialResult* result) {
@@ -90,15 +133,22 @@ void FacebookPost::HandleResult(const SocialResult* result) {
 }
 
 void FacebookPost::FacebookShare() {
+  if (!Url::IsAbsolute(shareLinkAndroid) || !Url::IsAbsolute(imageLink)) Tell(TextKeys::toastShareBadLink);
   RequireAbsolute(shareLinkAndroid, "The shared link");
   RequireAbsolute(imageLink, "The shared picture");
   GetWorld().Social().ShareLink(shareLinkAndroid, shareTitle, shareDescription, imageLink,
-                                Callback(&FacebookPost::HandleResult, "HandleResult"));
+                                Callback(&FacebookPost::ShareButtonResult, "HandleResult"));
+}
+
+void FacebookPost::ShareButtonResult(const ShareResult* result) {
+  HandleResult(result);
+  TellShare(result);
 }
 
 void FacebookPost::Share(std::string link, std::string title, std::string description, std::string image) {
   std::replace(image.begin(), image.end(), ' ', '_');
   Write(image);
+  if (!Url::IsAbsolute(link) || !Url::IsAbsolute(image)) Tell(TextKeys::toastShareBadLink);
   RequireAbsolute(link, "The shared link");
   RequireAbsolute(image, "The shared picture");
   GetWorld().Social().ShareLink(link, title, description, image,
@@ -113,6 +163,7 @@ void FacebookPost::ShareCallback(const ShareResult* result) {
   } else {
     Write("ShareLink PostId: " + result->postId);
   }
+  TellShare(result);
 }
 
 void FacebookPost::RefreshCallback(const TokenRefreshResult* result) {

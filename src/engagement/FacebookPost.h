@@ -7,10 +7,13 @@
 #include "engine/core/PersistentSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/SocialResult.h"
+#include "i18n/TextKey.h"
 
 // Signs in to the social network and shares a link to the app, through the world's Social
 // service. A run-long service: the login button calls LoginFacebook(), the share button
-// FacebookShare(). Every outcome is written to the debug log only.
+// FacebookShare(). Every outcome is written to the debug log, and each one the parent caused
+// (signed in or out, signing in not possible here, shared, not shared and why) is also
+// told on the toast, in the app's language.
 class FacebookPost : public PersistentSingleton<FacebookPost> {
  public:
   Weak<Node> goSettingsPanel;  // switched on at the first frame
@@ -33,6 +36,8 @@ class FacebookPost : public PersistentSingleton<FacebookPost> {
   void OnHideApp(bool isGameShown);
   void FBLoginCallback(const SocialResult* result);
   void HandleResult(const SocialResult* result);
+  // HandleResult for the share button's answer.
+  void ShareButtonResult(const ShareResult* result);
   void ShareCallback(const ShareResult* result);
   void RefreshCallback(const TokenRefreshResult* result);
 
@@ -45,4 +50,8 @@ class FacebookPost : public PersistentSingleton<FacebookPost> {
   template <class R>
   std::function<void(const R*)> Callback(void (FacebookPost::*handler)(const R*), const char* what);
   void Write(const std::string& line);
+  // The toast's text: the key's text, then ": " and `detail` when there is one.
+  void Tell(TextKey key, const std::string& detail = {});
+  void TellLogin(const SocialResult* result);
+  void TellShare(const ShareResult* result);
 };

@@ -74,6 +74,18 @@ std::span<const TextKey> TextKeys::All() {
       growthAgeAxis,
       growthCredit,
       growthNoReference,
+      toastSignedIn,
+      toastSignedOut,
+      toastSignInUnavailable,
+      toastSignInCancelled,
+      toastSignInFailed,
+      toastShared,
+      toastSharePageOpen,
+      toastSharePageFailed,
+      toastShareLogInFirst,
+      toastShareCancelled,
+      toastShareFailed,
+      toastShareBadLink,
   };
   return all;
 }

@@ -92,6 +92,19 @@ struct TextKeys {
   static constexpr TextKey growthAgeAxis{"growthAgeAxis"};
   static constexpr TextKey growthCredit{"growthCredit"};
   static constexpr TextKey growthNoReference{"growthNoReference"};
+  // what the parent is told of a sign-in or a share, on the toast
+  static constexpr TextKey toastSignedIn{"toastSignedIn"};
+  static constexpr TextKey toastSignedOut{"toastSignedOut"};
+  static constexpr TextKey toastSignInUnavailable{"toastSignInUnavailable"};
+  static constexpr TextKey toastSignInCancelled{"toastSignInCancelled"};
+  static constexpr TextKey toastSignInFailed{"toastSignInFailed"};
+  static constexpr TextKey toastShared{"toastShared"};
+  static constexpr TextKey toastSharePageOpen{"toastSharePageOpen"};
+  static constexpr TextKey toastSharePageFailed{"toastSharePageFailed"};
+  static constexpr TextKey toastShareLogInFirst{"toastShareLogInFirst"};
+  static constexpr TextKey toastShareCancelled{"toastShareCancelled"};
+  static constexpr TextKey toastShareFailed{"toastShareFailed"};
+  static constexpr TextKey toastShareBadLink{"toastShareBadLink"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

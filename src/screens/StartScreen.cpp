@@ -14,6 +14,7 @@
 #include "i18n/LanguageManager.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "screens/ToastView.h"
 #include "ui/Breathe.h"
 #include "ui/SoundManager.h"
 
@@ -32,6 +33,7 @@ void BuildStartScreen(Node& root) {
   rate.Add<RateScript>();
   BuildRatePanel(rate);
   root.AddChild("FacebookPost").Add<FacebookPost>();
+  BuildToast(root.AddChild("Toast"));
   root.AddChild("Initialise").Add<InitialiseScript>();
   root.AddChild("StartWait").Add<LoadSceneOnTimer>();
 

@@ -12,6 +12,8 @@
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/TestSocial.h"
+#include "i18n/LanguageManager.h"
+#include "ui/ToastTestSupport.h"
 
 namespace {
 
@@ -210,6 +212,65 @@ TEST_F(FacebookPostTest, AnAnswerAfterTheServiceIsGoneIsDropped) {
   EXPECT_TRUE(Logged().empty());
 }
 
+// A language table whose texts are their keys, so a test reads which message was chosen.
+void KeysAsTexts(World& world) {
+  LanguageManager& language = world.Root().AddChild("LanguageManager").Add<LanguageManager>();
+  world.FlushActivation();
+  language.fields.clear();
+  for (TextKey key : TextKeys::All()) language.fields[key.String()] = key.String();
+}
+
+TEST_F(FacebookPostTest, EachResultTheParentCausedIsToldOnTheToast) {
+  KeysAsTexts(world);
+  Toast& toast = AddToast(world);
+
+  struct LoginCase {
+    bool loggedIn, cancelled;
+    const char* error;
+    const char* told;
+  } logins[] = {{true, false, "", "toastSignedIn"},
+                {false, true, "", "toastSignInCancelled"},
+                {false, false, "", "toastSignInCancelled"},
+                {false, false, "Permission denied", "toastSignInFailed: Permission denied"}};
+  post->LoginFacebook();
+  for (const auto& c : logins) {
+    social.loggedIn = c.loggedIn;
+    SocialResult result;
+    result.cancelled = c.cancelled;
+    result.error = c.error;
+    social.logins[0].callback(&result);
+    EXPECT_EQ(toast.Current(), c.told) << c.told;
+    toast.Hide();
+    social.logins[1].callback(&result);
+    EXPECT_FALSE(toast.IsShowing()) << "the publish log-in of the same tap is not told twice";
+  }
+  social.loggedIn = true;
+  post->LoginFacebook();
+  EXPECT_EQ(toast.Current(), "toastSignedOut");
+
+  struct ShareCase {
+    bool initialised, cancelled, none;
+    const char* error;
+    const char* told;
+  } shares[] = {{true, false, false, "", "toastShared"},
+                {true, true, false, "", "toastShareCancelled"},
+                {false, false, false, "SDK not initialised", "toastShareLogInFirst"},
+                {true, false, false, "Network unreachable", "toastShareFailed: Network unreachable"},
+                {true, false, true, "", "toastShareFailed"}};
+  for (const auto& c : shares) {
+    social.initialised = c.initialised;
+    post->FacebookShare();
+    ShareResult result;
+    result.cancelled = c.cancelled;
+    result.error = c.error;
+    social.shares.back().callback(c.none ? nullptr : &result);
+    EXPECT_EQ(toast.Current(), c.told) << c.told;
+  }
+  post->shareLinkAndroid = "pebblory.org";
+  EXPECT_THROW(post->FacebookShare(), std::invalid_argument);
+  EXPECT_EQ(toast.Current(), "toastShareBadLink");
+}
+
 TEST(FacebookPostOnDesktop, LoginReportsThatSigningInIsNotAvailable) {
   Services services = Services::ForTests();
   services.social = std::make_unique<DesktopSocial>(*services.browser);
@@ -225,6 +286,25 @@ TEST(FacebookPostOnDesktop, LoginReportsThatSigningInIsNotAvailable) {
   EXPECT_EQ(dynamic_cast<RecordingBrowser&>(world.Browser()).Opened(),
             Lines{"https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fpebblory.org"});
   EXPECT_TRUE(dynamic_cast<RecordingLog&>(world.Log()).Contains("ShareLink success!"));
+}
+
+TEST(FacebookPostOnDesktop, SharesWithoutALogInAndSaysWhySigningInDoesNothing) {
+  Services services = Services::ForTests();
+  services.social = std::make_unique<DesktopSocial>(*services.browser);
+  World world(std::move(services));
+  KeysAsTexts(world);
+  Toast& toast = AddToast(world);
+  auto& post = world.Root().AddChild("facebook").Add<FacebookPost>();
+  world.FlushActivation();
+
+  post.FacebookShare();
+  EXPECT_EQ(dynamic_cast<RecordingBrowser&>(world.Browser()).Opened().size(), 1u) << "no log-in needed first";
+  EXPECT_EQ(toast.Current(), "toastSharePageOpen");
+  post.LoginFacebook();
+  EXPECT_EQ(toast.Current(), "toastSignInUnavailable");
+  toast.Hide();
+  post.LoginFacebook();
+  EXPECT_EQ(toast.Current(), "toastSignInUnavailable") << "a later tap only signs out, and says why";
 }
 
 }  // namespace

@@ -23,10 +23,6 @@ void DesktopSocial::LogInWithPublishPermissions(const std::vector<std::string>&,
 void DesktopSocial::ShareLink(const std::string& contentUrl, const std::string&, const std::string&, const std::string&,
                               ShareCallback callback) {
   ShareResult result;
-  if (!initialised_) {
-    result.error = kNotInitialised;
-  } else if (!browser_.Open(kSharePage + Url::Encode(contentUrl))) {
-    result.error = "The share page could not be opened";
-  }
+  if (!browser_.Open(kSharePage + Url::Encode(contentUrl))) result.error = kSharePageFailed;
   if (callback) callback(&result);
 }

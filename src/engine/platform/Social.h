@@ -28,8 +28,14 @@ class Social {
   virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, ResultCallback callback) = 0;
   virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions, ResultCallback callback) = 0;
   virtual void LogOut() = 0;
+  // False where no log-in is possible at all on this device.
+  virtual bool CanSignIn() const { return true; }
+  // True where a share opens the network's web share page in the browser, which asks for
+  // nothing of this app (no initialised SDK, no log-in); its success means the page opened.
+  virtual bool SharesInBrowser() const { return false; }
   // Shares `contentUrl` with a title, a description and a picture. An SDK that is not
-  // initialised refuses: the callback gets an error and nothing is shared.
+  // initialised refuses: the callback gets an error and nothing is shared, unless
+  // SharesInBrowser().
   virtual void ShareLink(const std::string& contentUrl, const std::string& contentTitle,
                          const std::string& contentDescription, const std::string& photoUrl,
                          ShareCallback callback) = 0;

@@ -30,11 +30,8 @@ TEST(DesktopSocial, SharingOpensTheWebSharePageForTheEncodedLink) {
   ShareResult got;
   auto keep = [&](const ShareResult* r) { got = *r; };
 
-  social.ShareLink("https://pebblory.org", "t", "d", "https://pebblory.org/p.png", keep);
-  EXPECT_EQ(got.error, DesktopSocial::kNotInitialised) << "refused before initialisation";
-  EXPECT_TRUE(browser.Opened().empty());
-
-  social.Init({}, {});
+  // The web page needs no initialised SDK: the share works before any log-in.
+  EXPECT_TRUE(social.SharesInBrowser());
   social.ShareLink("https://pebblory.org/a b?x=1&y=ä#top", "t", "d", "https://pebblory.org/p.png", keep);
   EXPECT_EQ(browser.Opened(),
             std::vector<std::string>{"https://www.facebook.com/sharer/sharer.php?u="
