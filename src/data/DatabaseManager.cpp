@@ -197,3 +197,18 @@ void DatabaseManager::RemoveAchievement(const std::string& dev_milestone, const 
   const int32_t child = ParseId(baby, "baby");
   Sql().DeleteQuery("baby_milestones", "dev_milestone = ? AND baby = ?", {milestone, child});
 }
+
+ResultTablePtr DatabaseManager::AchievementRows(const std::string& dev_milestone, const std::string& baby) {
+  const int32_t milestone = ParseId(dev_milestone, "dev_milestone");
+  const int32_t child = ParseId(baby, "baby");
+  return Sql().SelectQuery("baby_milestones", "*", "dev_milestone = ? AND baby = ?", {milestone, child});
+}
+
+void DatabaseManager::RestoreAchievements(const ResultTable& rows) {
+  SqliteManager& sql = Sql();
+  sql.Transaction([&] {
+    for (const ResultRowPtr& row : rows.Rows)
+      sql.InsertQuery("baby_milestones", "dev_milestone,baby,achieved,date_achieved",
+                      {row->Get("dev_milestone"), row->Get("baby"), row->Get("achieved"), row->Get("date_achieved")});
+  });
+}

@@ -61,6 +61,10 @@ class DatabaseManager : public Element {
   void AddAchievement(const std::string& dev_milestone, const std::string& baby, const std::string& achieved,
                       const std::string& date_achieved);
   void RemoveAchievement(const std::string& dev_milestone, const std::string& baby);
+  // The stored marks of one milestone for one child, as RemoveAchievement would delete them.
+  ResultTablePtr AchievementRows(const std::string& dev_milestone, const std::string& baby);
+  // Stores rows read by AchievementRows again, values as they were, in one transaction.
+  void RestoreAchievements(const ResultTable& rows);
 
   // A decimal integer ("-"? digits, within 32 bits); std::invalid_argument naming `what`
   // otherwise.

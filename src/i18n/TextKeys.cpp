@@ -86,6 +86,8 @@ std::span<const TextKey> TextKeys::All() {
       toastShareCancelled,
       toastShareFailed,
       toastShareBadLink,
+      unmarked,
+      undo,
   };
   return all;
 }

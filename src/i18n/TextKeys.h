@@ -105,6 +105,9 @@ struct TextKeys {
   static constexpr TextKey toastShareCancelled{"toastShareCancelled"};
   static constexpr TextKey toastShareFailed{"toastShareFailed"};
   static constexpr TextKey toastShareBadLink{"toastShareBadLink"};
+  // the undo of an unmarked milestone
+  static constexpr TextKey unmarked{"unmarked"};
+  static constexpr TextKey undo{"undo"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

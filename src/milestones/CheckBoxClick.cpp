@@ -1,6 +1,7 @@
 #include "milestones/CheckBoxClick.h"
 
 #include <cstdio>
+#include <variant>
 
 #include "data/DatabaseManager.h"
 #include "engine/core/Node.h"
@@ -10,9 +11,12 @@
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 #include "milestones/AchievementCategory.h"
 #include "milestones/MilestoneData.h"
 #include "ui/SoundManager.h"
+#include "ui/Toast.h"
 
 std::string CheckBoxClick::FormatDate(int year, int month, int day) {
   char buffer[32];
@@ -33,8 +37,16 @@ void CheckBoxClick::OnClick() {
     SetIsOn(false);
     DatabaseManager* manager = DatabaseManager::instance.Get();
     if (!manager) return;
-    manager->RemoveAchievement(std::to_string(achievementId), std::to_string(child));
+    const std::string milestone = std::to_string(achievementId), baby = std::to_string(child);
+    ResultTablePtr removed = manager->AchievementRows(milestone, baby);
+    manager->RemoveAchievement(milestone, baby);
     shouldUpdate = true;
+    if (!removed || removed->Rows.empty()) return;
+    Weak<CheckBoxClick> self(this);
+    Toast::PostWithAction(this, LanguageManager::TextOf(TextKeys::unmarked), LanguageManager::TextOf(TextKeys::undo),
+                          [self, removed] {
+                            if (CheckBoxClick* box = self.Get()) box->Undo(*removed);
+                          });
     return;
   }
   const LocalDateTime today = world.Clock().Now();
@@ -50,6 +62,7 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
   const std::string date = FormatDate(year, month, day);
   // Stored first: a write that fails leaves the box off rather than showing a mark that is not kept.
   manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
+  Toast::Withdraw(this);  // an Undo offered before would now store a second mark
   SetIsOn(true);
   if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date));
   shouldUpdate = true;
@@ -57,6 +70,16 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
     GetWorld().Log().Write("PlayAchievementSound");
     sound->PlayAchievementSound();
   }
+}
+
+void CheckBoxClick::Undo(const ResultTable& removed) {
+  DatabaseManager* manager = DatabaseManager::instance.Get();
+  if (isOn_ || !manager || removed.Rows.empty()) return;
+  manager->RestoreAchievements(removed);
+  SetIsOn(true);
+  const std::string* date = std::get_if<std::string>(&removed.Rows.front()->Get("date_achieved"));
+  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date ? *date : std::string()));
+  shouldUpdate = true;
 }
 
 void CheckBoxClick::OnLateFrame() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ResultTable.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
 
@@ -10,8 +11,9 @@ class Text;
 class AchievementCategory;
 
 // A milestone's check box. Marking asks for the date in a date picker (today preselected) and
-// stores it; unmarking deletes at once. After a change the owning month's percentage and the
-// pinned header's are recomputed once, at the end of the frame.
+// stores it; unmarking deletes at once and offers Undo on the toast for a few seconds, which
+// stores the mark again with its old date. After a change the owning month's percentage and
+// the pinned header's are recomputed once, at the end of the frame.
 class CheckBoxClick : public Element {
  public:
   Weak<Text> text;  // the completion text, shown only while on
@@ -30,6 +32,10 @@ class CheckBoxClick : public Element {
   void OnClick();
   // What the date picker's confirm button runs, for the child read at the tap.
   void DateConfirmed(int child, int year, int month, int day);
+
+  // Stores the marks an unmark removed again and shows the box on, as a check-off does;
+  // nothing when the box was marked again meanwhile.
+  void Undo(const ResultTable& removed);
 
   // "MM/dd/yyyy".
   static std::string FormatDate(int year, int month, int day);

@@ -16,7 +16,7 @@ void BuildToast(Node& toastNode) {
   constexpr float kActionWidth = 160.0f;
   Node& panel = toastNode.AddChild("toast");
   panel.SetRect(Rect::At({0.5f, 0.0f}, {kWidth, kHeight}, {0.0f, 48.0f + kHeight / 2}));
-  Image& bg = Panel(panel, Theme::textPrimary.WithAlpha(0.94f), kHeight / 2, true);
+  Image& bg = Panel(panel, Theme::textPrimary, kHeight / 2, true);
   bg.SetRaycastTarget(false);  // taps beside the action reach what lies beneath
   Text& message = Label(panel, "toast-text", TopLeft(36, 0, kWidth - 72, kHeight), "", Theme::bodySize - 2,
                         Theme::onAccent, FontWeight::SemiBold);

@@ -3,6 +3,7 @@
 #include "engine/widgets/DatePicker.h"
 #include "milestones/CheckBoxClick.h"
 #include "milestones/MilestoneTestSupport.h"
+#include "ui/ToastTestSupport.h"
 
 using mstest::App;
 
@@ -96,6 +97,52 @@ TEST_F(CheckOffTest, UnmarkingIsImmediateAndRemovesEveryStoredRow) {
   EXPECT_FALSE(DateShown());
   EXPECT_EQ(app.Stored(1), 0);
   EXPECT_EQ(Played().size(), played);  // no sound for taking a mark back
+}
+
+TEST_F(CheckOffTest, UndoStoresTheUnmarkedRowsAgainWithTheirDates) {
+  Toast& toast = AddToast(app.world());
+  app.Achieve(1, "01/01/2026");
+  app.Achieve(1, "01/02/2026");
+  auto stored = [&] {
+    std::vector<std::string> rows;
+    const auto table = app.db.Db().Query(
+        "SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ? ORDER BY "
+        "date_achieved",
+        {app.child});
+    for (const auto& row : table->Rows)
+      rows.push_back(std::to_string(row->GetInt("achieved")) + " " + row->GetString("date_achieved"));
+    return rows;
+  };
+  const std::vector<std::string> before = stored();
+  box->SetIsOn(true);
+  box->OnClick();
+  app.Step();
+  EXPECT_EQ(app.Stored(1), 0) << "unmarking stays immediate";
+  EXPECT_EQ(mstest::Percent(*month), "0%");
+  ASSERT_TRUE(toast.IsShowing());
+  EXPECT_TRUE(toast.action->GetNode().ActiveSelf());
+
+  toast.action->Press();
+  EXPECT_EQ(stored(), before);
+  EXPECT_TRUE(box->IsOn());
+  EXPECT_EQ(Date(), "Reached on 01/01/2026");
+  app.Step();
+  EXPECT_EQ(mstest::Percent(*month), "12%");
+  EXPECT_EQ(mstest::Percent(*pinned), "12%");
+  EXPECT_FALSE(toast.IsShowing());
+
+  // Marked again through the picker before Undo: the offer goes, no second mark is stored.
+  box->OnClick();
+  ASSERT_TRUE(toast.IsShowing());
+  box->OnClick();
+  DatePicker* picker = DatePicker::Current(app.world());
+  ASSERT_NE(picker, nullptr);
+  picker->Confirm();
+  EXPECT_FALSE(toast.IsShowing());
+  ResultTable removed;
+  removed.Rows.push_back(std::make_shared<ResultRow>());
+  box->Undo(removed);
+  EXPECT_EQ(app.Stored(1), 1);
 }
 
 TEST_F(CheckOffTest, ClosingThePickerChangesNothing) {
