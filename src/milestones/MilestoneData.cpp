@@ -1,8 +1,10 @@
 #include "milestones/MilestoneData.h"
 
 #include "data/DatabaseManager.h"
+#include "data/StoredDate.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 #include "i18n/LanguageManager.h"
 
@@ -20,7 +22,9 @@ std::string Text(const std::string& key) {
   return it == language->fields.end() ? std::string() : it->second;
 }
 
-std::string CompletedText(const std::string& date) { return Text("completed") + date; }
+std::string CompletedText(const World& world, const std::string& date) {
+  return Text("completed") + StoredDate::Shown(date, world.Numbers().Dates());
+}
 
 int CurrentChild(const World& world) { return world.Prefs().GetInt("loadId"); }
 

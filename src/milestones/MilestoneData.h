@@ -20,8 +20,8 @@ inline const std::vector<ResultRowPtr>& Rows(const ResultTablePtr& table) {
 std::string LanguageTag();
 // The text of the language key, or "" when the service or the key is missing.
 std::string Text(const std::string& key);
-// The "completed" text followed by the date, with nothing in between.
-std::string CompletedText(const std::string& date);
+// The "completed" text followed by the stored date as the locale reads it ("Reached on Nov 5, 2026").
+std::string CompletedText(const World& world, const std::string& date);
 // The current child's id, -1 for none.
 int CurrentChild(const World& world);
 // The data manager, or null after logging "DatabaseManager unitialized".

@@ -46,7 +46,7 @@ void OnTap(Button& button, T* target, void (T::*method)()) {
   });
 }
 
-// The week and month words of the date picker in the app's language.
+// The weekday words of the date picker in the app's language.
 void LocaliseDatePicker() {
   DatePickerTexts texts;
   auto split = [](const std::string& text, auto& out) {
@@ -54,7 +54,6 @@ void LocaliseDatePicker() {
     std::string word;
     for (size_t i = 0; i < out.size() && std::getline(in, word, ','); ++i) out[i] = word;
   };
-  split(Tr("pickerMonths"), texts.months);
   split(Tr("pickerWeekdays"), texts.weekdays);
   texts.cancel = Tr("cancel");
   texts.confirm = Tr("ok");
@@ -197,14 +196,18 @@ void OpenAddChildForm(Node& panels) {
   Text& datePlaceholder = Label(date, "child-birth-date-placeholder", inner, Tr("pickDate"), Theme::bodySize,
                                 Theme::textSecondary.WithAlpha(0.7f));
   Text& dateText = Label(date, "child-birth-date-text", inner, "");
+  // The stored form the form saves; never shown.
+  Text& dateValue = Label(date, "child-birth-date-value", inner, "");
+  dateValue.GetNode().SetActive(false);
   Node& calendarIcon = date.AddChild("child-birth-date-icon");
   calendarIcon.SetRect(Rect::At({1.0f, 0.5f}, {48, 48}, {-48, 0}));
   calendarIcon.Add<Image>().SetSprite("sprites/calendar.svg");
   OpenCalendar& calendar = date.Add<OpenCalendar>();
-  calendar.dateText = Weak<Text>(&dateText);
+  calendar.dateText = Weak<Text>(&dateValue);
+  calendar.shownText = Weak<Text>(&dateText);
   calendar.placeHolder = Weak<Node>(&datePlaceholder.GetNode());
   OnTap(dateButton, &calendar, &OpenCalendar::OnClick);
-  form.dateOfBirth = Weak<Text>(&dateText);
+  form.dateOfBirth = Weak<Text>(&dateValue);
   form.birthImage = Weak<Graphic>(&dateBg);
 
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), Tr("sexLabel"), Theme::captionSize,

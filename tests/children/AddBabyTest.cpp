@@ -205,13 +205,15 @@ TEST(AddBaby, WithoutADataManagerNothingIsStoredButTheListsAreAskedToRefresh) {
   ChildSpawner::shouldUpdate = MenuList::shouldUpdate = false;
 }
 
-TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
+TEST(OpenCalendar, WritesTheConfirmedDateStoredAndAsTheLocaleReadsItAndHidesTheHint) {
   ChildrenApp app;
   Node& button = app.world->Root().AddChild("date");
   Text& text = button.AddChild("text").Add<Text>();
+  Text& shown = button.AddChild("shown").Add<Text>();
   Node& hint = button.AddChild("hint");
   OpenCalendar& calendar = button.Add<OpenCalendar>();
   calendar.dateText = Weak<Text>(&text);
+  calendar.shownText = Weak<Text>(&shown);
   calendar.placeHolder = Weak<Node>(&hint);
 
   calendar.OnClick();
@@ -231,6 +233,7 @@ TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
   picker->SetDate(2024, 3, 5);
   picker->Confirm();
   EXPECT_EQ(text.GetText(), "03/05/2024");
+  EXPECT_EQ(shown.GetText(), "Mar 5, 2024");
   EXPECT_FALSE(hint.ActiveSelf());
 }
 

@@ -38,6 +38,7 @@ Numbers::Numbers(const std::string& locale) {
     symbols = icu::DecimalFormatSymbols(icu::Locale("en_US"), status);
   }
   locale_ = name;
+  dates_ = LocaleDates(locale_);
   if (U_SUCCESS(status)) {
     std::string mark = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     if (!mark.empty()) decimal_.swap(mark);
