@@ -13,8 +13,15 @@
 
 void LanguageManager::OnCreate() {
   if (!RegisterPersistent(*this, instance)) return;
-  languageTag = TagFor(GetWorld().Device().SystemLanguage());
+  const Device& device = GetWorld().Device();
+  const std::string picked = GetWorld().Prefs().GetString(prefsKey);
+  languageTag = TagFor(!picked.empty() && !device.LanguageForRun() ? picked : device.SystemLanguage());
   if (debugging) languageTag = debuggingTag;
+  LoadLanguage();
+}
+
+void LanguageManager::SetLanguage(const std::string& language) {
+  languageTag = TagFor(language);
   LoadLanguage();
 }
 

@@ -22,6 +22,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SegmentedControl.h"
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/UnitSuffix.h"
@@ -212,8 +213,8 @@ void OpenAddChildForm(Node& panels) {
 
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), Tr("sexLabel"), Theme::captionSize,
         Theme::textSecondary);
-  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight), Tr("boy"),
-                                    Tr("girl"), "sex", Theme::boy, Theme::girl);
+  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
+                                    {"sex-boy", Tr("boy"), Theme::boy}, {"sex-girl", Tr("girl"), Theme::girl}, "sex");
   form.sex = Weak<CheckText>(&sex);
 
   Field height =
@@ -242,47 +243,67 @@ void OpenAddChildForm(Node& panels) {
 // --- the settings panel ---
 
 void BuildSettingsPanel(Node& panels) {
+  constexpr float kHeight = 980;
   Node& overlay = panels.AddChild("settings-panel");
-  Node& card = Dialog(overlay, 200, 860);
+  Node& card = Dialog(overlay, 150, kHeight);
   Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), Tr("settings"), Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
   struct Row {
     const char* id;
     const char* label;
     const char* left;
+    const char* leftId;
     const char* right;
+    const char* rightId;
     const char* key;
   };
-  const Row rows[] = {{"opt-metric", "optLength", "cm", "in", "options_metric"},
-                      {"opt-kg", "optWeight", "kg", "lbs", "options_kg"},
-                      {"opt-sound", "optSound", "on", "off", "options_sound"}};
+  const Row rows[] = {{"opt-metric", "optLength", "cm", "unit-cm", "in", "unit-in", "options_metric"},
+                      {"opt-kg", "optWeight", "kg", "unit-kg", "lbs", "unit-lbs", "options_kg"},
+                      {"opt-sound", "optSound", "on", "sound-on", "off", "sound-off", "options_sound"}};
   CheckText* toggles[3] = {};
   float y = 130;
+  const Rect toggleRect = TopLeft(kCardWidth - kInset - 300, 0, 300, Theme::touchHeight);
+  auto at = [&](float top) {
+    Rect r = toggleRect;
+    r.offset.y = -top;
+    return r;
+  };
   for (int i = 0; i < 3; ++i) {
     const Row& r = rows[i];
     Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), Tr(r.label),
           Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
-    toggles[i] =
-        &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight), Tr(r.left),
-                          Tr(r.right), r.key, Theme::accent, i == 2 ? Theme::textSecondary : Theme::accent);
+    toggles[i] = &BuildChildToggle(card, r.id, at(y), {r.leftId, Tr(r.left), Theme::accent},
+                                   {r.rightId, Tr(r.right), i == 2 ? Theme::textSecondary : Theme::accent}, r.key);
     y += 120;
   }
+  // The language is the app's own choice, not a CheckText toggle: it rebuilds the screen.
+  Label(card, "opt-lang-caption", TopLeft(kInset, y, 300, Theme::touchHeight), Tr("optLanguage"), Theme::bodySize + 2,
+        Theme::textPrimary, FontWeight::SemiBold);
+  SegmentedControl& language = BuildSegmented(card, "opt-lang", at(y), {"lang-en", "English", Theme::accent},
+                                              {"lang-ro", "Română", Theme::accent});
+  y += 120;
+
   Settings& settings = overlay.Add<Settings>();
   settings.height = Weak<CheckText>(toggles[0]);
   settings.weight = Weak<CheckText>(toggles[1]);
   settings.sound = Weak<CheckText>(toggles[2]);
+  settings.language = Weak<SegmentedControl>(&language);
+  Weak<Settings> settingsRef(&settings);
+  language.AddOnChange([settingsRef](int side) {
+    if (settingsRef) settingsRef->SetLanguage(side == 1 ? "ro" : "en");
+  });
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
-                             TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
+                             TopLeft(kInset, kHeight - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
                              Tr("close"), Theme::accent, Theme::onAccent);
   close.SetBackKey(true);
   Weak<Node> ref(&overlay);
   close.AddOnClick([ref] {
     if (ref) ref->SetActive(false);
   });
-  overlay.SetActive(false);
+  overlay.SetActive(Settings::TakeReopenRequest());
 }
 
 // --- the disclaimer ---

@@ -47,7 +47,8 @@ Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view t
 // A round button with an icon sprite; it clicks.
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
                    bool shadow = true);
-// A full-screen dim layer that takes every tap beneath it, with a white card on it; returns the card.
+// A dialog: a full-screen dim layer that takes every tap beneath it, with a white card on it;
+// while it is shown the keyboard stays inside it and Escape clicks its back button. Returns the card.
 Node& Dialog(Node& overlay, float cardTop, float cardHeight);
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/widgets/FocusRing.h"
+#include "engine/widgets/Image.h"
 
 namespace {
 Color Multiplied(Color c, float m) {
@@ -71,9 +73,11 @@ void Button::ApplyState(bool instant) {
   if (Graphic* g = target_.Get()) g->CrossFadeColor(StateColor(CurrentState()), instant ? 0.0f : colors_.fadeDuration);
 }
 
-Button* Button::ActiveBackButton(World& world) {
+Button* Button::ActiveBackButton(World& world) { return BackButtonIn(world.Root()); }
+
+Button* Button::BackButtonIn(Node& node) {
   Button* last = nullptr;
-  CollectBack(world.Root(), last);
+  CollectBack(node, last);
   return last;
 }
 
@@ -103,7 +107,12 @@ void Button::OnDeselect() {
   ApplyState(false);
 }
 bool Button::OnKey(const InputEvent& event) {
-  if (event.key != Key::Enter || !interactable_) return false;
+  if ((event.key != Key::Enter && event.key != Key::Space) || !interactable_) return false;
   Press();
   return true;
+}
+
+void Button::OnDraw(Canvas& canvas) {
+  const auto* image = dynamic_cast<const Image*>(target_.Get());
+  FocusRing::DrawIfShown(canvas, *this, image ? image->CornerRadius() : 0.0f);
 }

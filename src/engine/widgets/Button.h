@@ -10,6 +10,7 @@
 #include "engine/widgets/PointerTarget.h"
 
 class World;
+class Node;
 
 // The colours of a colour-tint transition; each state's colour times the multiplier is
 // cross-faded onto the target graphic over the fade duration.
@@ -24,7 +25,8 @@ struct ColorBlock {
 };
 
 // A tappable control: runs its click list on a tap (a press and release on it without a
-// drag), tints its target graphic by state, and can be focused with Tab and clicked with Enter.
+// drag), tints its target graphic by state, and can be focused with Tab and clicked with Enter
+// or Space.
 class Button : public Element, public PointerTarget {
  public:
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -48,9 +50,15 @@ class Button : public Element, public PointerTarget {
   void SetBackKey(bool back) { backKey_ = back; }
   bool BackKey() const { return backKey_; }
   static Button* ActiveBackButton(World& world);
+  // The same within a subtree (a dialog's own back button).
+  static Button* BackButtonIn(Node& node);
+
+  // Whether Tab stops on it (a part of a larger control may leave the focus to that control).
+  bool Focusable() const { return focusable_; }
+  void SetFocusable(bool focusable) { focusable_ = focusable; }
 
   bool AcceptsPress() const override { return interactable_; }
-  bool IsSelectable() const override { return interactable_; }
+  bool IsSelectable() const override { return interactable_ && focusable_; }
   void OnPointerEnter() override;
   void OnPointerExit() override;
   void OnPointerDown(Vec2) override;
@@ -58,6 +66,9 @@ class Button : public Element, public PointerTarget {
   void OnSelect() override;
   void OnDeselect() override;
   bool OnKey(const InputEvent& event) override;
+
+ protected:
+  void OnDraw(Canvas& canvas) override;
 
  private:
   void ApplyState(bool instant);
@@ -70,4 +81,5 @@ class Button : public Element, public PointerTarget {
   bool pressed_ = false;
   bool selected_ = false;
   bool backKey_ = false;
+  bool focusable_ = true;
 };

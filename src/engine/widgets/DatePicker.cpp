@@ -99,6 +99,7 @@ void DatePicker::Build() {
   Image& dim = overlay.Add<Image>();
   dim.SetColor(Theme::dim);
   Button& backdrop = overlay.Add<Button>();
+  backdrop.SetFocusable(false);
   backdrop.AddOnClick([self] {
     if (self) self->Cancel();
   });
@@ -109,7 +110,7 @@ void DatePicker::Build() {
   cardBg.SetColor(Theme::card);
   cardBg.SetCornerRadius(Theme::cornerRadius);
   cardBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f});
-  card.Add<Button>();  // taps on the card itself do nothing (the backdrop would cancel)
+  card.Add<Button>().SetFocusable(false);  // taps on the card itself do nothing (the backdrop would cancel)
 
   const float top = -40.0f;
   Node& title = card.AddChild("date-title");

@@ -44,6 +44,26 @@ Element* FindUp(Node* node, F want) {
   return nullptr;
 }
 
+bool IsInside(const Node* node, const Node& ancestor) {
+  for (const Node* n = node; n; n = n->Parent())
+    if (n == &ancestor) return true;
+  return false;
+}
+
+// Whether `a` is drawn after `b` (later in depth-first order, or a descendant of it).
+bool DrawnAfter(const Node& a, const Node& b) {
+  auto path = [](const Node& n) {
+    std::vector<int> p;
+    for (const Node* x = &n; x->Parent(); x = x->Parent()) p.push_back(x->SiblingIndex());
+    std::reverse(p.begin(), p.end());
+    return p;
+  };
+  const auto pa = path(a), pb = path(b);
+  for (size_t i = 0; i < pa.size() && i < pb.size(); ++i)
+    if (pa[i] != pb[i]) return pa[i] > pb[i];
+  return pa.size() > pb.size();
+}
+
 void CollectSelectable(Node& node, std::vector<Element*>& out) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
   for (const auto& e : node.Elements())
@@ -105,9 +125,22 @@ void InputRouter::SetHover(Element* target) {
   if (target) world_.Invoke(target, "OnPointerEnter", [&] { AsTarget(target)->OnPointerEnter(); });
 }
 
-void InputRouter::PointerDown(Vec2 p) {
+Node* InputRouter::HitNode(Vec2 p) {
   Graphic* hit = HitTest(p);
   Node* node = hit ? &hit->GetNode() : nullptr;
+  if (Element* modal = TopModal(); node && modal && !IsInside(node, modal->GetNode())) return nullptr;
+  return node;
+}
+
+void InputRouter::SetRingVisible(bool visible) {
+  if (ringVisible_ == visible) return;
+  ringVisible_ = visible;
+  if (focused_) world_.MarkDirty();
+}
+
+void InputRouter::PointerDown(Vec2 p) {
+  SetRingVisible(false);
+  Node* node = HitNode(p);
   Element* press = FindUp(node, [](PointerTarget& t) { return t.AcceptsPress(); });
   Element* drag = FindUp(node, [](PointerTarget& t) { return t.AcceptsDrag(); });
   down_ = true;
@@ -127,8 +160,7 @@ void InputRouter::PointerMove(Vec2 p) {
   const Vec2 delta = p - last_;
   last_ = p;
   if (!down_) {
-    Graphic* hit = HitTest(p);
-    SetHover(FindUp(hit ? &hit->GetNode() : nullptr, [](PointerTarget& t) { return t.AcceptsPress(); }));
+    SetHover(FindUp(HitNode(p), [](PointerTarget& t) { return t.AcceptsPress(); }));
     return;
   }
   if (!dragging_) {
@@ -164,15 +196,13 @@ void InputRouter::PointerUp(Vec2 p) {
   Element* press = pressed_.Get();
   pressed_.Reset();
   if (!press) return;
-  Graphic* hit = HitTest(p);
-  Element* under = FindUp(hit ? &hit->GetNode() : nullptr, [](PointerTarget& t) { return t.AcceptsPress(); });
+  Element* under = FindUp(HitNode(p), [](PointerTarget& t) { return t.AcceptsPress(); });
   const bool click = under == press && press->IsActive();
   world_.Invoke(press, "OnPointerUp", [&] { AsTarget(press)->OnPointerUp(p, click); });
 }
 
 void InputRouter::Wheel(Vec2 p, float delta) {
-  Graphic* hit = HitTest(p);
-  for (Node* n = hit ? &hit->GetNode() : nullptr; n; n = n->Parent())
+  for (Node* n = HitNode(p); n; n = n->Parent())
     for (const auto& e : n->Elements())
       if (PointerTarget* t = AsTarget(e.get()); t && e->IsActive()) {
         bool used = false;
@@ -199,13 +229,20 @@ bool InputRouter::WantsTextInput() const {
   return f && f->IsActive() && AsTarget(f)->WantsTextInput();
 }
 
-void InputRouter::PushModal(Element& modal) { modals_.emplace_back(&modal); }
+void InputRouter::PushModal(Element& modal) {
+  if (std::find_if(modals_.begin(), modals_.end(), [&](const Weak<Element>& m) { return m.Get() == &modal; }) ==
+      modals_.end())
+    modals_.emplace_back(&modal);
+  Element* top = TopModal();
+  if (Element* f = focused_.Get(); f && top && !IsInside(&f->GetNode(), top->GetNode())) Focus(nullptr);
+}
 
 Element* InputRouter::TopModal() {
-  std::erase_if(modals_, [](const Weak<Element>& m) { return !m; });
-  for (size_t i = modals_.size(); i-- > 0;)
-    if (modals_[i]->IsActive()) return modals_[i].Get();
-  return nullptr;
+  std::erase_if(modals_, [](const Weak<Element>& m) { return !m || m->GetNode().IsDestroyed(); });
+  Element* top = nullptr;
+  for (const Weak<Element>& m : modals_)
+    if (m->IsActive() && (!top || DrawnAfter(m->GetNode(), top->GetNode()))) top = m.Get();
+  return top;
 }
 
 void InputRouter::MoveFocus(bool backwards) {
@@ -223,18 +260,15 @@ void InputRouter::MoveFocus(bool backwards) {
 }
 
 void InputRouter::KeyDown(const InputEvent& event) {
+  SetRingVisible(true);
   Element* modal = TopModal();
   Element* focused = focused_.Get();
-  if (focused && !focused->IsActive()) {
+  // A focus that was hidden, or that a dialog now covers, is dropped.
+  if (focused && (!focused->IsActive() || (modal && !IsInside(&focused->GetNode(), modal->GetNode())))) {
     Focus(nullptr);
     focused = nullptr;
   }
-  // The focused target first, unless a dialog opened over it.
-  bool focusInModal = false;
-  if (focused && modal)
-    for (Node* n = &focused->GetNode(); n; n = n->Parent())
-      if (n == &modal->GetNode()) focusInModal = true;
-  if (focused && (!modal || focusInModal)) {
+  if (focused) {
     bool used = false;
     world_.Invoke(focused, "OnKey", [&] { used = AsTarget(focused)->OnKey(event); });
     if (used) return;
