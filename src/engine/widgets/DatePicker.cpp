@@ -159,6 +159,7 @@ void DatePicker::Build() {
     Image& hit = cell.Add<Image>();
     hit.SetColor(Color::Hex(0xFFFFFF, 0.0f));
     Button& b = cell.Add<Button>();
+    b.SetFocusable(false);  // the arrow keys move the day; Tab walks the other buttons
     dayButtons_[i] = Weak<Button>(b);
     Node& ln = cell.AddChild("label");
     ln.SetRect(Rect::Fill());
