@@ -14,11 +14,13 @@
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -107,13 +109,18 @@ int main(int argc, char** argv) {
     std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;
   if (!flags->script.empty() || demo) {
     script = std::make_unique<ScriptRunner>(world);
     if (demo) {
-      script->LoadText(DemoScript(), "demo");
+      const AssetRead text = world.Files().ReadAsset(kDemoScript);
+      if (!text.ok) {
+        std::cerr << "pebblory: the built-in demo cannot be read: " << text.error << "\n";
+        return 1;
+      }
+      script->LoadText(text.bytes, "demo");
     } else if (!script->LoadFile(flags->script, error)) {
       std::cerr << "pebblory: " << error << "\n";
       return 2;

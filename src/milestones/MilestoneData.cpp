@@ -7,6 +7,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 
 namespace milestone_data {
 
@@ -15,15 +16,8 @@ std::string LanguageTag() {
   return language ? language->languageTag : std::string();
 }
 
-std::string Text(const std::string& key) {
-  LanguageManager* language = LanguageManager::instance.Get();
-  if (!language) return {};
-  auto it = language->fields.find(key);
-  return it == language->fields.end() ? std::string() : it->second;
-}
-
 std::string CompletedText(const World& world, const std::string& date) {
-  return Text("completed") + StoredDate::Shown(date, world.Numbers().Dates());
+  return LanguageManager::TextOf(TextKeys::completed) + StoredDate::Shown(date, world.Numbers().Dates());
 }
 
 int CurrentChild(const World& world) { return world.Prefs().GetInt("loadId"); }

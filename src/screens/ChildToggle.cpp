@@ -1,6 +1,7 @@
 #include "screens/ChildToggle.h"
 
 #include "children/CheckText.h"
+#include "children/ToggleLook.h"
 #include "engine/core/Weak.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -10,41 +11,15 @@
 
 namespace {
 
-// Keeps the knob and the two texts in step with the selected side. With a toggle, the toggle's
-// side is the one shown (the settings set it from the store) and the toggle moves the knob.
-class ToggleLook : public Element {
- public:
-  Weak<SegmentedControl> control;
-  Weak<CheckText> toggle;
-  Weak<Node> knobNode;
-  Weak<Image> knob;
-  Weak<Text> leftText, rightText;
-  Color leftColor, rightColor;
-  float leftPos = 0, rightPos = 0;
-
- protected:
-  void OnShow() override { Sync(); }
-  void OnLateFrame() override { Sync(); }
-
- private:
-  void Sync() {
-    if (!control) return;
-    if (toggle) control->SetSelected(toggle->Left() ? 0 : 1);
-    const bool left = control->Selected() == 0;
-    if (!toggle && knobNode) knobNode->SetOffset({left ? leftPos : rightPos, 0.0f});
-    if (knob) knob->SetColor(left ? leftColor : rightColor);
-    if (leftText) leftText->SetColor(left ? Theme::onAccent : Theme::textSecondary);
-    if (rightText) rightText->SetColor(left ? Theme::textSecondary : Theme::onAccent);
-  }
-};
-
 Text& Side(Node& track, const ToggleSide& side, float x, Vec2 size, SegmentedControl& control) {
   Node& n = track.AddChild(side.id);
   n.SetRect(kit::TopLeft(x, 0, size.x, size.y));
   n.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));  // takes the taps on this side
   control.AddSide(n.Add<Button>());
   Text& label =
-      kit::Label(n, "label", Rect::Fill(), side.text, Theme::bodySize, Theme::textSecondary, FontWeight::Bold);
+      side.key
+          ? kit::Label(n, "label", Rect::Fill(), *side.key, Theme::bodySize, Theme::textSecondary, FontWeight::Bold)
+          : kit::Label(n, "label", Rect::Fill(), side.text, Theme::bodySize, Theme::textSecondary, FontWeight::Bold);
   label.SetAlign(TextAlign::Center);
   label.SetEllipsize(true);
   return label;

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "i18n/TextKey.h"
 
 class Node;
 class CheckText;
 class SegmentedControl;
 
-// One side of a two-sided control: its automation id, its text and the knob's colour under it.
+// One side of a two-sided control: its automation id, its text (the language text of `key`,
+// or `text` as it stands when no key is given) and the knob's colour under it.
 struct ToggleSide {
   std::string id;
+  std::optional<TextKey> key;
   std::string text;
   Color color;
 };

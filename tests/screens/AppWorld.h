@@ -15,6 +15,7 @@
 #include "engine/platform/Services.h"
 #include "engine/widgets/InputRouter.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace screentest {
 
@@ -36,8 +37,8 @@ struct AppWorld {
     router = r.get();
     world->SetInputHandler(std::move(r));
     RegisterAppScreens(*world);
-    world->LoadScreen(kStartScreen);
-    for (int i = 0; i < 240 && world->CurrentScreen() != "Main"; ++i) Frames();
+    world->LoadScreen(ScreenNames::start);
+    for (int i = 0; i < 240 && world->CurrentScreen() != ScreenNames::main; ++i) Frames();
     Frames(2);
   }
   AppWorld()
