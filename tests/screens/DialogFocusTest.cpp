@@ -5,6 +5,7 @@
 
 #include "engagement/RateScript.h"
 #include "engine/platform/Prefs.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/DatePicker.h"
 #include "screens/AppWorld.h"
 
@@ -104,6 +105,24 @@ TEST(DialogFocus, EscapeClosesTheTopDialogOnly) {
   app.Frames();
   EXPECT_EQ(app.Shown("add-child-panel"), 0);
   EXPECT_EQ(app.world->CurrentScreen(), "Main");
+}
+
+TEST(DialogFocus, AClosedDialogGivesTheFocusBackToWhatOpenedIt) {
+  AppWorld app;
+  Element* gear = app.world->Root().Find("settings")->Get<Button>();
+  app.Key(Key::Tab);
+  ASSERT_EQ(app.router->Focused(), gear);
+  app.Key(Key::Enter);
+  app.Frames();
+  ASSERT_EQ(app.Shown("settings-panel"), 1);
+  EXPECT_EQ(app.router->Focused(), nullptr) << "nothing behind the dialog keeps the focus";
+  app.Key(Key::Escape);
+  app.Frames();
+  app.Key(Key::Home);  // a key nothing uses
+  EXPECT_EQ(app.router->Focused(), gear);
+  app.Key(Key::Space);
+  app.Frames();
+  EXPECT_EQ(app.Shown("settings-panel"), 1) << "the key went to the focus given back";
 }
 
 TEST(DialogFocus, OfTwoDialogsAtStartTheOneDrawnOnTopTakesTheKeys) {

@@ -88,6 +88,7 @@ std::vector<Vec2> InputRouter::ReleasesThisFrame() const {
 }
 
 void InputRouter::Handle(const InputEvent& event) {
+  SyncModals();
   switch (event.type) {
     case InputEvent::Type::PointerDown:
       PointerDown(event.position);
@@ -219,6 +220,8 @@ void InputRouter::Wheel(Vec2 p, float delta) {
 void InputRouter::Focus(Element* element) {
   if (element == focused_.Get()) return;
   if (Element* old = focused_.Get()) {
+    previousFocus_ = focused_;
+    previousFocusStep_ = world_.StepIndex();
     focused_.Reset();
     if (PointerTarget* t = AsTarget(old)) world_.Invoke(old, "OnDeselect", [&] { t->OnDeselect(); });
   }
@@ -236,19 +239,42 @@ bool InputRouter::WantsTextInput() const {
 }
 
 void InputRouter::PushModal(Element& modal) {
-  if (std::find_if(modals_.begin(), modals_.end(), [&](const Weak<Element>& m) { return m.Get() == &modal; }) ==
-      modals_.end())
-    modals_.emplace_back(&modal);
+  const Node& node = modal.GetNode();
+  if (std::none_of(modals_.begin(), modals_.end(), [&](const OpenModal& m) { return m.modal.Get() == &modal; })) {
+    // The focus to give back when it closes: the one it covers, or the one that opening it
+    // moved away during this frame (a form that focuses its first field while being built).
+    Element* back = focused_.Get();
+    if (!back || IsInside(&back->GetNode(), node))
+      back = previousFocusStep_ == world_.StepIndex() ? previousFocus_.Get() : nullptr;
+    if (back && IsInside(&back->GetNode(), node)) back = nullptr;
+    modals_.push_back({Weak<Element>(&modal), Weak<Element>(back)});
+  }
   Element* top = TopModal();
   if (Element* f = focused_.Get(); f && top && !IsInside(&f->GetNode(), top->GetNode())) Focus(nullptr);
+  SyncModals();
 }
 
 Element* InputRouter::TopModal() {
-  std::erase_if(modals_, [](const Weak<Element>& m) { return !m || m->GetNode().IsDestroyed(); });
+  std::erase_if(modals_, [](const OpenModal& m) { return !m.modal || m.modal->GetNode().IsDestroyed(); });
   Element* top = nullptr;
-  for (const Weak<Element>& m : modals_)
-    if (m->IsActive() && (!top || DrawnAfter(m->GetNode(), top->GetNode()))) top = m.Get();
+  for (const OpenModal& m : modals_)
+    if (m.modal->IsActive() && (!top || DrawnAfter(m.modal->GetNode(), top->GetNode()))) top = m.modal.Get();
   return top;
+}
+
+void InputRouter::SyncModals() {
+  Element* top = TopModal();
+  if (top == topModal_.Get() && top) return;
+  // The dialog that was on top has closed: the focus goes back where it was before it opened.
+  const bool closed = !topModal_ || !topModal_->IsActive();
+  Element* back = closed ? topReturn_.Get() : nullptr;
+  topModal_ = Weak<Element>(top);
+  topReturn_.Reset();
+  for (const OpenModal& m : modals_)
+    if (m.modal.Get() == top) topReturn_ = m.returnTo;
+  Element* f = focused_.Get();
+  if (back && back->IsActive() && (!f || !f->IsActive()) && (!top || IsInside(&back->GetNode(), top->GetNode())))
+    Focus(back);
 }
 
 void InputRouter::MoveFocus(bool backwards) {

@@ -38,7 +38,7 @@ class InputRouter : public InputHandler {
   bool WantsTextInput() const;
 
   // Registers a dialog: while it is active it holds the input (the topmost in drawing order
-  // among those open). A focus behind it is taken away.
+  // among those open). A focus behind it is taken away, and given back when it closes.
   void PushModal(Element& modal);
   // The open modal drawn on top, if any.
   Element* TopModal();
@@ -61,6 +61,8 @@ class InputRouter : public InputHandler {
   void MoveFocus(bool backwards);
   void SetHover(Element* target);
   void SetRingVisible(bool visible);
+  // Notices a dialog closing (before the next event is handled) and gives the focus back.
+  void SyncModals();
   // The hit graphic's node, or null when an open modal lies over it.
   Node* HitNode(Vec2 p);
 
@@ -74,5 +76,13 @@ class InputRouter : public InputHandler {
   bool down_ = false;
   bool dragging_ = false;
   bool ringVisible_ = false;
-  std::vector<Weak<Element>> modals_;
+  struct OpenModal {
+    Weak<Element> modal;
+    Weak<Element> returnTo;
+  };
+  std::vector<OpenModal> modals_;
+  Weak<Element> topModal_;
+  Weak<Element> topReturn_;
+  Weak<Element> previousFocus_;
+  uint64_t previousFocusStep_ = 0;
 };
