@@ -4,17 +4,15 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
-#include "engine/widgets/SegmentedControl.h"
 #include "i18n/LanguageManager.h"
-#include "ui/SoundManager.h"
 
 void Settings::OnCreate() {
   Prefs& prefs = GetWorld().Prefs();
-  if (height) height->Left(prefs.GetInt("options_metric") != 0);
-  if (weight) weight->Left(prefs.GetInt("options_kg") != 0);
-  if (sound) sound->Left(prefs.GetInt("options_sound") != 0);
+  if (height) height(prefs.GetInt("options_metric") != 0);
+  if (weight) weight(prefs.GetInt("options_kg") != 0);
+  if (sound) sound(prefs.GetInt("options_sound") != 0);
   if (const LanguageManager* manager = LanguageManager::instance.Get(); manager && language)
-    language->SetSelected(manager->Language() == "ro" ? 1 : 0);
+    language(manager->Language() != "ro");
 }
 
 void Settings::SetLanguage(const std::string& code) {
@@ -31,5 +29,5 @@ void Settings::SetLanguage(const std::string& code) {
 bool Settings::TakeReopenRequest() { return std::exchange(reopen_, false); }
 
 void Settings::OnFrame() {
-  if (SoundManager* s = SoundManager::instance.Get()) s->UpdateSettings();
+  if (updateSound) updateSound();
 }

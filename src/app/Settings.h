@@ -1,22 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "children/CheckText.h"
 #include "engine/core/Element.h"
-#include "engine/core/Weak.h"
-
-class SegmentedControl;
 
 // The settings panel: shows the three toggles from the store and keeps the sound service
-// in step with the sound toggle; shows the app's language and switches it.
+// in step with the sound toggle; shows the app's language and switches it. The panel's builder
+// supplies how each toggle is shown and how the sound service re-reads its setting.
 class Settings : public Element {
  public:
-  Weak<CheckText> height;
-  Weak<CheckText> weight;
-  Weak<CheckText> sound;
-  // Its sides: English, Română.
-  Weak<SegmentedControl> language;
+  // Places a toggle's knob on the left (true) or right without storing anything.
+  using ShowToggle = std::function<void(bool left)>;
+  ShowToggle height;
+  ShowToggle weight;
+  ShowToggle sound;
+  // Shows the language: English on the left, Română on the right.
+  ShowToggle language;
+  // Asked every frame while the panel exists.
+  std::function<void()> updateSound;
 
   // Stores the language ("en" or "ro") as the one picked in the app and, when it differs from
   // the one shown, switches to it and builds the screen again with the settings open.

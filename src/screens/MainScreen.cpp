@@ -29,7 +29,9 @@
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/SoundManager.h"
 
 using namespace kit;
 
@@ -190,8 +192,8 @@ Node& BuildAddChildForm(Node& panels) {
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
   CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
-                                    {"sex-boy", TextKeys::boy, "", Theme::boy},
-                                    {"sex-girl", TextKeys::girl, "", Theme::girl}, "sex");
+                                    {"sex-boy", TextKeys::boy, "", AppTheme::boy},
+                                    {"sex-girl", TextKeys::girl, "", AppTheme::girl}, "sex");
   form.sex = Weak<CheckText>(&sex);
 
   FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
@@ -261,10 +263,14 @@ void BuildSettingsPanel(Node& panels) {
   y += 120;
 
   Settings& settings = overlay.Add<Settings>();
-  settings.height = Weak<CheckText>(toggles[0]);
-  settings.weight = Weak<CheckText>(toggles[1]);
-  settings.sound = Weak<CheckText>(toggles[2]);
-  settings.language = Weak<SegmentedControl>(&language);
+  settings.height = toggles[0]->KnobPlacer();
+  settings.weight = toggles[1]->KnobPlacer();
+  settings.sound = toggles[2]->KnobPlacer();
+  settings.updateSound = &SoundManager::UpdateRegistered;
+  Weak<SegmentedControl> languageRef(&language);
+  settings.language = [languageRef](bool left) {
+    if (languageRef) languageRef->SetSelected(left ? 0 : 1);
+  };
   Weak<Settings> settingsRef(&settings);
   language.AddOnChange([settingsRef](int side) {
     if (settingsRef) settingsRef->SetLanguage(side == 1 ? "ro" : "en");
