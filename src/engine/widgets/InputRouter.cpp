@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerTarget.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -288,7 +289,11 @@ void InputRouter::MoveFocus(bool backwards) {
     index = backwards ? order.size() - 1 : 0;
   else
     index = (static_cast<size_t>(it - order.begin()) + (backwards ? order.size() - 1 : 1)) % order.size();
-  Focus(order[index]);
+  Element* next = order[index];
+  Focus(next);
+  // A control scrolled out of sight is brought into view, in every scroll view around it.
+  for (Node* n = next->GetNode().Parent(); n; n = n->Parent())
+    if (auto* view = n->Get<ScrollView>()) view->Reveal(next->GetNode().GetWorldRect());
 }
 
 void InputRouter::KeyDown(const InputEvent& event) {
