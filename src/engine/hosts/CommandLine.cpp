@@ -125,6 +125,6 @@ std::string CommandLine::Usage(const AppDescription& app) {
          "  --locale ro_RO      locale for numbers (default: the system locale)\n"
          "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
-         "  --help              show this help and exit\n"
+         "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }
