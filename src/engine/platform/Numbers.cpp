@@ -25,7 +25,7 @@ std::string_view Trim(std::string_view s) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-Numbers::Numbers(const std::string& locale) {
+Numbers::Numbers(const std::string& locale) : dates_(locale) {
   std::string name = locale.empty() ? std::string("en_US") : locale;
   for (char& c : name)
     if (c == '-') c = '_';
@@ -38,7 +38,6 @@ Numbers::Numbers(const std::string& locale) {
     symbols = icu::DecimalFormatSymbols(icu::Locale("en_US"), status);
   }
   locale_ = name;
-  dates_ = LocaleDates(locale_);
   if (U_SUCCESS(status)) {
     std::string mark = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     if (!mark.empty()) decimal_.swap(mark);
