@@ -73,7 +73,7 @@ class Button : public Element, public PointerTarget {
   // has been tinted: `instant` when the change should show at once rather than fade.
   virtual void OnStateChanged(State /*state*/, bool /*instant*/) {}
   // Draws the focus ring while the button holds the focus.
-  void OnDraw(Canvas& canvas) override;
+  void OnDraw(Canvas& canvas) final;
 
  private:
   void ApplyState(bool instant);
