@@ -20,6 +20,7 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/InputRouter.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SegmentedControl.h"
 #include "engine/widgets/Text.h"
@@ -286,8 +287,12 @@ void BuildSettingsPanel(Node& panels) {
   close.AddOnClick([ref] {
     if (ref) ref->SetActive(false);
   });
-  // Open again after a language switch built the screen anew.
-  overlay.SetActive(Settings::TakeReopenRequest());
+  // Open again after a language switch built the screen anew; a switch made from the
+  // keyboard leaves the keyboard on the language.
+  const bool reopen = Settings::TakeReopenRequest();
+  overlay.SetActive(reopen);
+  if (InputRouter* router = InputRouter::Of(*panels.GetWorld()); reopen && router && router->FocusRingVisible())
+    router->Focus(&language);
 }
 
 // --- the disclaimer ---

@@ -61,4 +61,21 @@ TEST(LanguageSetting, SwitchesAtOnceAndWinsOverTheSystemLanguageOnLaterStarts) {
   }
 }
 
+TEST(LanguageSetting, FromTheKeyboardTheFocusStaysOnTheLanguage) {
+  Starts starts;
+  AppWorld app(starts.With("en"));
+  app.Tap("settings");
+  auto focusedName = [&] { return app.router->Focused() ? app.router->Focused()->GetNode().Name() : ""; };
+  for (int i = 0; i < 8 && focusedName() != "opt-lang"; ++i) app.Key(Key::Tab);
+  ASSERT_EQ(focusedName(), "opt-lang");
+  app.Key(Key::Right);
+  app.Frames(2);
+  EXPECT_EQ(Language(), "ro");
+  EXPECT_EQ(focusedName(), "opt-lang") << "on the control of the screen built anew";
+  app.Key(Key::Left);
+  app.Frames(2);
+  EXPECT_EQ(Language(), "en");
+  EXPECT_TRUE(Shows(app, "Settings"));
+}
+
 }  // namespace
