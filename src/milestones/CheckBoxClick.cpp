@@ -64,7 +64,7 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
   manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
   Toast::Withdraw(this);  // an Undo offered before would now store a second mark
   SetIsOn(true);
-  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date));
+  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date));
   shouldUpdate = true;
   if (SoundManager* sound = SoundManager::instance.Get()) {
     GetWorld().Log().Write("PlayAchievementSound");
@@ -78,7 +78,7 @@ void CheckBoxClick::Undo(const ResultTable& removed) {
   manager->RestoreAchievements(removed);
   SetIsOn(true);
   const std::string* date = std::get_if<std::string>(&removed.Rows.front()->Get("date_achieved"));
-  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date ? *date : std::string()));
+  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date ? *date : std::string()));
   shouldUpdate = true;
 }
 
