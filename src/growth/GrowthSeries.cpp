@@ -5,6 +5,8 @@
 #include "data/SqliteManager.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
+#include "i18n/LanguageManager.h"
+#include "i18n/PoundsOunces.h"
 #include "i18n/UnitConverter.h"
 
 namespace {
@@ -32,6 +34,15 @@ TextKey GrowthSeries::UnitKey(const Prefs& prefs, std::string_view column) {
   const bool imperial = Imperial(prefs, column);
   if (column == "weight") return imperial ? TextKeys::lbs : TextKeys::kg;
   return imperial ? TextKeys::in : TextKeys::cm;
+}
+
+std::string GrowthSeries::ValueText(const Prefs& prefs, std::string_view column, double stored,
+                                    const Numbers& numbers) {
+  if (column == "weight" && Imperial(prefs, column))
+    return PoundsOunces::FromKg(static_cast<float>(stored))
+        .Text(numbers, LanguageManager::TextOf(TextKeys::lbShort), LanguageManager::TextOf(TextKeys::ozShort));
+  const float display = static_cast<float>(stored) * ToDisplay(prefs, column);
+  return numbers.FormatFloat(static_cast<float>(Numbers::Round2(display)));
 }
 
 std::string GrowthSeries::CellText(const DbValue& value, const Numbers& numbers) {

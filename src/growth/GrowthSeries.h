@@ -25,6 +25,11 @@ class GrowthSeries {
   // The key of the unit text: cm or in, kg or lbs.
   static TextKey UnitKey(const Prefs& prefs, std::string_view column);
 
+  // A stored value (cm or kg) as the growth screen's list and chart label show it: in the
+  // display unit rounded to 2 decimals, or as pounds and ounces ("19 lb 10 oz") for an
+  // imperial weight. The unit word of the decimal forms is the caller's.
+  static std::string ValueText(const Prefs& prefs, std::string_view column, double stored, const Numbers& numbers);
+
   // A stored cell as text: numbers in the default form of `numbers`, text as stored, "" for
   // null or bytes.
   static std::string CellText(const DbValue& value, const Numbers& numbers);

@@ -46,8 +46,7 @@ std::string HPanelDes::MarkerText() const {
   World& world = GetWorld();
   const std::string stored = StoredCurrent(ChildScreen::Instance.Get(), column, world.Numbers());
   const float value = world.Numbers().ParseFloat(stored, true).value_or(0.0f);
-  const float display = value * GrowthSeries::ToDisplay(world.Prefs(), column);
-  return world.Numbers().FormatFloat(static_cast<float>(Numbers::Round2(display)));
+  return GrowthSeries::ValueText(world.Prefs(), column, value, world.Numbers());
 }
 
 void HPanelDes::OnCreate() {
@@ -204,7 +203,16 @@ void HPanelDes::PlaceMarker(Vec2 at) {
       Node& head = circle(tail);
       head.SetName("marker-head");
       head.SetRect(Rect::At({0.5f, 1.0f}, {1.3f * rap * h, 0.6f * rap * h}, {0.0f, 0.3f * rap * h}));
-      if (auto* t = head.GetInChildren<Text>()) t->SetText(MarkerText());
+      if (auto* t = head.GetInChildren<Text>()) {
+        t->SetText(MarkerText());
+        // A longer label ("17 lb 8 oz") widens the bubble around it.
+        const float needed = t->Layout().Size().x + 24.0f;
+        Rect r = head.GetRect();
+        if (needed > r.size.x) {
+          r.size.x = needed;
+          head.SetRect(r);
+        }
+      }
     }
   }
 }

@@ -88,6 +88,8 @@ std::span<const TextKey> TextKeys::All() {
       toastShareBadLink,
       unmarked,
       undo,
+      lbShort,
+      ozShort,
   };
   return all;
 }

@@ -108,6 +108,9 @@ struct TextKeys {
   // the undo of an unmarked milestone
   static constexpr TextKey unmarked{"unmarked"};
   static constexpr TextKey undo{"undo"};
+  // a weight in pounds and ounces on the growth screen
+  static constexpr TextKey lbShort{"lbShort"};
+  static constexpr TextKey ozShort{"ozShort"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();
