@@ -62,13 +62,20 @@ void GetText::ListInput(InputField& input) {
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!data) return;
   const std::string text = world.Numbers().FormatDouble(conv);
-  if (update == "height") {
-    data->UpdateHeights();
-    data->UpdateHeightFromInput(text);
-  } else if (update == "weight") {
-    data->UpdateWeights();
-    data->UpdateWeightFromInput(text);
-  }
+  // The sample and the current value are stored together or not at all.
+  auto store = [&] {
+    if (update == "height") {
+      data->UpdateHeights();
+      data->UpdateHeightFromInput(text);
+    } else if (update == "weight") {
+      data->UpdateWeights();
+      data->UpdateWeightFromInput(text);
+    }
+  };
+  if (SqliteManager* sql = data->sqlManager.Get())
+    sql->Transaction(store);
+  else
+    store();
 }
 
 void GetText::onEndEdit() {
