@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 // One measurement series as it is stored: its table and value column.
@@ -20,4 +22,10 @@ inline const MeasureKind* MeasureKind::ForColumn(std::string_view column) {
   if (column == "height") return &kHeight;
   if (column == "weight") return &kWeight;
   return nullptr;
+}
+
+// Whether a height or weight can be stored at all: a finite number above 0 within single
+// precision (the unit conversions and the chart work in float).
+inline bool IsStorableMeasure(double value) {
+  return std::isfinite(value) && value > 0.0 && value <= std::numeric_limits<float>::max();
 }
