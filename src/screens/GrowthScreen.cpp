@@ -1,5 +1,6 @@
 #include "screens/GrowthScreen.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Polyline.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "growth/BackToGraphics.h"
+#include "growth/FollowUp.h"
 #include "growth/GetText.h"
 #include "growth/GraphicsPanelText.h"
 #include "growth/GrowthSeries.h"
@@ -24,9 +27,12 @@
 #include "growth/HEdit.h"
 #include "growth/HPanelDes.h"
 #include "growth/PercentileText.h"
+#include "growth/Plausibility.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
+#include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
+#include "ui/KeepOrChange.h"
 
 namespace {
 
@@ -101,7 +107,7 @@ struct Series {
   std::string table;   // "Height" / "Weight"
 };
 
-void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
+void Switch(Node& screen, Node& heightPanel, Node& weightPanel, std::function<void(const std::string&)> onShow) {
   Node& track = screen.AddChild("growth-switch");
   track.SetRect(TopLeft(Theme::margin, 160, kCardWidth, 88));
   Panel(track, Theme::field, 44);
@@ -132,7 +138,8 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
   toWeight.panelToOpen = Weak<Node>(weightPanel);
 
   auto show = [p0 = Weak<Node>(*pills[0]), p1 = Weak<Node>(*pills[1]), l0 = Weak<Text>(*labels[0]),
-               l1 = Weak<Text>(*labels[1])](bool weight) {
+               l1 = Weak<Text>(*labels[1]), onShow](bool weight) {
+    if (onShow && weight != showWeight) onShow(weight ? "weight" : "height");
     showWeight = weight;
     if (p0) p0->SetActive(!weight);
     if (p1) p1->SetActive(weight);
@@ -154,7 +161,8 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
 }
 
 // The current value with its unit and percentile, the edit button and the hidden entry field.
-void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard& who, GraphicsPanelText& values) {
+void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard& who, GraphicsPanelText& values,
+               KeepOrChange& ask) {
   Node& card = panel.AddChild(s.column + "-card");
   card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, 172));
   Panel(card, Theme::card, Theme::cornerRadius, true);
@@ -201,6 +209,22 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   entry.cscreen = ChildScreen::Instance;
   entry.update = s.column;
   entry.bindEndEdit = true;
+  // After an entry the parent stays here, with the value, the chart and the list refreshed.
+  entry.reloadScreen = kGrowthScreen;
+  Text& refused = Label(card, s.column + "-message", TopLeft(kInset + 410, 116, kCardWidth - kInset - 420, 48), "",
+                        Theme::captionSize, Theme::error, FontWeight::SemiBold);
+  refused.SetWrap(true);
+  entry.message = Weak<Text>(refused);
+  entry.refusedText = Tr("measurementRefused");
+  entry.failedText = Tr("measurementFailed");
+  entry.ask = Weak<KeepOrChange>(ask);
+  entry.farOutside = [column = s.column, &who](double metric) {
+    const auto child = FollowUp::Current();
+    if (!child) return false;
+    const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+    return Plausibility::Check(&who, child->sex, measure, child->ChartAge(child->ageDays), metric) ==
+           Plausibility::Verdict::FarOutside;
+  };
 
   Node& edit = card.AddChild(s.column + "-edit");
   edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
@@ -327,25 +351,65 @@ void BuildGrowthScreen(Node& root) {
   Label(screen, "title", TopLeft(140, 46, 540, 76), Tr("growthTitle"), Theme::titleSize, Theme::textPrimary,
         FontWeight::Bold);
 
-  Node& heightPanel = screen.AddChild("height-panel");
+  // The page scrolls under the header: value, chart, the list of measurements, the credit.
+  Node& viewport = screen.AddChild("growth-scroll");
+  viewport.SetRect(Rect::Fill());
+  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
+  ScrollView& scroll = viewport.Add<ScrollView>();
+  Node& page = viewport.AddChild("growth-page");
+  scroll.SetContent(page);
+  Node& dialogs = screen.AddChild("growth-dialogs");
+  dialogs.SetRect(Rect::Fill());
+  KeepOrChange& ask = BuildPlausibleQuestion(dialogs);
+
+  Node& heightPanel = page.AddChild("height-panel");
   heightPanel.SetRect(Rect::Fill());
-  Node& weightPanel = screen.AddChild("weight-panel");
+  Node& weightPanel = page.AddChild("weight-panel");
   weightPanel.SetRect(Rect::Fill());
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
   const Series height{"height", "Height"}, weight{"weight", "Weight"};
-  ValueCard(world, heightPanel, height, who, values);
+  ValueCard(world, heightPanel, height, who, values, ask);
   Chart(world, heightPanel, height, who);
-  ValueCard(world, weightPanel, weight, who, values);
+  ValueCard(world, weightPanel, weight, who, values, ask);
   Chart(world, weightPanel, weight, who);
-  Switch(screen, heightPanel, weightPanel);
 
-  // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
+  constexpr float kListTop = 1200.0f;
+  const MeasurementSection section = BuildMeasurementSection(page, dialogs, kListTop, showWeight ? "weight" : "height",
+                                                             [&who]() -> const GrowthStandard* { return &who; });
+  auto placePage = [pageRef = Weak<Node>(page)](float listHeight) {
+    if (!pageRef) return;
+    Rect r;
+    r.anchorMin = {0.0f, 1.0f};
+    r.anchorMax = {1.0f, 1.0f};
+    r.pivot = {0.5f, 1.0f};
+    r.size = {0.0f, kListTop + listHeight + 120.0f};
+    pageRef->SetRect(r);
+    if (Node* credit = pageRef->Find("growth-credit"))
+      credit->SetRect(TopLeft(Theme::margin, kListTop + listHeight + 20, kCardWidth, 76));
+  };
+  Switch(screen, heightPanel, weightPanel,
+         [show = section.show, placePage, pageRef = Weak<Node>(page)](const std::string& kind) {
+           show(kind);
+           if (!pageRef) return;
+           if (Node* card = pageRef->Find("measurements")) placePage(card->GetRect().size.y);
+         });
+
+  // The header stays above the page as it scrolls.
+  Node& band = screen.AddChild("growth-header");
+  band.SetRect(TopLeft(0, 0, 720, 264));
+  band.Add<Image>().SetColor(Theme::background);
+  viewport.SetSiblingIndex(0);
+  band.SetSiblingIndex(1);
+  dialogs.SetAsLastSibling();
+
+  // Two lines below the list: the missing-data notice is longer than one in Romanian.
   Text& credit =
-      Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+      Label(page, "growth-credit", TopLeft(Theme::margin, kListTop + section.height + 20, kCardWidth, 76),
             who.Loaded() ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);
   credit.SetMaxLines(2);
   credit.SetEllipsize(true);
+  placePage(section.height);
 }

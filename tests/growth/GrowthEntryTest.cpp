@@ -82,10 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryStores,
                                          EntryCase{"height", 0, "30", UnitConverter::ConvertInchToCm(30.0f)},
                                          EntryCase{"weight", 1, "7.25", 7.25},
                                          EntryCase{"weight", 0, "16", UnitConverter::ConvertLbToKg(16.0f)},
-                                         EntryCase{"height", 1, "-3", -3.0},  // no range check
-                                         EntryCase{"height", 1, "0", 0}, EntryCase{"height", 1, "0.0", 0},
-                                         EntryCase{"height", 1, "-0", 0}, EntryCase{"height", 1, ".", 0},
-                                         EntryCase{"weight", 1, "-", 0}));
+                                         EntryCase{"height", 1, "-3", 0}, EntryCase{"height", 1, "0", 0},
+                                         EntryCase{"height", 1, "0.0", 0}, EntryCase{"height", 1, "-0", 0},
+                                         EntryCase{"height", 1, ".", 0}, EntryCase{"weight", 1, "-", 0}));
 
 TEST(GetText, RefusesTextThatIsNotAFiniteNumber) {
   GrowthApp app;
