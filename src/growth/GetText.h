@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/PendingMeasurement.h"
+#include "data/myPair.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
-#include "growth/myPair.h"
 
 class ChildScreen;
 class InputField;
@@ -17,8 +18,8 @@ class KeepOrChange;
 
 // The growth measurement entry: reads a height or weight typed in the chosen unit and stores
 // it in metric at the child's current age, as a sample of its series and as the child's
-// current value. `newpair` holds the sample being stored, read by
-// DatabaseManager::UpdateHeights / UpdateWeights.
+// current value. `newpair` is the sample being stored, the one DatabaseManager::UpdateHeights /
+// UpdateWeights read.
 class GetText : public Element {
  public:
   Weak<InputField> maininput;
@@ -42,7 +43,7 @@ class GetText : public Element {
 
   std::string intext;
   double conv = 0.0;
-  static inline myPair newpair;
+  static inline myPair& newpair = PendingMeasurement::newpair;
 
   enum class Outcome { Empty, Refused, Asking, Stored, Failed };
   // Reads the field's text and stores it. Empty text logs "Main Input Empty"; text that is

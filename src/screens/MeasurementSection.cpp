@@ -11,6 +11,7 @@
 #include "growth/GrowthSeries.h"
 #include "growth/MeasurementEditor.h"
 #include "growth/MeasurementRows.h"
+#include "i18n/LanguageManager.h"
 #include "screens/ScreenKit.h"
 #include "ui/KeepOrChange.h"
 
@@ -48,7 +49,7 @@ Node& Row(Node& parent) {
 }
 
 std::string UnitFor(World& world, const std::string& column) {
-  return Tr(GrowthSeries::UnitKey(world.Prefs(), column));
+  return LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
 }
 
 struct Editor {
@@ -65,19 +66,19 @@ Editor BuildEditor(Node& dialogs, const std::string& column, std::function<const
   editor.column = column;
   editor.reference = reference;
   editor.ask = Weak<KeepOrChange>(&ask);
-  editor.addTitle = Tr("measurementAddTitle");
-  editor.editTitle = Tr("measurementEditTitle");
-  editor.refusedText = Tr("measurementRefused");
-  editor.failedText = Tr("measurementFailed");
-  editor.replacesText = Tr("measurementReplaces");
-  editor.deleteQuestionText = Tr("measurementDeleteQuestion");
+  editor.addTitle = LanguageManager::TextOf(TextKeys::measurementAddTitle);
+  editor.editTitle = LanguageManager::TextOf(TextKeys::measurementEditTitle);
+  editor.refusedText = LanguageManager::TextOf(TextKeys::measurementRefused);
+  editor.failedText = LanguageManager::TextOf(TextKeys::measurementFailed);
+  editor.replacesText = LanguageManager::TextOf(TextKeys::measurementReplaces);
+  editor.deleteQuestionText = LanguageManager::TextOf(TextKeys::measurementDeleteQuestion);
   editor.unitText = UnitFor(world, column);
 
   Text& title = Label(card, "measurement-title", TopLeft(40, 36, w, 60), "", Theme::headingSize + 4, Theme::textPrimary,
                       FontWeight::Bold);
   editor.title = Weak<Text>(&title);
 
-  Label(card, "measurement-value-caption", TopLeft(40, 110, w, 32), Tr("measurementValue"), Theme::captionSize,
+  Label(card, "measurement-value-caption", TopLeft(40, 110, w, 32), TextKeys::measurementValue, Theme::captionSize,
         Theme::textSecondary);
   Node& field = card.AddChild("measurement-value");
   field.SetRect(TopLeft(40, 148, w, Theme::touchHeight));
@@ -97,7 +98,7 @@ Editor BuildEditor(Node& dialogs, const std::string& column, std::function<const
   unit.GetNode().SetRect(unitRect);
   editor.value = Weak<InputField>(&input);
 
-  Label(card, "measurement-date-caption", TopLeft(40, 262, w, 32), Tr("measurementDate"), Theme::captionSize,
+  Label(card, "measurement-date-caption", TopLeft(40, 262, w, 32), TextKeys::measurementDate, Theme::captionSize,
         Theme::textSecondary);
   Node& date = card.AddChild("measurement-date");
   date.SetRect(TopLeft(40, 300, w, Theme::touchHeight));
@@ -119,22 +120,22 @@ Editor BuildEditor(Node& dialogs, const std::string& column, std::function<const
   editor.message = Weak<Text>(&message);
 
   const float third = (w - 2 * 20) / 3;
-  Button& cancel = PillButton(card, "measurement-cancel", TopLeft(40, 500, third, Theme::touchHeight), Tr("cancel"),
+  Button& cancel = PillButton(card, "measurement-cancel", TopLeft(40, 500, third, Theme::touchHeight), TextKeys::cancel,
                               Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
   OnTap(cancel, editor, &MeasurementEditor::Close);
   Button& remove = PillButton(card, "measurement-delete", TopLeft(40 + third + 20, 500, third, Theme::touchHeight),
-                              Tr("delete"), Color::Hex(0xFBEDEA), Theme::error);
+                              TextKeys::deleteChild, Color::Hex(0xFBEDEA), Theme::error);
   OnTap(remove, editor, &MeasurementEditor::AskDelete);
   editor.deleteButton = Weak<Node>(&remove.GetNode());
   Button& save = PillButton(card, "measurement-save", TopLeft(40 + 2 * (third + 20), 500, third, Theme::touchHeight),
-                            Tr("save"), Theme::accent, Theme::onAccent);
+                            TextKeys::save, Theme::accent, Theme::onAccent);
   OnTap(save, editor, &MeasurementEditor::Save);
 
   // The delete confirmation names the date and the value.
   Node& confirm = overlay.AddChild("measurement-delete-panel");
   Node& confirmCard = Dialog(confirm, 420, 380);
-  Label(confirmCard, "measurement-delete-title", TopLeft(40, 40, w, 56), Tr("measurementDeleteTitle"),
+  Label(confirmCard, "measurement-delete-title", TopLeft(40, 40, w, 56), TextKeys::measurementDeleteTitle,
         Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   Text& question = Label(confirmCard, "measurement-delete-question", TopLeft(40, 110, w, 120), "", Theme::bodySize,
                          Theme::textSecondary);
@@ -144,12 +145,12 @@ Editor BuildEditor(Node& dialogs, const std::string& column, std::function<const
   editor.deletePanel = Weak<Node>(&confirm);
   const float half = (w - 24) / 2;
   Button& keep = PillButton(confirmCard, "measurement-delete-cancel", TopLeft(40, 260, half, Theme::touchHeight),
-                            Tr("cancel"), Theme::field, Theme::textSecondary);
+                            TextKeys::cancel, Theme::field, Theme::textSecondary);
   keep.SetBackKey(true);
   OnTap(keep, editor, &MeasurementEditor::CancelDelete);
   Button& gone =
       PillButton(confirmCard, "measurement-delete-confirm", TopLeft(40 + half + 24, 260, half, Theme::touchHeight),
-                 Tr("delete"), Theme::error, Theme::onAccent);
+                 TextKeys::deleteChild, Theme::error, Theme::onAccent);
   OnTap(gone, editor, &MeasurementEditor::ConfirmDelete);
   confirm.SetActive(false);
   overlay.SetActive(false);
@@ -162,18 +163,18 @@ KeepOrChange& BuildPlausibleQuestion(Node& dialogs) {
   Node& overlay = dialogs.AddChild("plausible-panel");
   Node& card = Dialog(overlay, 400, 420);
   const float w = kCardWidth - 2 * 40;
-  Text& question = Label(card, "plausible-question", TopLeft(40, 44, w, 200), Tr("plausibleQuestion"),
+  Text& question = Label(card, "plausible-question", TopLeft(40, 44, w, 200), TextKeys::plausibleQuestion,
                          Theme::headingSize - 2, Theme::textPrimary, FontWeight::Bold);
   question.SetWrap(true);
   question.SetVerticalAlign(VerticalAlign::Top);
   KeepOrChange& ask = overlay.Add<KeepOrChange>();
   const float half = (w - 24) / 2;
   Button& change = PillButton(card, "plausible-change", TopLeft(40, 300, half, Theme::touchHeight),
-                              Tr("plausibleChange"), Theme::field, Theme::textPrimary);
+                              TextKeys::plausibleChange, Theme::field, Theme::textPrimary);
   change.SetBackKey(true);
   OnTap(change, ask, &KeepOrChange::Change);
   Button& keep = PillButton(card, "plausible-keep", TopLeft(40 + half + 24, 300, half, Theme::touchHeight),
-                            Tr("plausibleKeep"), Theme::accent, Theme::onAccent);
+                            TextKeys::plausibleKeep, Theme::accent, Theme::onAccent);
   OnTap(keep, ask, &KeepOrChange::Keep);
   overlay.SetActive(false);
   return ask;
@@ -190,10 +191,10 @@ MeasurementSection BuildMeasurementSection(Node& parent, Node& dialogs, float to
 
   Node& card = parent.AddChild("measurements");
   Panel(card, Theme::card, Theme::cornerRadius, true);
-  Label(card, "measurements-title", TopLeft(kInset, 28, 400, 48), Tr("measurementsTitle"), Theme::headingSize - 2,
+  Label(card, "measurements-title", TopLeft(kInset, 28, 400, 48), TextKeys::measurementsTitle, Theme::headingSize - 2,
         Theme::textPrimary, FontWeight::Bold);
   Button& add = PillButton(card, "measurement-add", TopLeft(kCardWidth - kInset - 340, 20, 340, Theme::touchHeight),
-                           Tr("measurementAdd"), Theme::accent, Theme::onAccent);
+                           TextKeys::measurementAdd, Theme::accent, Theme::onAccent);
   OnTap(add, editor, &MeasurementEditor::OpenNew);
 
   Node& list = card.AddChild("measurement-rows");
@@ -203,7 +204,7 @@ MeasurementSection BuildMeasurementSection(Node& parent, Node& dialogs, float to
   grid.SetSpacing({0.0f, 12.0f});
   grid.SetColumns(1);
   Text& none = Label(card, "measurements-none", TopLeft(kInset, 130, kCardWidth - 2 * kInset, 48),
-                     Tr("measurementsNone"), Theme::bodySize, Theme::textSecondary);
+                     TextKeys::measurementsNone, Theme::bodySize, Theme::textSecondary);
   none.SetWrap(true);
 
   MeasurementRows& rows = card.Add<MeasurementRows>();
