@@ -47,4 +47,5 @@ void MeasurementRows::Refresh() {
       });
     }
   }
+  if (onRefreshed) onRefreshed(rows_);
 }

@@ -28,6 +28,9 @@ class MeasurementRows : public Element {
   // Shown instead of rows when there are none.
   Weak<Node> emptyNote;
 
+  // Told the number of rows after each Refresh (the layout fits them).
+  std::function<void(int rows)> onRefreshed;
+
   void Refresh();
   int RowCount() const { return rows_; }
 

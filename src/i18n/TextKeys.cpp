@@ -89,6 +89,16 @@ std::span<const TextKey> TextKeys::All() {
       plausibleQuestion,
       plausibleKeep,
       plausibleChange,
+      childHeightToday,
+      childWeightToday,
+      childGestation,
+      childGestationRange,
+      birthInFuture,
+      birthAfterMeasurement,
+      editChildTitle,
+      correctedMonths,
+      correctedMonth,
+      growthCorrectedAgeAxis,
   };
   return all;
 }

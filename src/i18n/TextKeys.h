@@ -108,6 +108,16 @@ struct TextKeys {
   static constexpr TextKey plausibleQuestion{"plausibleQuestion"};
   static constexpr TextKey plausibleKeep{"plausibleKeep"};
   static constexpr TextKey plausibleChange{"plausibleChange"};
+  static constexpr TextKey childHeightToday{"childHeightToday"};
+  static constexpr TextKey childWeightToday{"childWeightToday"};
+  static constexpr TextKey childGestation{"childGestation"};
+  static constexpr TextKey childGestationRange{"childGestationRange"};
+  static constexpr TextKey birthInFuture{"birthInFuture"};
+  static constexpr TextKey birthAfterMeasurement{"birthAfterMeasurement"};
+  static constexpr TextKey editChildTitle{"editChildTitle"};
+  static constexpr TextKey correctedMonths{"correctedMonths"};
+  static constexpr TextKey correctedMonth{"correctedMonth"};
+  static constexpr TextKey growthCorrectedAgeAxis{"growthCorrectedAgeAxis"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "children/ChildScreen.h"
+#include "children/CorrectedAge.h"
+#include "data/ChildAge.h"
+#include "data/DatabaseManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
@@ -186,9 +190,20 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   });
 }
 
+// Whether the child is charted at its corrected age (born early, under two).
+bool FollowedAtCorrectedAge(World& world, const ResultRow* row) {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!row || !data || !data->IsUsable()) return false;
+  const auto* id = std::get_if<int32_t>(&row->Get("_id"));
+  const auto* birth = std::get_if<std::string>(&row->Get("birth_date"));
+  if (!id || !birth) return false;
+  const auto age = ChildAge::Of(*birth, world.Clock().Now());
+  return age && CorrectedAge::CorrectionDays(data->Profile(*id).GestationWeeks(), age->days) > 0;
+}
+
 }  // namespace
 
-Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
+Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge) {
   World& world = *panel.GetWorld();
   const Series s = SeriesOf(measure);
   Node& card = panel.AddChild(s.column + "-chart-card");
@@ -196,8 +211,9 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
   Panel(card, Theme::card, Theme::cornerRadius, true);
   Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), TextKeys::growthAgeAxis,
-                         Theme::captionSize, Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40),
+                         correctedAge ? TextKeys::growthCorrectedAgeAxis : TextKeys::growthAgeAxis, Theme::captionSize,
+                         Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
@@ -315,13 +331,12 @@ void BuildGrowthScreen(Node& root) {
   weightPanel.SetRect(Rect::Fill());
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
   ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values, ask);
-  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor);
+  const bool corrected = FollowedAtCorrectedAge(world, current.get());
+  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor, corrected);
   ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values, ask);
-  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor);
+  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor, corrected);
 
   constexpr float kListTop = 1200.0f;
-  const MeasurementSection section =
-      BuildMeasurementSection(page, dialogs, kListTop, SeriesOf(ChartSwitch::Remembered()).column, Reference);
   auto placePage = [pageRef = Weak<Node>(page)](float listHeight) {
     if (!pageRef) return;
     Rect r;
@@ -333,12 +348,10 @@ void BuildGrowthScreen(Node& root) {
     if (Node* credit = pageRef->Find("growth-credit"))
       credit->SetRect(TopLeft(Theme::margin, kListTop + listHeight + 20, kCardWidth, 76));
   };
+  const MeasurementSection section = BuildMeasurementSection(
+      page, dialogs, kListTop, SeriesOf(ChartSwitch::Remembered()).column, Reference, placePage);
   Switch(screen, heightPanel, weightPanel,
-         [show = section.show, placePage, pageRef = Weak<Node>(page)](GrowthMeasure measure) {
-           show(SeriesOf(measure).column);
-           if (!pageRef) return;
-           if (Node* card = pageRef->Find("measurements")) placePage(card->GetRect().size.y);
-         });
+         [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
 
   // The header stays above the page as it scrolls.
   Node& band = screen.AddChild("growth-header");

@@ -181,7 +181,8 @@ KeepOrChange& BuildPlausibleQuestion(Node& dialogs) {
 }
 
 MeasurementSection BuildMeasurementSection(Node& parent, Node& dialogs, float top, const std::string& column,
-                                           std::function<const GrowthStandard*()> reference) {
+                                           std::function<const GrowthStandard*()> reference,
+                                           std::function<void(float height)> onHeight) {
   World& world = *parent.GetWorld();
   KeepOrChange* ask = nullptr;
   if (Node* existing = dialogs.Find("plausible-panel")) ask = existing->Get<KeepOrChange>();
@@ -226,13 +227,17 @@ MeasurementSection BuildMeasurementSection(Node& parent, Node& dialogs, float to
     if (cardRef) cardRef->SetRect(TopLeft(Theme::margin, top, kCardWidth, 120 + rowsHeight + 24));
     return 120 + rowsHeight + 24;
   };
+  rows.onRefreshed = [fit, onHeight](int count) {
+    const float h = fit(count);
+    if (onHeight) onHeight(h);
+  };
   rows.Refresh();
   const float height = fit(rows.RowCount());
 
   MeasurementSection section;
   section.height = height;
   Weak<MeasurementRows> rowsRef(&rows);
-  section.show = [rowsRef, editorRef, fit, &world](const std::string& kind) {
+  section.show = [rowsRef, editorRef, &world](const std::string& kind) {
     if (MeasurementEditor* e = editorRef.Get()) {
       e->column = kind;
       e->unitText = UnitFor(world, kind);
@@ -243,7 +248,6 @@ MeasurementSection BuildMeasurementSection(Node& parent, Node& dialogs, float to
       r->column = kind;
       r->unitText = UnitFor(world, kind);
       r->Refresh();
-      fit(r->RowCount());
     }
   };
   return section;
