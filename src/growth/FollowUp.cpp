@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "children/ChildScreen.h"
 #include "children/CorrectedAge.h"
@@ -49,13 +48,7 @@ std::optional<int> FollowUp::AgeOn(const LocalDateTime& date) const {
 namespace MeasurementText {
 
 std::string Date(const Numbers& numbers, const LocalDateTime& date) {
-  // Day first with dots in Romanian, month first with slashes otherwise.
-  char buffer[32];
-  if (numbers.LocaleName().rfind("ro", 0) == 0)
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", date.day, date.month, date.year);
-  else
-    std::snprintf(buffer, sizeof buffer, "%d/%d/%04d", date.month, date.day, date.year);
-  return buffer;
+  return numbers.Dates().FormatMedium(date.year, date.month, date.day);
 }
 
 std::string Value(const Prefs& prefs, const Numbers& numbers, const MeasureKind& kind, double metric) {

@@ -336,17 +336,16 @@ void BuildGrowthScreen(Node& root) {
   ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values, ask);
   BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor, corrected);
 
-  constexpr float kListTop = 1200.0f;
+  // The credit stays under the chart, in sight; the list follows below it.
+  constexpr float kListTop = 1290.0f;
   auto placePage = [pageRef = Weak<Node>(page)](float listHeight) {
     if (!pageRef) return;
     Rect r;
     r.anchorMin = {0.0f, 1.0f};
     r.anchorMax = {1.0f, 1.0f};
     r.pivot = {0.5f, 1.0f};
-    r.size = {0.0f, kListTop + listHeight + 120.0f};
+    r.size = {0.0f, kListTop + listHeight + 40.0f};
     pageRef->SetRect(r);
-    if (Node* credit = pageRef->Find("growth-credit"))
-      credit->SetRect(TopLeft(Theme::margin, kListTop + listHeight + 20, kCardWidth, 76));
   };
   const MeasurementSection section = BuildMeasurementSection(
       page, dialogs, kListTop, SeriesOf(ChartSwitch::Remembered()).column, Reference, placePage);
@@ -361,9 +360,9 @@ void BuildGrowthScreen(Node& root) {
   band.SetSiblingIndex(1);
   dialogs.SetAsLastSibling();
 
-  // Two lines below the list: the missing-data notice is longer than one in Romanian.
+  // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
   Text& credit =
-      Label(page, "growth-credit", TopLeft(Theme::margin, kListTop + section.height + 20, kCardWidth, 76),
+      Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
             reference ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);

@@ -39,7 +39,7 @@ struct Form {
     const char* fields[4] = {"child-name", "child-birth-date", "child-height", "child-weight"};
     for (int i = 0; i < 4; ++i) images[i] = root->Find(fields[i])->Get<Image>();
     name = root->Find("child-name")->Get<InputField>();
-    date = root->Find("child-birth-date-text")->Get<Text>();
+    date = root->Find("child-birth-date-value")->Get<Text>();  // the stored form the date picker writes
     height = root->Find("child-height")->Get<InputField>();
     weight = root->Find("child-weight")->Get<InputField>();
     app.world->FlushActivation();
@@ -148,18 +148,19 @@ TEST(AddBaby, EditingAChildKeepsItsMeasurementsOnTheirDays) {
   app.world->FlushActivation();
   app.world->Step(0.0f);
   EXPECT_EQ(form.Find("child-name")->Get<InputField>()->GetText(), "Ana");
-  EXPECT_EQ(form.Find("child-birth-date-text")->Get<Text>()->GetText(), "03/05/2025");
+  EXPECT_EQ(form.Find("child-birth-date-value")->Get<Text>()->GetText(), "03/05/2025");
+  EXPECT_EQ(form.Find("child-birth-date-text")->Get<Text>()->GetText(), "Mar 5, 2025");
   EXPECT_EQ(form.Find("child-gestation")->Get<InputField>()->GetText(), "40");
   AddBaby& edit = *form.Get<AddBaby>();
 
   // A birth after the measurement is refused and changes nothing.
-  form.Find("child-birth-date-text")->Get<Text>()->SetText("03/20/2025");
+  form.Find("child-birth-date-value")->Get<Text>()->SetText("03/20/2025");
   edit.birthAfterMeasurementText = "older";
   edit.Add();
   EXPECT_EQ(form.Find("child-birth-date-message")->Get<Text>()->GetText(), "older");
   EXPECT_EQ(app.data->Measurements(id, MeasureKind::kHeight).AtAge(10)->value, 52.0);
 
-  form.Find("child-birth-date-text")->Get<Text>()->SetText("03/01/2025");
+  form.Find("child-birth-date-value")->Get<Text>()->SetText("03/01/2025");
   form.Find("child-name")->Get<InputField>()->SetText("Ana Maria");
   form.Find("child-gestation")->Get<InputField>()->SetText("30");
   edit.Add();
@@ -266,13 +267,15 @@ TEST(AddBaby, WithoutADataManagerNothingIsStoredButTheListsAreAskedToRefresh) {
   ChildSpawner::shouldUpdate = MenuList::shouldUpdate = false;
 }
 
-TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
+TEST(OpenCalendar, WritesTheConfirmedDateStoredAndAsTheLocaleReadsItAndHidesTheHint) {
   ChildrenApp app;
   Node& button = app.world->Root().AddChild("date");
   Text& text = button.AddChild("text").Add<Text>();
+  Text& shown = button.AddChild("shown").Add<Text>();
   Node& hint = button.AddChild("hint");
   OpenCalendar& calendar = button.Add<OpenCalendar>();
   calendar.dateText = Weak<Text>(&text);
+  calendar.shownText = Weak<Text>(&shown);
   calendar.placeHolder = Weak<Node>(&hint);
 
   calendar.OnClick();
@@ -292,6 +295,7 @@ TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
   picker->SetDate(2024, 3, 5);
   picker->Confirm();
   EXPECT_EQ(text.GetText(), "03/05/2024");
+  EXPECT_EQ(shown.GetText(), "Mar 5, 2024");
   EXPECT_FALSE(hint.ActiveSelf());
 }
 

@@ -55,7 +55,7 @@ TEST_F(CheckOffTest, MarkingGoesThroughThePickerWithTodayPreselected) {
   EXPECT_TRUE(box->IsOn());
   EXPECT_EQ(box->image->Sprite(), "on.svg");
   EXPECT_TRUE(DateShown());
-  EXPECT_EQ(Date(), "Reached on 06/05/2025");
+  EXPECT_EQ(Date(), "Reached on Jun 5, 2025");
   auto rows = app.db.Db().Query(
       "SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ?", {app.child});
   ASSERT_EQ(rows->Rows.size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(CheckOffTest, TheDateIsStoredForTheChildOfTheTap) {
   EXPECT_EQ(app.Stored(1), 1);
 }
 
-TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
+TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsTheLocaleReadsIt) {
   app.Achieve(2, "07-04-2025");  // stored as "07/04/2025"
   app.manager().UpdateAchieved(std::to_string(app.child));
   CheckBoxClick* second = month->entries.at(1)->Get<AchievementEntry>()->checkBox.Get();
@@ -130,7 +130,7 @@ TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
   month->contentHolder->SetActive(true);
   app.world().FlushActivation();
   EXPECT_TRUE(second->IsOn());
-  EXPECT_EQ(second->text->GetText(), "Reached on 07/04/2025");
+  EXPECT_EQ(second->text->GetText(), "Reached on Jul 4, 2025");
   EXPECT_FALSE(box->IsOn());
 }
 

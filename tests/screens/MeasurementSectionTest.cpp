@@ -65,9 +65,9 @@ TEST(MeasurementSection, DatedEntriesListNewestFirstAndTheNewestIsCurrent) {
   EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{335, 74.5}, {365, 76.0}}));
   EXPECT_EQ(s.Current(), 76.0);
   s.rows->Refresh();
-  EXPECT_EQ(s.Label(0, "row-date"), "3/15/2026");
+  EXPECT_EQ(s.Label(0, "row-date"), "Mar 15, 2026");
   EXPECT_EQ(s.Label(0, "row-value"), "76 cm");
-  EXPECT_EQ(s.Label(1, "row-date"), "2/13/2026");
+  EXPECT_EQ(s.Label(1, "row-date"), "Feb 13, 2026");
   EXPECT_EQ(s.Label(1, "row-value"), "74.5 cm");
   if (GrowthService::instance->Reference().Loaded()) {
     EXPECT_EQ(s.Label(0, "row-percentile"), "P54");
@@ -84,7 +84,7 @@ TEST(MeasurementSection, DatedEntriesListNewestFirstAndTheNewestIsCurrent) {
   // Deleting the newest asks with its date and value, then the one before is current.
   s.editor->Open(*s.app.manager->Measurements(s.app.id, MeasureKind::kHeight).AtAge(365));
   s.editor->AskDelete();
-  EXPECT_EQ(s.app.world->Root().Find("measurement-delete-question")->Get<Text>()->GetText(), "3/15/2026: 76 cm?");
+  EXPECT_EQ(s.app.world->Root().Find("measurement-delete-question")->Get<Text>()->GetText(), "Mar 15, 2026: 76 cm?");
   s.editor->ConfirmDelete();
   EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{335, 74.8}}));
   EXPECT_EQ(s.Current(), 74.8);
