@@ -66,6 +66,7 @@ void MeasurementEditor::Open(const Measurement& measurement) {
     const MeasureKind* kind = MeasureKind::ForColumn(column);
     World& world = GetWorld();
     f->SetText(kind ? MeasurementText::Value(world.Prefs(), world.Numbers(), *kind, measurement.value) : "");
+    f->Activate();
   }
   ShowDate();
 }

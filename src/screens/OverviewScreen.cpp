@@ -109,7 +109,7 @@ void BuildOverviewScreen(Node& root) {
   name.SetAlign(TextAlign::Center);
   name.SetEllipsize(true);
   // A child born early: its corrected age beside its age (hidden for the others).
-  Text& corrected = Label(header, "overview-corrected-age", TopLeft(Theme::margin, 448, kCardWidth, 36), "",
+  Text& corrected = Label(header, "overview-corrected-age", TopLeft(Theme::margin, 444, kCardWidth, 32), "",
                           Theme::captionSize + 2, Theme::textSecondary, FontWeight::SemiBold);
   corrected.SetAlign(TextAlign::Center);
   CorrectedAgeText& correctedText = corrected.GetNode().Add<CorrectedAgeText>();
