@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // The age a child born early is followed at. A child born before 37 weeks of pregnancy is
@@ -18,4 +19,7 @@ class CorrectedAge {
   static std::optional<int> Of(int weeks, int ageDays);
   // The age to chart, score and choose milestones by: the corrected one when it applies.
   static int ForFollowUp(int weeks, int ageDays);
+  // The same for a stored child, with the weeks recorded for it (40 when none were, or without
+  // the data manager): the age in days its milestones and charts go by.
+  static int ForFollowUpOf(int32_t child, int ageDays);
 };
