@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/ResultTable.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "engine/platform/LocalDateTime.h"
 
 class Image;
 class Text;
@@ -32,6 +34,8 @@ class CheckBoxClick : public Element {
   void OnClick();
   // What the date picker's confirm button runs, for the child read at the tap.
   void DateConfirmed(int child, int year, int month, int day);
+  // The child's birth date from the cached children table, when it has one.
+  static std::optional<LocalDateTime> ChildBirth(int child);
 
   // Stores the marks an unmark removed again and shows the box on, as a check-off does;
   // nothing when the box was marked again meanwhile.
