@@ -56,6 +56,13 @@ std::string Value(const Prefs& prefs, const Numbers& numbers, const MeasureKind&
   return numbers.FormatFloat(static_cast<float>(Numbers::Round2(shown)));
 }
 
+std::string WithUnit(const Prefs& prefs, const Numbers& numbers, const MeasureKind& kind, double metric,
+                     const std::string& unitText) {
+  if (GrowthSeries::InPoundsAndOunces(prefs, kind.column))
+    return GrowthSeries::ValueText(prefs, kind.column, metric, numbers);
+  return Value(prefs, numbers, kind, metric) + " " + unitText;
+}
+
 std::string Percentile(const GrowthStandard* standard, const std::string& sex, const MeasureKind& kind, int ageDays,
                        double metric) {
   if (!standard || !standard->Loaded()) return "";

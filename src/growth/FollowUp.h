@@ -40,6 +40,10 @@ namespace MeasurementText {
 std::string Date(const Numbers& numbers, const LocalDateTime& date);
 // The value in display units, rounded to 2 places (no unit).
 std::string Value(const Prefs& prefs, const Numbers& numbers, const MeasureKind& kind, double metric);
+// The value as the list and the delete question show it: in display units with `unitText`
+// after it, or in pounds and ounces for an imperial weight.
+std::string WithUnit(const Prefs& prefs, const Numbers& numbers, const MeasureKind& kind, double metric,
+                     const std::string& unitText);
 // "P42" (with "<P1" / ">P99" at the ends); empty without the tables or outside them.
 std::string Percentile(const GrowthStandard* standard, const std::string& sex, const MeasureKind& kind, int ageDays,
                        double metric);

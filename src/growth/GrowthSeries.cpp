@@ -37,9 +37,13 @@ TextKey GrowthSeries::UnitKey(const Prefs& prefs, std::string_view column) {
   return imperial ? TextKeys::in : TextKeys::cm;
 }
 
+bool GrowthSeries::InPoundsAndOunces(const Prefs& prefs, std::string_view column) {
+  return column == "weight" && Imperial(prefs, column);
+}
+
 std::string GrowthSeries::ValueText(const Prefs& prefs, std::string_view column, double stored,
                                     const Numbers& numbers) {
-  if (column == "weight" && Imperial(prefs, column))
+  if (InPoundsAndOunces(prefs, column))
     return PoundsOunces::FromKg(static_cast<float>(stored))
         .Text(numbers, LanguageManager::TextOf(TextKeys::lbShort), LanguageManager::TextOf(TextKeys::ozShort));
   const float display = static_cast<float>(stored) * ToDisplay(prefs, column);

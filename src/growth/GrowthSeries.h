@@ -29,6 +29,8 @@ class GrowthSeries {
   // display unit rounded to 2 decimals, or as pounds and ounces ("19 lb 10 oz") for an
   // imperial weight. The unit word of the decimal forms is the caller's.
   static std::string ValueText(const Prefs& prefs, std::string_view column, double stored, const Numbers& numbers);
+  // Whether ValueText writes pounds and ounces (its text then holds its units).
+  static bool InPoundsAndOunces(const Prefs& prefs, std::string_view column);
 
   // A stored cell as text: numbers in the default form of `numbers`, text as stored, "" for
   // null or bytes.

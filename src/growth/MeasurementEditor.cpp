@@ -182,7 +182,7 @@ void MeasurementEditor::AskDelete() {
   const MeasureKind* kind = MeasureKind::ForColumn(column);
   World& world = GetWorld();
   const std::string shown =
-      (kind ? MeasurementText::Value(world.Prefs(), world.Numbers(), *kind, editing_->value) : "") + " " + unitText;
+      kind ? MeasurementText::WithUnit(world.Prefs(), world.Numbers(), *kind, editing_->value, unitText) : "";
   if (Text* q = deleteQuestion.Get())
     q->SetText(Replaced(Replaced(deleteQuestionText, "{date}", MeasurementText::Date(world.Numbers(), date_)),
                         "{value}", shown));

@@ -37,7 +37,7 @@ void MeasurementRows::Refresh() {
     row.SetName("measurement-row-" + std::to_string(rows_++));
     const auto date = child->DateAt(m.age);
     SetLabel(row, "row-date", date ? MeasurementText::Date(world.Numbers(), *date) : std::string());
-    SetLabel(row, "row-value", MeasurementText::Value(world.Prefs(), world.Numbers(), *kind, m.value) + " " + unitText);
+    SetLabel(row, "row-value", MeasurementText::WithUnit(world.Prefs(), world.Numbers(), *kind, m.value, unitText));
     SetLabel(row, "row-percentile",
              MeasurementText::Percentile(standard, child->sex, *kind, child->ChartAge(m.age), m.value));
     if (Button* b = row.Get<Button>()) {

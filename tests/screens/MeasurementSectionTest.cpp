@@ -6,6 +6,7 @@
 #include "growth/GrowthTestSupport.h"
 #include "growth/MeasurementEditor.h"
 #include "growth/MeasurementRows.h"
+#include "i18n/LanguageManager.h"
 #include "screens/MeasurementSection.h"
 #include "ui/KeepOrChange.h"
 
@@ -22,11 +23,11 @@ struct Section {
   MeasurementRows* rows = nullptr;
   KeepOrChange* ask = nullptr;
 
-  Section() {
+  explicit Section(const std::string& column = "height") {
     app.AddGrowthService();
     Node& page = app.world->Root().AddChild("page");
     Node& dialogs = app.world->Root().AddChild("dialogs");
-    BuildMeasurementSection(page, dialogs, 0, "height", [] {
+    BuildMeasurementSection(page, dialogs, 0, column, [] {
       const GrowthService* s = GrowthService::instance.Get();
       return s ? &s->Reference() : nullptr;
     });
@@ -88,6 +89,22 @@ TEST(MeasurementSection, DatedEntriesListNewestFirstAndTheNewestIsCurrent) {
   s.editor->ConfirmDelete();
   EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{335, 74.8}}));
   EXPECT_EQ(s.Current(), 74.8);
+}
+
+TEST(MeasurementSection, ImperialWeightsReadInPoundsAndOunces) {
+  Section s("weight");
+  s.app.world->Root().AddChild("LanguageManager").Add<LanguageManager>();
+  s.app.world->FlushActivation();
+  s.app.Prefs().SetInt("options_kg", 0);
+  s.rows->unitText = s.editor->unitText = "lbs";
+  s.Enter("20.75", LocalDateTime{2026, 3, 15});
+  s.rows->Refresh();
+  EXPECT_EQ(s.Label(0, "row-value"), "20 lb 12 oz");
+  s.editor->Open(*s.app.manager->Measurements(s.app.id, MeasureKind::kWeight).AtAge(365));
+  EXPECT_EQ(s.editor->value->GetText(), "20.75") << "the editor keeps the number the parent types";
+  s.editor->AskDelete();
+  EXPECT_EQ(s.app.world->Root().Find("measurement-delete-question")->Get<Text>()->GetText(),
+            "Mar 15, 2026: 20 lb 12 oz?");
 }
 
 TEST(MeasurementSection, NothingUnstorableAndNothingFarOutsideWithoutAsking) {
