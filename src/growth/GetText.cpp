@@ -12,7 +12,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Text.h"
 #include "growth/GrowthSeries.h"
 #include "ui/KeepOrChange.h"
@@ -123,5 +125,28 @@ void GetText::onEndEdit() {
     }
   }
   if (maininput) maininput->GetNode().SetActive(false);
-  world.LoadScreen(reloadScreen);
+  if (!Leaving()) world.LoadScreen(reloadScreen);
+}
+
+bool GetText::Leaving() const {
+  if (leaving_) return true;
+  const InputRouter* router = InputRouter::Of(GetWorld());
+  const Element* pressed = router ? router->Pressed() : nullptr;
+  const auto* button = dynamic_cast<const Button*>(pressed);
+  return button && button->BackKey();
+}
+
+bool GetText::EndForLeaving() {
+  InputField* field = maininput.Get();
+  if (!field || !field->GetNode().ActiveInHierarchy()) return true;
+  if (field->IsFocused()) {
+    leaving_ = true;
+    if (InputRouter* router = InputRouter::Of(GetWorld()))
+      router->Focus(nullptr);
+    else
+      field->OnDeselect();
+    leaving_ = false;
+  }
+  // A stored or empty entry has closed; a refused one, or one being asked about, is open.
+  return !field->GetNode().ActiveSelf();
 }

@@ -53,8 +53,14 @@ class GetText : public Element {
   // Stores a metric value as the sample at the child's age and as its current value, together.
   // False, with `failedText` shown, when the database refused (then nothing changed).
   bool Store(double metric);
-  // Writes the typed value into the cached child row, closes the input and reloads the screen.
+  // Writes the typed value into the cached child row, closes the input and reloads the screen
+  // (not while the parent is leaving it: the screen being left is not built again).
   void onEndEdit();
+
+  // Leaving the screen ends an open edit as a focus loss does. True when the screen may go:
+  // nothing open or typed, or the value stored; false when the value was refused, could not
+  // be stored or is being asked about: the entry stays open with its message or question.
+  bool EndForLeaving();
 
   // A typed text as a metric value: read leniently ("." or "," as the decimal mark, blanks
   // around it), converted from the display unit of `update`; nothing for text that is not a
@@ -63,4 +69,11 @@ class GetText : public Element {
 
  protected:
   void OnStart() override;
+
+ private:
+  // True while the edit ends because the parent leaves: through EndForLeaving, or by a press
+  // on a back button (which takes the focus away before its click leaves).
+  bool Leaving() const;
+
+  bool leaving_ = false;
 };

@@ -143,6 +143,7 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   InputField& field = input.Add<InputField>();
   field.SetContentType(ContentType::DecimalNumber);
   field.SetCharacterLimit(8);
+  field.SetEscapeToScreen(true);  // Escape leaves the screen, which ends the edit
   Rect inner = Rect::Fill();
   inner.size = {-40.0f, 0.0f};
   Text& placeholder = Label(input, "placeholder", inner, TextKeys::growthTypeValue, Theme::bodySize,
@@ -308,7 +309,15 @@ void BuildGrowthScreen(Node& root) {
   Image& backBg = Panel(back, Theme::card, 44, true);
   Button& backButton = MakeButton(back, backBg);
   backButton.SetBackKey(true);
-  backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
+  // Leaving ends an open entry first: a value that is stored goes along, one that is refused
+  // keeps the parent here with its message.
+  Weak<Node> screenRef(&screen);
+  backButton.AddOnClick([&world, screenRef] {
+    bool stay = false;
+    if (screenRef)
+      for (GetText* entry : screenRef->GetAllInChildren<GetText>()) stay = !entry->EndForLeaving() || stay;
+    if (!stay) world.LoadScreen(ScreenNames::overview);
+  });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
   Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,

@@ -174,6 +174,40 @@ TEST(GetText, RefusesWithAMessageAndAsksBeforeKeepingAValueFarOutside) {
   EXPECT_EQ(app.Rows("Height", "height"), (std::vector<std::pair<int, double>>{{365, 650.0}}));
 }
 
+TEST(GetText, LeavingEndsAnOpenEditAsAFocusLossDoes) {
+  struct Case {
+    const char* typed;
+    bool mayLeave;
+    size_t stored;  // rows after leaving
+  } cases[] = {{"67", true, 1}, {"", true, 0}, {"0", false, 0}, {"650", false, 0}};
+  for (const auto& c : cases) {
+    GrowthApp app;  // a boy of 365 days
+    int reloads = 0;
+    app.world->RegisterScreen("again", [&](Node&) { ++reloads; });
+    Entry e(app, "height");
+    e.entry->bindEndEdit = true;
+    e.entry->reloadScreen = "again";
+    Node& m = app.world->Root().AddChild("message");
+    e.entry->message = Weak<Text>(&m.Add<Text>());
+    e.entry->refusedText = "refused";
+    KeepOrChange& ask = app.world->Root().AddChild("ask").Add<KeepOrChange>();
+    e.entry->ask = Weak<KeepOrChange>(&ask);
+    e.entry->farOutside = [](double cm) { return cm > 150.0; };
+    app.world->FlushActivation();
+
+    e.field->Activate();
+    e.field->Insert(c.typed);  // typed, no Enter
+    EXPECT_EQ(e.entry->EndForLeaving(), c.mayLeave) << c.typed;
+    EXPECT_EQ(app.Rows("Height", "height").size(), c.stored) << c.typed;
+    EXPECT_EQ(e.field->GetNode().ActiveSelf(), !c.mayLeave) << c.typed << ": a refused entry stays open";
+    app.world->Step(0.016f);
+    EXPECT_EQ(reloads, 0) << c.typed << ": the screen being left is not built again";
+    EXPECT_EQ(e.entry->message->GetText(), std::string(c.typed) == "0" ? "refused" : "") << c.typed;
+    EXPECT_EQ(ask.Asking(), std::string(c.typed) == "650") << c.typed;
+    EXPECT_EQ(e.entry->EndForLeaving(), c.mayLeave) << c.typed << ": asked again, the same answer";
+  }
+}
+
 struct ShownCase {
   const char* stored;
   const char* column;

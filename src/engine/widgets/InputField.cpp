@@ -226,8 +226,10 @@ bool InputField::OnKey(const InputEvent& event) {
       caret_ = text_.size();
       GetWorld().MarkDirty();
       return true;
-    case Key::Enter:
     case Key::Escape:
+      if (escapeToScreen_) return false;
+      [[fallthrough]];
+    case Key::Enter:
       // Ends the edit and gives up the focus.
       if (InputRouter* router = InputRouter::Of(GetWorld()))
         router->Focus(nullptr);

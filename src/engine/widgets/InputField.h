@@ -53,6 +53,9 @@ class InputField : public Element, public PointerTarget {
   // Starts editing: the focus, with the caret at the end.
   void Activate();
   bool IsFocused() const { return focused_; }
+  // When set, Escape is left to the screen (its back button) instead of ending the edit
+  // here: for a field whose screen ends the edit itself as the parent leaves.
+  void SetEscapeToScreen(bool toScreen) { escapeToScreen_ = toScreen; }
   // The caret as a byte offset into the text, always on a code point boundary.
   size_t Caret() const { return caret_; }
 
@@ -86,6 +89,7 @@ class InputField : public Element, public PointerTarget {
   ContentType contentType_ = ContentType::Standard;
   int characterLimit_ = 0;
   bool focused_ = false;
+  bool escapeToScreen_ = false;
   bool editing_ = false;
   bool validated_ = false;
   std::string message_;

@@ -33,6 +33,9 @@ class InputRouter : public InputHandler {
   Graphic* HitTest(Vec2 point) const;
 
   Element* Focused() const { return focused_.Get(); }
+  // What the pointer pressed, from the press until its release or drag (null otherwise); set
+  // before a press moves the focus, so an edit that the press ends can tell what ended it.
+  Element* Pressed() const { return pressed_.Get(); }
   // Gives the focus to a selectable element (or takes it away with null).
   void Focus(Element* element);
   bool WantsTextInput() const;
