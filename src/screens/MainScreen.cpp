@@ -38,6 +38,7 @@
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/HiddenWhileOpen.h"
 #include "ui/KeepOrChange.h"
 #include "ui/SoundManager.h"
 
@@ -155,16 +156,23 @@ void WithUnit(Text& caption, const std::string& prefsKey, TextKey metric, TextKe
 
 namespace {
 
+// The form's card starts below the screen's title and settings button; its rows (a caption
+// over a field) follow at a steady pitch.
+constexpr float kFormTop = 150.0f;
+constexpr float FormRow(int row) { return 100.0f + 138.0f * static_cast<float>(row); }
+
 Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   const bool editing = editId >= 0;
   Node& overlay = panels.AddChild(editing ? "edit-child-panel" : "add-child-panel");
-  Node& card = Dialog(overlay, 48, 1200);
+  // Below the screen's title, six rows and the buttons; the card's foot covers the screen's
+  // own bottom button.
+  Node& card = Dialog(overlay, kFormTop, FormRow(6) + 28 + Theme::touchHeight + 36);
   AddBaby& form = overlay.Add<AddBaby>();
   form.emptyColor = Theme::fieldError;
   DestroyObject& close = overlay.Add<DestroyObject>();
   close.obj = Weak<Node>(&overlay);
   form.destroyScript = Weak<DestroyObject>(&close);
-  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60),
+  Label(card, "form-title", TopLeft(kInset, 30, kFieldWidth, 60),
         editing ? TextKeys::editChildTitle : TextKeys::newChild, Theme::headingSize + 4, Theme::textPrimary,
         FontWeight::Bold);
   form.editId = editId;
@@ -184,15 +192,15 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   };
 
   // The name takes any name a parent types: letters with diacritics, hyphens, apostrophes.
-  FormInput name = FormField(card, "child-name", 118, TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
+  FormInput name = FormField(card, "child-name", FormRow(0), TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
   name.input.SetCharacterLimit(60);
   form.childName = Weak<InputField>(&name.input);
   form.childImage = Weak<Graphic>(&name.background);
 
-  Label(card, "child-birth-date-caption", TopLeft(kInset, 270, kFieldWidth, 32), TextKeys::birthDateLabel,
+  Label(card, "child-birth-date-caption", TopLeft(kInset, FormRow(1), kFieldWidth, 32), TextKeys::birthDateLabel,
         Theme::captionSize, Theme::textSecondary);
   Node& date = card.AddChild("child-birth-date");
-  date.SetRect(TopLeft(kInset, 308, kFieldWidth, Theme::touchHeight));
+  date.SetRect(TopLeft(kInset, FormRow(1) + 38, kFieldWidth, Theme::touchHeight));
   Image& dateBg = Panel(date, Theme::field, 22.0f);
   Button& dateButton = date.Add<Button>();
   dateButton.SetColors(Tint());
@@ -215,37 +223,37 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   OnTap(dateButton, &calendar, &OpenCalendar::OnClick);
   form.dateOfBirth = Weak<Text>(&dateValue);
   form.birthImage = Weak<Graphic>(&dateBg);
-  form.birthMessage = message("child-birth-date", 270);
+  form.birthMessage = message("child-birth-date", FormRow(1));
 
-  Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
+  Label(card, "child-sex-caption", TopLeft(kInset, FormRow(2), kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
-  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
-                                    {"sex-boy", TextKeys::boy, "", AppTheme::boy},
-                                    {"sex-girl", TextKeys::girl, "", AppTheme::girl}, "sex");
+  CheckText& sex = BuildChildToggle(
+      card, "child-sex", TopLeft(kInset, FormRow(2) + 38, kFieldWidth, Theme::touchHeight),
+      {"sex-boy", TextKeys::boy, "", AppTheme::boy}, {"sex-girl", TextKeys::girl, "", AppTheme::girl}, "sex");
   form.sex = Weak<CheckText>(&sex);
 
-  FormInput height = FormField(card, "child-height", 570, TextKeys::childHeightToday);
+  FormInput height = FormField(card, "child-height", FormRow(3), TextKeys::childHeightToday);
   WithUnit(height.caption, "options_metric", TextKeys::cm, TextKeys::in);
   height.input.SetContentType(ContentType::DecimalNumber);
   form.height = Weak<InputField>(&height.input);
   form.heightImage = Weak<Graphic>(&height.background);
-  form.heightMessage = message("child-height", 570);
+  form.heightMessage = message("child-height", FormRow(3));
 
-  FormInput weight = FormField(card, "child-weight", 720, TextKeys::childWeightToday);
+  FormInput weight = FormField(card, "child-weight", FormRow(4), TextKeys::childWeightToday);
   WithUnit(weight.caption, "options_kg", TextKeys::kg, TextKeys::lbs);
   weight.input.SetContentType(ContentType::DecimalNumber);
   form.weight = Weak<InputField>(&weight.input);
   form.weightImage = Weak<Graphic>(&weight.background);
-  form.weightMessage = message("child-weight", 720);
+  form.weightMessage = message("child-weight", FormRow(4));
 
   // Weeks of pregnancy at birth: 40 is on time.
-  FormInput gestation = FormField(card, "child-gestation", 870, TextKeys::childGestation);
+  FormInput gestation = FormField(card, "child-gestation", FormRow(5), TextKeys::childGestation);
   gestation.input.SetContentType(ContentType::IntegerNumber);
   gestation.input.SetCharacterLimit(2);
   gestation.input.SetText(std::to_string(ChildProfile::kTermWeeks));
   form.gestation = Weak<InputField>(&gestation.input);
   form.gestationImage = Weak<Graphic>(&gestation.background);
-  form.gestationMessage = message("child-gestation", 870);
+  form.gestationMessage = message("child-gestation", FormRow(5));
 
   // Far outside what children of that age measure: asked before it is kept.
   KeepOrChange& ask = BuildPlausibleQuestion(overlay);
@@ -275,11 +283,11 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   }
 
   const float w = (kFieldWidth - 36) / 2;
-  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 1080, w, Theme::touchHeight), TextKeys::cancel,
-                              Theme::field, Theme::textSecondary);
+  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, FormRow(6) + 28, w, Theme::touchHeight),
+                              TextKeys::cancel, Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
-  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 1080, w, Theme::touchHeight), TextKeys::save,
-                            Theme::accent, Theme::onAccent);
+  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, FormRow(6) + 28, w, Theme::touchHeight),
+                            TextKeys::save, Theme::accent, Theme::onAccent);
   OnTap(save, &form, &AddBaby::Add);
   OnTap(cancel, &close, &DestroyObject::OnClick);
 
@@ -485,8 +493,11 @@ void BuildMainScreen(Node& root) {
     problem.SetSiblingIndex(panels.SiblingIndex());
   }
 
-  add.AddOnClick([panelsRef] {
-    if (panelsRef) BuildAddChildForm(*panelsRef);
+  Weak<Node> addRef(&add.GetNode());
+  add.AddOnClick([panelsRef, addRef] {
+    if (!panelsRef) return;
+    // The dim over the screen is see-through: the button would show below the form's card.
+    BuildAddChildForm(*panelsRef).Add<HiddenWhileOpen>().covered = addRef;
   });
 
   BuildSettingsPanel(panels);
