@@ -16,12 +16,17 @@
 class Node;
 class Polyline;
 class GrowthService;
+struct GrowthBandPoints;
+struct GrowthCurvePoints;
 
 // One growth chart of the current child (height or weight against age). On creation it
-// draws the grid lines and the axis labels and fixes the axis maxima; before its first frame
-// it reads the child's samples, draws them as `line` at their own ages and values (the
-// origin first), with the WHO percentile curves behind when a loaded `standard` is given,
-// and at the end of that frame pins the value marker on the newest point.
+// draws the grid lines and the axis labels, fixes the axis maxima and clips the plot
+// (`lineCan`) to its rectangle; before its first frame it reads the child's samples and
+// draws them as `line` from the first measurement on, a dot per measurement
+// ("chart-point-N", N from 0 oldest first; a tap or the focus shows its date, value and
+// percentile), with the labelled WHO percentile curves behind when a loaded reference is
+// given, and at the end of that frame pins the value marker on the newest point. Without
+// samples it shows a hint to add the first measurement in place of the curve.
 class HPanelDes : public Element {
  public:
   std::string table = "Height";
@@ -51,6 +56,9 @@ class HPanelDes : public Element {
   ChartAxes Axes() const;
   // The marker's text: the current value in display units, 2 decimals.
   std::string MarkerText() const;
+  // Which of a curve's points get a dot: those at least `spacing` canvas units from every
+  // other dot on a plot of `size` (the rest lie on the line already), and always the newest.
+  static std::vector<size_t> SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing);
 
  protected:
   void OnCreate() override;
@@ -59,5 +67,8 @@ class HPanelDes : public Element {
  private:
   Routine Plot();
   void DrawBands(const ChartAxes& axes);
+  void LabelBands(Node& layer, const GrowthBandPoints& bands);
+  void DrawPoints(const GrowthCurvePoints& curve);
+  void ShowHint();
   void PlaceMarker(Vec2 at);
 };

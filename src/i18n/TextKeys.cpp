@@ -74,6 +74,11 @@ std::span<const TextKey> TextKeys::All() {
       growthAgeAxis,
       growthCredit,
       growthNoReference,
+      growthPercentileWords,
+      growthMeasured,
+      growthBeyondWho,
+      growthFirstHint,
+      growthTitleSeparator,
   };
   return all;
 }

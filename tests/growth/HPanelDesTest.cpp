@@ -5,6 +5,7 @@
 #include "engine/platform/DiskFiles.h"
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Theme.h"
 #include "growth/GrowthService.h"
 #include "growth/GrowthTestSupport.h"
 #include "growth/HPanelDes.h"
@@ -111,11 +112,11 @@ TEST(HPanelDes, PlotsTheChildsSamplesInAgeOrderAtTheirOwnPlaces) {
   EXPECT_EQ(c.plot->heightList[0].age, 0);
   EXPECT_EQ(c.plot->heightList[2].age, 300);
   const std::vector<Vec2>& p = c.line->Points();
-  ASSERT_EQ(p.size(), 4u);
-  EXPECT_EQ(p[0], (Vec2{0.0f, 0.0f}));
-  EXPECT_FLOAT_EQ(p[2].x, 200.0f / 549.0f);
-  EXPECT_FLOAT_EQ(p[2].y, 7.5f / 15.0f);
-  EXPECT_FLOAT_EQ(p[3].x, 300.0f / 549.0f);  // not stretched to today's 365 days
+  ASSERT_EQ(p.size(), 3u);  // from the first measurement on
+  EXPECT_EQ(p[0], (Vec2{0.0f, 3.3f / 15.0f}));
+  EXPECT_FLOAT_EQ(p[1].x, 200.0f / 549.0f);
+  EXPECT_FLOAT_EQ(p[1].y, 7.5f / 15.0f);
+  EXPECT_FLOAT_EQ(p[2].x, 300.0f / 549.0f);  // not stretched to today's 365 days
   EXPECT_EQ(c.line->GetNode().GetRect(), Rect::Fill());
   EXPECT_FLOAT_EQ(c.plot->newMaxAge, 549.0f);
   EXPECT_FLOAT_EQ(c.plot->rap, 0.13333334f);
@@ -126,7 +127,7 @@ TEST(HPanelDes, PlotsTheChildsSamplesInAgeOrderAtTheirOwnPlaces) {
   // The marker, placed at the end of the frame on the newest point, shows the current value.
   Node* marker = c.grid->Find("marker");
   ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->GetRect().anchorMin, p[3]);
+  EXPECT_EQ(marker->GetRect().anchorMin, p[2]);
   EXPECT_EQ(marker->Find("value")->Get<Text>()->GetText(), "9.4");
 }
 
@@ -166,22 +167,50 @@ TEST(HPanelDes, NoReferenceNoBands) {
   EXPECT_EQ(c.grid->Find("who-bands"), nullptr);
 }
 
-TEST(PercentileText, LabelsTheNewestSampleByTheWhoTables) {
-  GrowthApp app("03/15/2026", "M", "49.9", "3.3464");
-  app.manager->AddFirstHeightWeight("03/15/2026", "49.9", "3.3464", app.id);
-  GrowthService& who = app.AddGrowthService();
-  Node& n = app.world->Root().AddChild("weight-percentile");
-  Text& text = n.Add<Text>();
-  PercentileText& p = n.Add<PercentileText>();
-  p.table = "Weight";
-  p.column = "weight";
-  p.reference = Weak<GrowthService>(who);
-  app.world->FlushActivation();
-  if (!who.Reference().Loaded()) {
-    EXPECT_EQ(text.GetText(), "");
-    GTEST_SKIP() << "WHO reference data is not installed in the assets";
+TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
+  struct Case {
+    const char* tag;
+    const char* birth;
+    const char* weight;  // the one sample, taken today (2026-03-15)
+    const char* words;
+    const char* z;
+    const char* measured;
+    bool amber;
+  };
+  const Case cases[] = {
+      {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false},  // the median
+      {"_ro", "03/15/2026", "3.3464", "percentila 50", "z 0,00", "măsurat pe 15 mar. 2026", false},
+      {"", "03/15/2026", "2.2", "<1st percentile",
+       "z \xE2\x88\x92"
+       "2.67",
+       "measured Mar 15, 2026", true},
+      {"", "03/15/2026", "5.1", ">99th percentile", "z 3.11", "measured Mar 15, 2026", true},
+      {"", "03/15/2020", "21", "WHO standards cover birth to 5 years", "", "measured Mar 15, 2026", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + " " + c.weight);
+    GrowthApp app(c.birth, "M", "50", c.weight);
+    app.AddLanguage(c.tag);
+    if (std::string(c.tag) == "_ro") app.world->Numbers() = Numbers("ro_RO");
+    AddRow(app, "Weight", app.child->Age, std::stod(c.weight), app.id);
+    GrowthService& who = app.AddGrowthService();
+    if (!who.Reference().Loaded()) GTEST_SKIP() << "WHO reference data is not installed in the assets";
+    Node& n = app.world->Root().AddChild("weight-percentile");
+    Text& words = n.Add<Text>();
+    Text& z = app.world->Root().AddChild("weight-z").Add<Text>();
+    Text& measured = app.world->Root().AddChild("weight-measured").Add<Text>();
+    PercentileText& p = n.Add<PercentileText>();
+    p.table = "Weight";
+    p.column = "weight";
+    p.reference = Weak<GrowthService>(who);
+    p.zLabel = Weak<Text>(z);
+    p.measuredLabel = Weak<Text>(measured);
+    app.world->FlushActivation();
+    EXPECT_EQ(words.GetText(), c.words);
+    EXPECT_EQ(z.GetText(), c.z);
+    EXPECT_EQ(measured.GetText(), c.measured);
+    EXPECT_EQ(words.GetColor() != Theme::textPrimary, c.amber);
   }
-  EXPECT_EQ(text.GetText(), "P50 · z 0.00");  // boys' median weight at birth
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Element.h"
+#include "engine/core/Weak.h"
+#include "engine/widgets/PointerTarget.h"
+
+class Node;
+
+// One measurement on a growth chart, on the node of its dot. A tap, or the keyboard focus
+// (Tab; the arrows go on to the next or previous measurement), shows `text` in the chart's
+// one point label, placed next to the dot and kept inside `area` (the plot).
+class ChartPoint : public Element, public PointerTarget {
+ public:
+  int index = 0;     // oldest first
+  std::string text;  // "Aug 3, 2026 · 66.2 cm · 12th percentile"
+  Weak<Node> label;  // the chart's point label: a background with a "text" child
+  Weak<Node> dot;    // grows while the point has the focus
+  Weak<Node> area;
+
+  // Shows this point's label.
+  void ShowLabel();
+
+  bool AcceptsPress() const override { return true; }
+  bool IsSelectable() const override { return true; }
+  void OnPointerUp(Vec2, bool click) override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  bool OnKey(const InputEvent& event) override;
+
+ private:
+  ChartPoint* Neighbour(int step) const;
+};
