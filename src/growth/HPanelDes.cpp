@@ -26,6 +26,7 @@
 #include "growth/PercentileWords.h"
 #include "i18n/FillIn.h"
 #include "i18n/LanguageManager.h"
+#include "ui/AppTheme.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
   const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
   const std::string unit = LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
   const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
-  const Color color = line ? line->GetColor() : Theme::boy;
+  const Color color = line ? line->GetColor() : AppTheme::boy;
 
   Node& layer = plot->AddChild("points");
   layer.SetRect(Rect::Fill());
@@ -333,7 +334,7 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   Node& dot = marker.AddChild("marker-dot");
   dot.SetRect(Rect::At({0.5f, 0.5f}, {22.0f, 22.0f}));
   Image& disc = dot.Add<Image>();
-  disc.SetColor(line ? line->GetColor() : Theme::boy);
+  disc.SetColor(line ? line->GetColor() : AppTheme::boy);
   disc.SetCornerRadius(11.0f);
   disc.SetRaycastTarget(false);
   if (triangle) {
