@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Text.h"
 
@@ -45,14 +46,18 @@ void ChartPoint::OnPointerUp(Vec2, bool click) {
   if (click) ShowLabel();
 }
 
+void ChartPoint::SizeDot(float size) {
+  if (!dot) return;
+  dot->SetSize({size, size});
+  if (auto* disc = dot->Get<Image>()) disc->SetCornerRadius(0.5f * size);
+}
+
 void ChartPoint::OnSelect() {
-  if (dot) dot->SetScale({1.6f, 1.6f});
+  SizeDot(focusedDotSize);
   ShowLabel();
 }
 
-void ChartPoint::OnDeselect() {
-  if (dot) dot->SetScale({1.0f, 1.0f});
-}
+void ChartPoint::OnDeselect() { SizeDot(dotSize); }
 
 ChartPoint* ChartPoint::Neighbour(int step) const {
   const Node* parent = GetNode().Parent();

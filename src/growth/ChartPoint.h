@@ -9,14 +9,16 @@
 class Node;
 
 // One measurement on a growth chart, on the node of its dot. A tap, or the keyboard focus
-// (Tab; the arrows go on to the next or previous measurement), shows `text` in the chart's
+// (Tab, or a tap; the arrows go on to the next or previous measurement), shows `text` in the chart's
 // one point label, placed next to the dot and kept inside `area` (the plot).
 class ChartPoint : public Element, public PointerTarget {
  public:
   int index = 0;     // oldest first
   std::string text;  // "Aug 3, 2026 · 66.2 cm · 12th percentile"
   Weak<Node> label;  // the chart's point label: a background with a "text" child
-  Weak<Node> dot;    // grows while the point has the focus
+  Weak<Node> dot;    // a round picture that grows while the point has the focus
+  float dotSize = 12.0f;
+  float focusedDotSize = 18.0f;
   Weak<Node> area;
 
   // Shows this point's label.
@@ -24,6 +26,7 @@ class ChartPoint : public Element, public PointerTarget {
 
   bool AcceptsPress() const override { return true; }
   bool IsSelectable() const override { return true; }
+  bool TakesFocusOnPress() const override { return true; }
   void OnPointerUp(Vec2, bool click) override;
   void OnSelect() override;
   void OnDeselect() override;
@@ -31,4 +34,5 @@ class ChartPoint : public Element, public PointerTarget {
 
  private:
   ChartPoint* Neighbour(int step) const;
+  void SizeDot(float size);
 };

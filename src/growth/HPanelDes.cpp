@@ -304,6 +304,7 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
     point.text = std::move(text);
     point.label = Weak<Node>(label);
     point.dot = Weak<Node>(dot);
+    point.dotSize = kDotSize;
     point.area = Weak<Node>(plot);
   }
 }

@@ -65,6 +65,10 @@ void PercentileText::OnCreate() {
   if (Text* text = GetNode().GetInChildren<Text>()) {
     text->SetText(reading.words);
     text->SetColor(reading.outside ? kAmber : Theme::textPrimary);
+    // A longer note than the card is wide (Romanian) takes a smaller type.
+    const float width = GetNode().GetWorldRect().width;
+    while (width > 0.0f && text->Layout().Size().x > width && text->FontSize() > Theme::captionSize)
+      text->SetFontSize(text->FontSize() - 2.0f);
   }
   if (zLabel) zLabel->SetText(reading.z);
   if (measuredLabel) measuredLabel->SetText(reading.measured);

@@ -28,6 +28,7 @@
 #include "i18n/TextKeys.h"
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
+#include "ui/PillFit.h"
 #include "ui/ScreenNames.h"
 
 namespace {
@@ -163,13 +164,17 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   entry.bindEndEdit = true;
 
   Node& edit = card.AddChild(s.column + "-edit");
-  edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
+  edit.SetRect(TopLeft(kCardWidth - kInset - 136, 30, 136, Theme::touchHeight));
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
   editBg.SetShadow(Theme::PillShadow());
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
       Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
+  PillFit& fit = edit.Add<PillFit>();  // "Modifică" needs a wider pill than "Edit"
+  fit.label = Weak<Text>(editLabel);
+  fit.keep = PillFit::Keep::Right;
+  fit.maxWidth = 220.0f;
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
   Weak<HEdit> openerRef(opener);
