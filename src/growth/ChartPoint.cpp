@@ -20,6 +20,7 @@ void ChartPoint::ShowLabel() {
   Node* textNode = box.Find("text");
   Text* t = textNode ? textNode->Get<Text>() : nullptr;
   if (!t) return;
+  if (text.empty() && describe) text = describe();
   t->SetText(text);
   const Vec2 size = t->Layout().Size();
   const float w = size.x + 2 * kPadX, h = size.y + 2 * kPadY;

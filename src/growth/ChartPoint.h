@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Element.h"
@@ -15,6 +16,8 @@ class ChartPoint : public Element, public PointerTarget {
  public:
   int index = 0;     // oldest first
   std::string text;  // "Aug 3, 2026 · 66.2 cm · 12th percentile"
+  // Writes `text` when the label is first shown and `text` is still empty.
+  std::function<std::string()> describe;
   Weak<Node> label;  // the chart's point label: a background with a "text" child
   Weak<Node> dot;    // a round picture that grows while the point has the focus
   float dotSize = 12.0f;

@@ -240,23 +240,33 @@ std::vector<size_t> HPanelDes::SpacedPoints(const std::vector<Vec2>& points, Vec
   return kept;
 }
 
+std::string HPanelDes::PointText(const GrowthSample& s) const {
+  World& world = GetWorld();
+  const Numbers& numbers = world.Numbers();
+  const ChildScreen* child = ChildScreen::Instance.Get();
+  std::string text;
+  if (child && child->childCpy)
+    if (const auto* birth = std::get_if<std::string>(&child->childCpy->Get("birth_date")))
+      if (const auto day = MeasuredOn(*birth, s.age)) text = MediumDate(*day, numbers.LocaleName());
+  if (!text.empty()) text += " \xC2\xB7 ";
+  const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
+  text += numbers.FormatFloat(static_cast<float>(Numbers::Round2(static_cast<float>(s.data) * toDisplay))) + " " +
+          LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
+  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
+  if (!standard || !standard->Loaded()) return text;
+  const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+  const auto z = standard->ZScore(SexOf(child), measure, s.age, s.data);
+  if (!z) return text;
+  const LanguageManager* language = LanguageManager::instance.Get();
+  const PercentileReading r = ReadPercentile(*z, numbers, language ? language->languageTag : "",
+                                             LanguageManager::TextOf(TextKeys::growthPercentileWords));
+  return r.words.empty() ? text : text + " \xC2\xB7 " + r.words;
+}
+
 void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
   Node* plot = lineCan ? lineCan.Get() : myGrid.Get();
   if (!plot) return;
-  World& world = GetWorld();
-  const Numbers& numbers = world.Numbers();
   const WorldRect box = plot->GetWorldRect();
-  const ChildScreen* child = ChildScreen::Instance.Get();
-  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
-  const LanguageManager* language = LanguageManager::instance.Get();
-  const std::string tag = language ? language->languageTag : "";
-  const std::string sex = SexOf(child);
-  std::string birth;
-  if (child && child->childCpy)
-    if (const auto* b = std::get_if<std::string>(&child->childCpy->Get("birth_date"))) birth = *b;
-  const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
-  const std::string unit = LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
-  const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
   const Color color = line ? line->GetColor() : AppTheme::boy;
 
   Node& layer = plot->AddChild("points");
@@ -275,19 +285,8 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
   lt.SetAlign(TextAlign::Center);
   label.SetActive(false);
 
+  const Weak<HPanelDes> self(*this);
   for (size_t i : SpacedPoints(curve.points, {box.width, box.height}, kMinDotSpacing)) {
-    const GrowthSample& s = curve.samples[i];
-    std::string text;
-    if (const auto day = MeasuredOn(birth, s.age)) text = MediumDate(*day, numbers.LocaleName());
-    if (!text.empty()) text += " \xC2\xB7 ";
-    text +=
-        numbers.FormatFloat(static_cast<float>(Numbers::Round2(static_cast<float>(s.data) * toDisplay))) + " " + unit;
-    if (standard && standard->Loaded())
-      if (const auto z = standard->ZScore(sex, measure, s.age, s.data))
-        if (const auto r = ReadPercentile(*z, numbers, tag, LanguageManager::TextOf(TextKeys::growthPercentileWords));
-            !r.words.empty())
-          text += " \xC2\xB7 " + r.words;
-
     Node& n = layer.AddChild("chart-point-" + std::to_string(i));
     Rect r = Rect::At(curve.points[i], {kPointHitSize, kPointHitSize});
     r.pivot = {0.5f, 0.5f};
@@ -301,7 +300,8 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
     disc.SetRaycastTarget(false);
     ChartPoint& point = n.Add<ChartPoint>();
     point.index = static_cast<int>(i);
-    point.text = std::move(text);
+    // Written when first shown: dates and percentiles cost more than the dots.
+    point.describe = [self, sample = curve.samples[i]] { return self ? self->PointText(sample) : std::string(); };
     point.label = Weak<Node>(label);
     point.dot = Weak<Node>(dot);
     point.dotSize = kDotSize;

@@ -18,6 +18,7 @@ class Polyline;
 class GrowthService;
 struct GrowthBandPoints;
 struct GrowthCurvePoints;
+struct GrowthSample;
 
 // One growth chart of the current child (height or weight against age). On creation it
 // draws the grid lines and the axis labels, fixes the axis maxima and clips the plot
@@ -59,6 +60,9 @@ class HPanelDes : public Element {
   // Which of a curve's points get a dot: those at least `spacing` canvas units from every
   // other dot on a plot of `size` (the rest lie on the line already), and always the newest.
   static std::vector<size_t> SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing);
+  // A point's label: "Aug 3, 2026 · 66.2 cm · 12th percentile" (no percentile without the
+  // reference or past five years).
+  std::string PointText(const GrowthSample& sample) const;
 
  protected:
   void OnCreate() override;
