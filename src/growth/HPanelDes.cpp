@@ -1,5 +1,6 @@
 #include "growth/HPanelDes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "children/ChildScreen.h"
@@ -207,7 +208,7 @@ Routine HPanelDes::Plot() {
       if (ln.Parent() != myGrid.Get()) ln.SetParent(*myGrid);
       ln.SetRect(Rect::Fill());
       line->SetPoints(arr);
-      newest = arr.back();
+      newest = Vec2{arr.back().x, std::clamp(arr.back().y, 0.0f, 1.0f)};  // the marker stays on the plot
       DrawPoints(curve);
     }
   }
@@ -288,7 +289,11 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
   const Weak<HPanelDes> self(*this);
   for (size_t i : SpacedPoints(curve.points, {box.width, box.height}, kMinDotSpacing)) {
     Node& n = layer.AddChild("chart-point-" + std::to_string(i));
-    Rect r = Rect::At(curve.points[i], {kPointHitSize, kPointHitSize});
+    // A value off the value axis stands on its edge as a ring, so that it can still be seen and tapped.
+    const Vec2 at = curve.points[i];
+    const bool off = !(at.y >= 0.0f && at.y <= 1.0f);
+    const float inset = box.height > kDotSize ? (0.5f * kDotSize + 1.0f) / box.height : 0.0f;
+    Rect r = Rect::At({at.x, off ? std::clamp(at.y, inset, 1.0f - inset) : at.y}, {kPointHitSize, kPointHitSize});
     r.pivot = {0.5f, 0.5f};
     n.SetRect(r);
     n.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));  // the tap area
@@ -298,6 +303,14 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
     disc.SetColor(color);
     disc.SetCornerRadius(0.5f * kDotSize);
     disc.SetRaycastTarget(false);
+    if (off) {
+      Node& hole = dot.AddChild("off-axis");
+      hole.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * kDotSize, 0.5f * kDotSize}));
+      Image& inner = hole.Add<Image>();
+      inner.SetColor(Theme::card);
+      inner.SetCornerRadius(0.25f * kDotSize);
+      inner.SetRaycastTarget(false);
+    }
     ChartPoint& point = n.Add<ChartPoint>();
     point.index = static_cast<int>(i);
     // Written when first shown: dates and percentiles cost more than the dots.
@@ -312,15 +325,24 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
 void HPanelDes::ShowHint() {
   Node* plot = lineCan ? lineCan.Get() : myGrid.Get();
   if (!plot) return;
+  // On a card-coloured pill, so that the bands behind it do not run through the words.
+  const float room = plot->GetWorldRect().width - 40.0f;
   Node& n = plot->AddChild("chart-hint");
-  n.SetRect(Rect::At({0.5f, 0.5f}, {plot->GetWorldRect().width - 40.0f, 80.0f}));
-  Text& t = n.Add<Text>();
+  n.SetRect(Rect::At({0.5f, 0.5f}, {room, 64.0f}));
+  Image& back = n.Add<Image>();
+  back.SetColor(Theme::card.WithAlpha(0.9f));
+  back.SetCornerRadius(32.0f);
+  back.SetRaycastTarget(false);
+  Node& words = n.AddChild("text");
+  words.SetRect(Rect::Fill());
+  Text& t = words.Add<Text>();
   t.SetText(LanguageManager::TextOf(TextKeys::growthFirstHint));
   t.SetFontSize(Theme::bodySize);
   t.SetWeight(FontWeight::Bold);
   t.SetColor(Theme::textSecondary);
   t.SetAlign(TextAlign::Center);
-  t.SetWrap(true);
+  t.SetEllipsize(true);
+  n.SetSize({std::min(room, t.Layout().Size().x + 48.0f), 64.0f});
 }
 
 void HPanelDes::PlaceMarker(Vec2 at) {

@@ -287,6 +287,13 @@ TEST(ChartPixels, NothingLeavesThePlotWhateverTheValues) {
     AddRow(app, "Height", 300, 72.0, app.id);
     SmallChart c(app, "height");
     EXPECT_EQ(c.RedOutsideThePlot(), 0);
+    // The 650 cm measurement stays in sight: a ring on the top edge.
+    Node* high = c.chart.grid->Find("chart-point-0");
+    ASSERT_NE(high, nullptr);
+    EXPECT_NE(high->Find("off-axis"), nullptr);
+    const WorldRect ring = high->Find("dot")->GetWorldRect();
+    EXPECT_LE(ring.Top(), SmallChart::kTop);
+    EXPECT_TRUE(c.Red(static_cast<int>(ring.x + 1), static_cast<int>(ring.y + ring.height / 2)));
   }
 }
 
