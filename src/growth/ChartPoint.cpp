@@ -41,10 +41,26 @@ void ChartPoint::ShowLabel() {
   box.SetRect(r);
   box.SetActive(true);
   box.SetAsLastSibling();
+  // Only one point shows the label at a time.
+  if (Node* layer = GetNode().Parent())
+    for (size_t i = 0; i < layer->ChildCount(); ++i)
+      if (auto* p = layer->Child(i).Get<ChartPoint>()) p->showing_ = p == this;
+}
+
+void ChartPoint::OnPointerDown(Vec2) {
+  // Open before this press, and not by the focus the press itself just gave.
+  openAtPress_ = label && label->ActiveSelf() && showing_ && selectedAt_ != GetWorld().Time();
 }
 
 void ChartPoint::OnPointerUp(Vec2, bool click) {
-  if (click) ShowLabel();
+  if (!click) return;
+  // A second tap on the point whose label is open closes it.
+  if (openAtPress_ && label && label->ActiveSelf()) {
+    label->SetActive(false);
+    showing_ = false;
+    return;
+  }
+  ShowLabel();
 }
 
 void ChartPoint::SizeDot(float size) {
@@ -54,6 +70,7 @@ void ChartPoint::SizeDot(float size) {
 }
 
 void ChartPoint::OnSelect() {
+  selectedAt_ = GetWorld().Time();
   SizeDot(focusedDotSize);
   ShowLabel();
 }

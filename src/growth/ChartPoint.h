@@ -11,7 +11,8 @@ class Node;
 
 // One measurement on a growth chart, on the node of its dot. A tap, or the keyboard focus
 // (Tab, or a tap; the arrows go on to the next or previous measurement), shows `text` in the chart's
-// one point label, placed next to the dot and kept inside `area` (the plot).
+// one point label, placed next to the dot and kept inside `area` (the plot); a second tap
+// closes it.
 class ChartPoint : public Element, public PointerTarget {
  public:
   int index = 0;     // oldest first
@@ -30,6 +31,7 @@ class ChartPoint : public Element, public PointerTarget {
   bool AcceptsPress() const override { return true; }
   bool IsSelectable() const override { return true; }
   bool TakesFocusOnPress() const override { return true; }
+  void OnPointerDown(Vec2) override;
   void OnPointerUp(Vec2, bool click) override;
   void OnSelect() override;
   void OnDeselect() override;
@@ -38,4 +40,7 @@ class ChartPoint : public Element, public PointerTarget {
  private:
   ChartPoint* Neighbour(int step) const;
   void SizeDot(float size);
+  bool showing_ = false;
+  bool openAtPress_ = false;
+  double selectedAt_ = -1.0;
 };

@@ -365,7 +365,15 @@ TEST(HPanelDes, EachMeasurementIsAPointThatShowsItsDateValueAndPercentile) {
   ASSERT_NE(label, nullptr);
   EXPECT_FALSE(label->ActiveSelf());
   ChartPoint* point = c.grid->Find("chart-point-1")->Get<ChartPoint>();
-  point->OnPointerUp({}, true);  // a tap
+  const auto tap = [&](ChartPoint& p) {
+    p.OnPointerDown({});
+    p.OnPointerUp({}, true);
+  };
+  tap(*point);
+  EXPECT_TRUE(label->ActiveSelf());
+  tap(*point);  // a second tap closes it
+  EXPECT_FALSE(label->ActiveSelf());
+  tap(*point);
   EXPECT_TRUE(label->ActiveSelf());
   const std::string text = label->Find("text")->Get<Text>()->GetText();
   EXPECT_EQ(text.rfind("May 15, 2025 \xC2\xB7 58 cm", 0), 0u) << text;
