@@ -248,7 +248,8 @@ std::string HPanelDes::PointText(const GrowthSample& s) const {
   std::string text;
   if (child && child->childCpy)
     if (const auto* birth = std::get_if<std::string>(&child->childCpy->Get("birth_date")))
-      if (const auto day = MeasuredOn(*birth, s.age)) text = MediumDate(*day, numbers.LocaleName());
+      if (const auto day = MeasuredOn(*birth, s.age))
+        text = numbers.Dates().FormatMedium(day->year, day->month, day->day);
   if (!text.empty()) text += " \xC2\xB7 ";
   const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
   text += numbers.FormatFloat(static_cast<float>(Numbers::Round2(static_cast<float>(s.data) * toDisplay))) + " " +

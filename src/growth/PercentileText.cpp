@@ -37,7 +37,7 @@ NewestReading PercentileText::Compute() const {
   std::string birth;
   if (const auto* b = std::get_if<std::string>(&child->childCpy->Get("birth_date"))) birth = *b;
   if (const auto day = MeasuredOn(birth, newest.age))
-    if (const std::string date = MediumDate(*day, numbers.LocaleName()); !date.empty())
+    if (const std::string date = numbers.Dates().FormatMedium(day->year, day->month, day->day); !date.empty())
       out.measured = FillIn(LanguageManager::TextOf(TextKeys::growthMeasured), date);
 
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
