@@ -18,6 +18,7 @@
 #include "growth/ChartClip.h"
 #include "growth/ChartPoint.h"
 #include "growth/DashedPolyline.h"
+#include "growth/FollowUp.h"
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
@@ -52,13 +53,21 @@ std::string StoredCurrent(const ChildScreen* child, const std::string& column, c
   return GrowthSeries::CellText(child->childCpy->Get(column), numbers);
 }
 
+// The days the current child's chart is moved back by while it is followed at a corrected age.
+int CorrectionDays() {
+  const auto child = FollowUp::Current();
+  return child ? child->correctionDays : 0;
+}
+
+int ChartAge(const ChildScreen& child) { return std::max(0, child.Age - CorrectionDays()); }
+
 }  // namespace
 
 ChartAxes HPanelDes::Axes() const {
   World& world = GetWorld();
   const ChildScreen* child = ChildScreen::Instance.Get();
-  return ChartAxes::FromText(child ? child->Age : 0, StoredCurrent(child, column, world.Numbers()), world.Numbers(),
-                             GrowthSeries::ToDisplay(world.Prefs(), column));
+  return ChartAxes::FromText(child ? ChartAge(*child) : 0, StoredCurrent(child, column, world.Numbers()),
+                             world.Numbers(), GrowthSeries::ToDisplay(world.Prefs(), column));
 }
 
 std::string HPanelDes::MarkerText() const {
@@ -200,7 +209,13 @@ Routine HPanelDes::Plot() {
   if (child && child->childCpy && data && data->sqlManager) {
     const std::vector<StoredSample> rows =
         GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
-    const GrowthCurvePoints curve = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
+    // In stored age order. A child followed at a corrected age is charted that many days earlier
+    // (never before birth), which keeps the order; the points' labels keep the stored days.
+    const GrowthCurvePoints stored = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
+    const int shift = CorrectionDays();
+    std::vector<GrowthSample> charted = stored.samples;
+    for (GrowthSample& s : charted) s.age = std::max(0, s.age - shift);
+    const GrowthCurvePoints curve = shift == 0 ? stored : GrowthCurve::Build(std::move(charted), axes, toDisplay);
     for (const GrowthSample& s : curve.samples) heightList.push_back(myPair{s.age, s.data});
     if (!heightList.empty() && line && myGrid) {
       arr = curve.points;
@@ -209,7 +224,7 @@ Routine HPanelDes::Plot() {
       ln.SetRect(Rect::Fill());
       line->SetPoints(arr);
       newest = Vec2{arr.back().x, std::clamp(arr.back().y, 0.0f, 1.0f)};  // the marker stays on the plot
-      DrawPoints(curve);
+      DrawPoints(curve, stored.samples);
     }
   }
   if (heightList.empty()) ShowHint();
@@ -241,14 +256,14 @@ std::vector<size_t> HPanelDes::SpacedPoints(const std::vector<Vec2>& points, Vec
   return kept;
 }
 
-std::string HPanelDes::PointText(const GrowthSample& s) const {
+std::string HPanelDes::PointText(const GrowthSample& s, int storedAge) const {
   World& world = GetWorld();
   const Numbers& numbers = world.Numbers();
   const ChildScreen* child = ChildScreen::Instance.Get();
   std::string text;
   if (child && child->childCpy)
     if (const auto* birth = std::get_if<std::string>(&child->childCpy->Get("birth_date")))
-      if (const auto day = MeasuredOn(*birth, s.age))
+      if (const auto day = MeasuredOn(*birth, storedAge))
         text = numbers.Dates().FormatMedium(day->year, day->month, day->day);
   if (!text.empty()) text += " \xC2\xB7 ";
   const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
@@ -265,7 +280,7 @@ std::string HPanelDes::PointText(const GrowthSample& s) const {
   return r.words.empty() ? text : text + " \xC2\xB7 " + r.words;
 }
 
-void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
+void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored) {
   Node* plot = lineCan ? lineCan.Get() : myGrid.Get();
   if (!plot) return;
   const WorldRect box = plot->GetWorldRect();
@@ -315,7 +330,9 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve) {
     ChartPoint& point = n.Add<ChartPoint>();
     point.index = static_cast<int>(i);
     // Written when first shown: dates and percentiles cost more than the dots.
-    point.describe = [self, sample = curve.samples[i]] { return self ? self->PointText(sample) : std::string(); };
+    point.describe = [self, sample = curve.samples[i], day = stored[i].age] {
+      return self ? self->PointText(sample, day) : std::string();
+    };
     point.label = Weak<Node>(label);
     point.dot = Weak<Node>(dot);
     point.dotSize = kDotSize;

@@ -60,9 +60,9 @@ class HPanelDes : public Element {
   // Which of a curve's points get a dot: those at least `spacing` canvas units from every
   // other dot on a plot of `size` (the rest lie on the line already), and always the newest.
   static std::vector<size_t> SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing);
-  // A point's label: "Aug 3, 2026 · 66.2 cm · 12th percentile" (no percentile without the
-  // reference or past five years).
-  std::string PointText(const GrowthSample& sample) const;
+  // A point's label: "Aug 3, 2026 · 66.2 cm · 12th percentile", the day from the stored age,
+  // the percentile at the charted one (none without the reference or past five years).
+  std::string PointText(const GrowthSample& charted, int storedAge) const;
 
  protected:
   void OnCreate() override;
@@ -72,7 +72,8 @@ class HPanelDes : public Element {
   Routine Plot();
   void DrawBands(const ChartAxes& axes);
   void LabelBands(Node& layer, const GrowthBandPoints& bands);
-  void DrawPoints(const GrowthCurvePoints& curve);
+  // `stored` are the curve's samples at their stored ages, in the same order.
+  void DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored);
   void ShowHint();
   void PlaceMarker(Vec2 at);
 };

@@ -1,5 +1,7 @@
 #include "growth/PercentileText.h"
 
+#include <algorithm>
+
 #include "children/ChildScreen.h"
 #include "data/DatabaseManager.h"
 #include "engine/core/Node.h"
@@ -8,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "growth/ChartAxes.h"
+#include "growth/FollowUp.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
 #include "growth/GrowthService.h"
@@ -19,19 +22,28 @@
 
 namespace {
 constexpr Color kAmber = Color::Hex(0xC77A12);
+
+// A child followed at a corrected age is scored at it.
+int ChartShift() {
+  const auto child = FollowUp::Current();
+  return child ? child->correctionDays : 0;
 }
+
+}  // namespace
 
 NewestReading PercentileText::Compute() const {
   NewestReading out;
   const ChildScreen* child = ChildScreen::Instance.Get();
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!child || !child->childCpy || !data || !data->sqlManager) return out;
+  // Stored ages: the newest is dated by its own age and scored at its charted (corrected) age.
   const std::vector<StoredSample> rows =
       GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
   // The curve's sort and its rules for unusable rows; the axes do not matter here.
   const GrowthCurvePoints curve = GrowthCurve::Build(rows, ChartAxes(0, 0.0f, 1.0f), 1.0f, nullptr);
   if (curve.samples.empty()) return out;
   const GrowthSample& newest = curve.samples.back();
+  const int chartAge = std::max(0, newest.age - ChartShift());
   const Numbers& numbers = GetWorld().Numbers();
 
   std::string birth;
@@ -42,14 +54,14 @@ NewestReading PercentileText::Compute() const {
 
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!standard || !standard->Loaded()) return out;
-  if (newest.age > GrowthStandard::kLastDay) {
+  if (chartAge > GrowthStandard::kLastDay) {
     out.words = LanguageManager::TextOf(TextKeys::growthBeyondWho);
     return out;
   }
   std::string sex;
   if (const auto* s = std::get_if<std::string>(&child->childCpy->Get("sex"))) sex = *s;
   const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
-  const auto z = standard->ZScore(sex, measure, newest.age, newest.data);
+  const auto z = standard->ZScore(sex, measure, chartAge, newest.data);
   if (!z) return out;
   const LanguageManager* language = LanguageManager::instance.Get();
   const PercentileReading reading = ReadPercentile(*z, numbers, language ? language->languageTag : "",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "children/ChildScreen.h"
+#include "children/CorrectedAge.h"
 #include "data/ChildAge.h"
 #include "data/DatabaseManager.h"
 #include "engine/core/World.h"
@@ -298,12 +299,17 @@ void BuildMilestonesScreen(Node& root) {
   builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
   builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), BuildMonthRow);
 
-  // The list opens at the month group of the child's age, that row highlighted.
+  // The list opens at the month group of the child's age (corrected for a child born early),
+  // that row highlighted.
   OpenAtMonth& opener = view.Add<OpenAtMonth>();
   opener.builder = Weak<GenerateCategories>(builder);
   opener.scrollView = Weak<ScrollView>(scroll);
   if (child)
     if (const ResultRowPtr row = ChildScreen::LoadChild(world.Prefs().GetInt("loadId")))
       if (const auto* birth = std::get_if<std::string>(&row->Get("birth_date")))
-        if (const auto age = ChildAge::Of(*birth, world.Clock().Now())) opener.ageMonths = age->months;
+        if (const auto age = ChildAge::Of(*birth, world.Clock().Now())) {
+          const auto* id = std::get_if<int32_t>(&row->Get("_id"));
+          const int days = id ? CorrectedAge::ForFollowUpOf(*id, age->days) : age->days;
+          opener.ageMonths = days / 30;  // whole months of 30 days, as the age rule counts them
+        }
 }
