@@ -388,6 +388,23 @@ TEST(HPanelDes, EachMeasurementIsAPointThatShowsItsDateValueAndPercentile) {
   EXPECT_LE(box.Top(), plot.Top() + 0.01f);
 }
 
+TEST(HPanelDes, AChildBornEarlyIsChartedAtTheCorrectedAgeAndItsPointsKeepTheirDays) {
+  GrowthApp app;  // born 03/15/2025, 365 days old
+  app.Db().Execute("INSERT INTO baby_gestation (baby_id, weeks) VALUES (?, 30)", {app.id});  // 70 days early
+  AddRow(app, "Height", 100, 60.0, app.id);
+  AddRow(app, "Height", 365, 75.0, app.id);
+  Chart c(app, "height");
+  app.world->FlushActivation();
+  app.world->Step(0.016f);
+  const std::vector<Vec2>& p = c.line->Points();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_FLOAT_EQ(p[0].x, 30.0f / c.plot->newMaxAge);  // charted 70 days earlier
+  ChartPoint* first = c.grid->Find("chart-point-0")->Get<ChartPoint>();
+  first->ShowLabel();
+  // Measured 100 days after birth, whatever age it is charted at.
+  EXPECT_EQ(first->text.rfind("Jun 23, 2025", 0), 0u) << first->text;
+}
+
 TEST(HPanelDes, DotsStandAtLeastFourUnitsApartAndTheNewestAlwaysHasOne) {
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> u(0.0f, 1.0f);
