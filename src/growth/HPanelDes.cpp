@@ -265,9 +265,9 @@ std::string HPanelDes::PointText(const GrowthSample& s, int storedAge) const {
       if (const auto day = MeasuredOn(*birth, storedAge))
         text = numbers.Dates().FormatMedium(day->year, day->month, day->day);
   if (!text.empty()) text += " \xC2\xB7 ";
-  const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
-  text += numbers.FormatFloat(static_cast<float>(Numbers::Round2(static_cast<float>(s.data) * toDisplay))) + " " +
-          LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
+  text += GrowthSeries::ValueText(world.Prefs(), column, s.data, numbers);
+  if (!GrowthSeries::InPoundsAndOunces(world.Prefs(), column))
+    text += " " + LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!standard || !standard->Loaded()) return text;
   const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;

@@ -388,6 +388,20 @@ TEST(HPanelDes, EachMeasurementIsAPointThatShowsItsDateValueAndPercentile) {
   EXPECT_LE(box.Top(), plot.Top() + 0.01f);
 }
 
+TEST(HPanelDes, AnImperialWeightPointReadsInPoundsAndOunces) {
+  GrowthApp app;  // born 03/15/2025
+  app.AddLanguage("");
+  app.Prefs().SetInt("options_kg", 0);
+  AddRow(app, "Weight", 61, 5.0, app.id);  // 11.0231 lb: 176.37 oz
+  Chart c(app, "weight");
+  app.world->FlushActivation();
+  app.world->Step(0.016f);
+  c.grid->Find("chart-point-0")->Get<ChartPoint>()->ShowLabel();
+  const std::string text = c.grid->Find("chart-point-label")->Find("text")->Get<Text>()->GetText();
+  EXPECT_EQ(text.rfind("May 15, 2025 \xC2\xB7 11 lb 0 oz", 0), 0u) << text;
+  EXPECT_EQ(text.find("lbs"), std::string::npos) << text;
+}
+
 TEST(HPanelDes, AChildBornEarlyIsChartedAtTheCorrectedAgeAndItsPointsKeepTheirDays) {
   GrowthApp app;  // born 03/15/2025, 365 days old
   app.Db().Execute("INSERT INTO baby_gestation (baby_id, weeks) VALUES (?, 30)", {app.id});  // 70 days early
