@@ -52,20 +52,35 @@ void Toast::Open(const std::string& text, float seconds) {
   if (::Text* t = message.Get()) t->SetText(text);
   if (panel) panel->SetActive(true);
   KeepOnTop();
-  StopAllRoutines();
-  StartRoutine(CloseAfter(seconds));
+  StartRoutine(CloseAfter(seconds, ++shown_));
   GetWorld().MarkDirty();
 }
 
-Routine Toast::CloseAfter(float seconds) {
-  const double until = GetWorld().Time() + seconds;
-  // Checked between the frame's walks of the tree, where moving a node is safe.
-  while (GetWorld().Time() < until) {
-    co_await NextFrame();
-    if (onAction_ && GetWorld().CurrentScreen() != screen_) break;  // an action belongs to its screen
-    KeepOnTop();
+Routine Toast::CloseAfter(float seconds, int shown) {
+  co_await Seconds(seconds);
+  if (shown == shown_) Close();  // not a later message
+}
+
+void Toast::OnLateFrame() {
+  if (!IsShowing() || fixing_) return;
+  const bool screenGone = onAction_ && GetWorld().CurrentScreen() != screen_;
+  const Node& node = GetNode();
+  const bool buried = node.Parent() && node.SiblingIndex() + 1 != static_cast<int>(node.Parent()->ChildCount());
+  if (!screenGone && !buried) return;
+  fixing_ = true;
+  StartRoutine(Fix());
+}
+
+Routine Toast::Fix() {
+  // After the frame's walk of the tree, where moving a node is safe.
+  co_await EndOfFrame();
+  fixing_ = false;
+  if (!IsShowing()) co_return;
+  if (onAction_ && GetWorld().CurrentScreen() != screen_) {
+    Hide();  // an action belongs to the screen it was offered on
+    co_return;
   }
-  Close();
+  KeepOnTop();
 }
 
 void Toast::KeepOnTop() {
@@ -76,7 +91,7 @@ void Toast::KeepOnTop() {
 }
 
 void Toast::Hide() {
-  StopAllRoutines();
+  ++shown_;  // a pending close is for the message that is going now
   Close();
 }
 

@@ -47,10 +47,14 @@ class Toast : public PersistentSingleton<Toast> {
 
  protected:
   void OnRegistered() override;
+  // Keeps a showing message above a screen loaded after it, and drops an action whose screen
+  // is gone.
+  void OnLateFrame() override;
 
  private:
   void Open(const std::string& text, float seconds);
-  Routine CloseAfter(float seconds);
+  Routine CloseAfter(float seconds, int shown);
+  Routine Fix();
   void KeepOnTop();
   void Close();
   void SetActionShown(bool shown);
@@ -58,6 +62,8 @@ class Toast : public PersistentSingleton<Toast> {
   std::string text_;
   std::function<void()> onAction_;
   const void* owner_ = nullptr;
+  int shown_ = 0;  // counts the messages shown, so a close belongs to one
+  bool fixing_ = false;
   bool actionShown_ = false;  // the message is built at its full width
   std::string screen_;        // the screen an action belongs to
 };
