@@ -166,7 +166,10 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   Node& overlay = panels.AddChild(editing ? "edit-child-panel" : "add-child-panel");
   // Below the screen's title, six rows and the buttons; the card's foot covers the screen's
   // own bottom button.
-  Node& card = Dialog(overlay, kFormTop, FormRow(6) + 28 + Theme::touchHeight + 36);
+  // Editing leaves out the two measurement rows: the rows after them move up.
+  const int gestationRow = editing ? 3 : 5;
+  const float buttonsY = FormRow(gestationRow + 1) + 28;
+  Node& card = Dialog(overlay, kFormTop, buttonsY + Theme::touchHeight + 36);
   AddBaby& form = overlay.Add<AddBaby>();
   form.emptyColor = Theme::fieldError;
   DestroyObject& close = overlay.Add<DestroyObject>();
@@ -247,13 +250,13 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   form.weightMessage = message("child-weight", FormRow(4));
 
   // Weeks of pregnancy at birth: 40 is on time.
-  FormInput gestation = FormField(card, "child-gestation", FormRow(5), TextKeys::childGestation);
+  FormInput gestation = FormField(card, "child-gestation", FormRow(gestationRow), TextKeys::childGestation);
   gestation.input.SetContentType(ContentType::IntegerNumber);
   gestation.input.SetCharacterLimit(2);
   gestation.input.SetText(std::to_string(ChildProfile::kTermWeeks));
   form.gestation = Weak<InputField>(&gestation.input);
   form.gestationImage = Weak<Graphic>(&gestation.background);
-  form.gestationMessage = message("child-gestation", FormRow(5));
+  form.gestationMessage = message("child-gestation", FormRow(gestationRow));
 
   // Far outside what children of that age measure: asked before it is kept.
   KeepOrChange& ask = BuildPlausibleQuestion(overlay);
@@ -283,10 +286,10 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   }
 
   const float w = (kFieldWidth - 36) / 2;
-  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, FormRow(6) + 28, w, Theme::touchHeight),
-                              TextKeys::cancel, Theme::field, Theme::textSecondary);
+  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, buttonsY, w, Theme::touchHeight), TextKeys::cancel,
+                              Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
-  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, FormRow(6) + 28, w, Theme::touchHeight),
+  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, buttonsY, w, Theme::touchHeight),
                             TextKeys::save, Theme::accent, Theme::onAccent);
   OnTap(save, &form, &AddBaby::Add);
   OnTap(cancel, &close, &DestroyObject::OnClick);
