@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Device.h"
 #include "engine/render/CairoRenderer.h"
@@ -31,8 +32,9 @@ const char* const kRows[] = {"form-title",       "child-name-caption",
 // without overlapping, each caption's words within their width, and the screen's own bottom
 // button not showing through the see-through dim below the card.
 TEST(AddChildForm, SitsBelowTheTitleWithItsRowsInsideTheCard) {
-  for (const char* language : {"en", "ro"}) {
-    SCOPED_TRACE(language);
+  // The phone's canvas, and the taller one of a tall window.
+  for (const auto& [language, canvasHeight] : {std::pair{"en", 1280.0f}, {"ro", 1280.0f}, {"en", 1600.0f}}) {
+    SCOPED_TRACE(std::string(language) + " " + std::to_string(canvasHeight));
     AppWorld app([&](Services& s) {
       s.prefs->SetInt("showedDisclaimer", 1);
       s.prefs->SetInt("rate_rated", 1);
@@ -40,6 +42,8 @@ TEST(AddChildForm, SitsBelowTheTitleWithItsRowsInsideTheCard) {
     });
     CairoRenderer renderer(app.world->Files(), app.world->Log());
     app.world->SetRenderer(&renderer);
+    app.world->SetCanvasSize({720.0f, canvasHeight});
+    app.Frames(2);
     Node& root = app.world->Root();
     app.Tap("add-child");
     app.Frames(30);  // the form's fades settle
