@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
 #include "engine/core/World.h"
 #include "engine/hosts/AutomationCommands.h"
+#include "engine/hosts/FrameStats.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
@@ -219,7 +222,10 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
     float dt = static_cast<float>((now - last) / frequency);
     last = now;
     dt = std::fmin(dt, 0.1f);
+    const uint64_t draws = world_.DrawCount();
+    const auto stepStarted = std::chrono::steady_clock::now();
     world_.Step(dt);
+    const auto stepEnded = std::chrono::steady_clock::now();
 
     if (InputRouter* router = InputRouter::Of(world_)) {
       const bool wants = router->WantsTextInput();
@@ -232,12 +238,26 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       }
     }
     const bool drawn = world_.DrawCount() != presentedDraw_;
+    double presentUs = 0.0;
     if (drawn || needPresent_) {
       presentedDraw_ = world_.DrawCount();
       needPresent_ = false;
+      const auto presentStarted = std::chrono::steady_clock::now();
       Present(drawn);  // waits for the display's refresh
+      presentUs = FrameStats::Micros(presentStarted, std::chrono::steady_clock::now());
     } else {
       SDL_Delay(script ? 1 : 8);  // pending work with nothing to show: do not spin
+    }
+    if (stats_) {
+      FrameStats::Sample sample;
+      sample.frame = world_.StepIndex();
+      if (world_.DrawCount() != draws) {
+        sample.drawUs = renderer_.LastDrawMicros();
+        sample.pixels = renderer_.LastDrawnPixels();
+      }
+      sample.stepUs = std::max(0.0, FrameStats::Micros(stepStarted, stepEnded) - sample.drawUs);
+      sample.presentUs = presentUs;
+      stats_->Add(sample);
     }
   }
 }

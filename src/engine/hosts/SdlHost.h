@@ -9,6 +9,7 @@
 class World;
 class ScriptRunner;
 class CairoRenderer;
+class FrameStats;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,6 +31,8 @@ class SdlHost {
   bool Open(std::string& error);
   // Adds the automation commands, and `shot` writing into `outDir`, to a runner.
   void AddCommands(ScriptRunner& runner, std::string outDir);
+  // Each frame's timings go to `stats` (may be null).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
   // Runs until the window is closed, the world quits, `stop` returns true, or the script
   // (if any) ends. Returns the exit code.
   int Run(ScriptRunner* script, const std::function<bool()>& stop);
@@ -54,4 +57,5 @@ class SdlHost {
   bool needPresent_ = true;
   bool textInput_ = false;
   bool videoStarted_ = false;
+  FrameStats* stats_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -59,6 +60,7 @@ void CairoRenderer::SetPixelDensity(float density) {
 }
 
 void CairoRenderer::Render(World& world) {
+  const auto started = std::chrono::steady_clock::now();
   const Vec2 size = world.CanvasSize();
   const int pw = std::max(1, static_cast<int>(std::lround(size.x * density_)));
   const int ph = std::max(1, static_cast<int>(std::lround(size.y * density_)));
@@ -80,6 +82,8 @@ void CairoRenderer::Render(World& world) {
   }
   cairo_destroy(cr);
   cairo_surface_flush(impl_->surface);
+  lastPixels_ = static_cast<uint64_t>(pw) * static_cast<uint64_t>(ph);
+  lastDrawUs_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
 }
 
 const unsigned char* CairoRenderer::Pixels() const {

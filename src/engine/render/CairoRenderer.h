@@ -29,6 +29,9 @@ class CairoRenderer : public Renderer {
   int PixelWidth() const;
   int PixelHeight() const;
   int Stride() const;
+  // What the last Render took and how many pixels it redrew (the frame statistics).
+  double LastDrawMicros() const { return lastDrawUs_; }
+  uint64_t LastDrawnPixels() const { return lastPixels_; }
   // Writes the last drawn image as PNG; false with a message when it cannot.
   bool WritePng(const std::string& path, std::string& error) const;
 
@@ -37,4 +40,6 @@ class CairoRenderer : public Renderer {
   std::unique_ptr<Impl> impl_;
   float density_ = 1.0f;
   Color background_ = Color::Hex(0xFFF8EE);
+  double lastDrawUs_ = 0.0;
+  uint64_t lastPixels_ = 0;
 };
