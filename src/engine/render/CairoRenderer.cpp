@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/ChildClip.h"
+#include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct CairoRenderer::Impl {
     if (surface) cairo_surface_destroy(surface);
   }
   SpriteCache sprites;
+  ShadowCache shadows;
   cairo_surface_t* surface = nullptr;
 };
 
@@ -76,7 +78,7 @@ void CairoRenderer::Render(World& world) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_scale(cr, static_cast<double>(pw) / size.x, static_cast<double>(ph) / size.y);
   {
-    CairoCanvas canvas(cr, size, density_, impl_->sprites);
+    CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
     const Node& root = world.Root();
     CairoRendererWalk::Draw(root, root.Frame(), canvas);
   }

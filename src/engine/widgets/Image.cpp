@@ -44,7 +44,7 @@ void Image::OnDraw(Canvas& canvas) {
   if (shadow_ && !clipped) {
     Shadow s = *shadow_;
     s.color.a *= color.a;
-    canvas.DrawShadow(rect, cornerRadius_, s);
+    canvas.DrawShadow(rect, cornerRadius_, s, sprite_.empty() && color.a >= 1.0f);
   }
   if (clipped) {
     if (fillMethod_ == FillMethod::Radial)
