@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -155,6 +156,34 @@ ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValue
   }
   if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
   return table;
+}
+
+void DatabaseHandle::QueryNumbers(const std::string& statement, const DbValues& bound, int width,
+                                  const std::function<void(const NumberRow& cells)>& row) {
+  if (!db_) {
+    Refuse(statement);
+    return;
+  }
+  Statement s = Prepare(db_, statement, bound);
+  width = std::clamp(width, 0, std::min(4, sqlite3_column_count(s.get())));
+  NumberRow cells;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    for (int i = 0; i < width; ++i) {
+      switch (sqlite3_column_type(s.get(), i)) {
+        case SQLITE_INTEGER:
+          cells[i] = static_cast<int32_t>(sqlite3_column_int64(s.get(), i));
+          break;
+        case SQLITE_FLOAT:
+          cells[i] = sqlite3_column_double(s.get(), i);
+          break;
+        default:
+          cells[i].reset();
+      }
+    }
+    row(cells);
+  }
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
 }
 
 void DatabaseHandle::Transaction(const std::function<void()>& body) {

@@ -4,6 +4,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
+#include "data/MeasurementRows.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
@@ -96,6 +97,7 @@ void SqliteManager::SetUp() {
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Height_baby_age` ON `Height` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Weight_baby_age` ON `Weight` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `baby_milestones_baby` ON `baby_milestones` (`baby`)");
+    MeasurementRows::CreateIndexes(*this);
   } catch (const DatabaseError& e) {
     sqlDB->MarkUnusable(std::string("the database cannot be prepared: ") + e.what());
     log.Write("Database unusable: " + sqlDB->UnusableReason());

@@ -49,20 +49,6 @@ std::optional<double> GrowthSeries::CellNumber(const DbValue& value) {
 
 std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::string& table, const std::string& column,
                                              const DbValue& childId) {
-  std::vector<StoredSample> out;
-  const ResultTablePtr rows = sql.SelectQuery(table, "*", "");
-  if (!rows) return out;
-  out.reserve(rows->Rows.size());
-  for (const ResultRowPtr& row : rows->Rows) {
-    if (row->Get("baby_id") != childId) continue;
-    // A real "age" stays a real so that the curve can tell a whole number of days from a fraction.
-    StoredSample s;
-    if (const auto* i = std::get_if<int32_t>(&row->Get("age")))
-      s.age = *i;
-    else if (const auto* d = std::get_if<double>(&row->Get("age")))
-      s.age = *d;
-    s.value = CellNumber(row->Get(column));
-    out.push_back(s);
-  }
-  return out;
+  if (MeasurementRows::ValueColumn(table) != column) return {};
+  return MeasurementRows::Read(sql, table, childId);
 }

@@ -30,7 +30,8 @@ class GrowthSeries {
   // A cell as a number: an integer or a finite real; text or null give nothing.
   static std::optional<double> CellNumber(const DbValue& value);
 
-  // Every row of `table` ("Height" / "Weight") whose "baby_id" is `childId`, in stored order.
+  // Every row of `table` ("Height" / "Weight") whose "baby_id" is `childId`, by age; nothing
+  // when `column` is not that table's value column.
   static std::vector<StoredSample> Read(SqliteManager& sql, const std::string& table, const std::string& column,
                                         const DbValue& childId);
 };

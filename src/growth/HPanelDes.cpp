@@ -19,6 +19,7 @@
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
 #include "growth/GrowthStandard.h"
+#include "growth/PercentileText.h"
 
 namespace {
 
@@ -160,9 +161,12 @@ Routine HPanelDes::Plot() {
       Node& ln = line->GetNode();
       if (ln.Parent() != myGrid.Get()) ln.SetParent(*myGrid);
       ln.SetRect(Rect::Fill());
-      line->SetPoints(arr);
+      // Two columns a canvas unit are finer than any pixel the chart is drawn at.
+      const int columns = static_cast<int>(std::ceil(myGrid->GetWorldRect().width * 2.0f));
+      line->SetPoints(GrowthCurve::Thin(arr, columns));
       newest = arr.back();
     }
+    if (percentile) percentile->Show(curve.samples.empty() ? nullptr : &curve.samples.back());
   }
   rap *= 0.2f;
   world.Log().Write("marker ratio " + world.Numbers().FormatFloat(rap));

@@ -15,6 +15,7 @@
 class Node;
 class Polyline;
 class GrowthStandard;
+class PercentileText;
 
 // Configures a freshly added node: one copy of a template.
 using NodeTemplate = std::function<void(Node&)>;
@@ -42,6 +43,8 @@ class HPanelDes : public Element {
   float newMaxAge = 0.0f;     // months until the plot runs, then days
   float newMaxHeight = 0.0f;  // display units
 
+  // The label of the newest sample's percentile, filled from this chart's read (may be empty).
+  Weak<PercentileText> percentile;
   // The WHO reference; none or not loaded draws no percentile curves.
   const GrowthStandard* standard = nullptr;
 

@@ -18,15 +18,24 @@ std::string PercentileText::Compute() const {
       GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
   // The curve's sort and its rules for unusable rows; the axes do not matter here.
   const GrowthCurvePoints curve = GrowthCurve::Build(rows, ChartAxes(0, 0.0f, 1.0f), 1.0f, nullptr);
-  if (curve.samples.empty()) return "";
-  const GrowthSample& newest = curve.samples.back();
+  return Label(curve.samples.empty() ? nullptr : &curve.samples.back());
+}
+
+std::string PercentileText::Label(const GrowthSample* newest) const {
+  const ChildScreen* child = ChildScreen::Instance.Get();
+  if (!newest || !standard || !standard->Loaded() || !child || !child->childCpy) return "";
   std::string sex;
   if (const auto* s = std::get_if<std::string>(&child->childCpy->Get("sex"))) sex = *s;
   const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
-  const auto z = standard->ZScore(sex, measure, newest.age, newest.data);
+  const auto z = standard->ZScore(sex, measure, newest->age, newest->data);
   return z ? GrowthStandard::Label(*z, GetWorld().Numbers()) : "";
 }
 
+void PercentileText::Show(const GrowthSample* newest) {
+  if (Text* text = GetNode().GetInChildren<Text>()) text->SetText(Label(newest));
+}
+
 void PercentileText::OnCreate() {
+  if (fromChart) return;
   if (Text* text = GetNode().GetInChildren<Text>()) text->SetText(Compute());
 }

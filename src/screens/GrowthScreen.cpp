@@ -179,6 +179,7 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   percentile.table = s.table;
   percentile.column = s.column;
   percentile.standard = &who;
+  percentile.fromChart = true;  // the series' chart hands over its newest sample
 
   // The entry: a decimal field over the number, opened by the edit button.
   Node& input = card.AddChild(s.column + "-input");
@@ -265,6 +266,8 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
   plot.oxCan = Weak<Node>(ox);
   plot.oyCan = Weak<Node>(oy);
   plot.standard = &who;
+  if (Node* pct = panel.Find(s.column + "-percentile"))
+    plot.percentile = Weak<PercentileText>(pct->Get<PercentileText>());
   plot.gridLineTemplate = [](Node& n) {
     Polyline& p = n.Add<Polyline>();
     p.SetColor(kGridColor);
