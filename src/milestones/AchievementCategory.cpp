@@ -41,7 +41,11 @@ void AchievementCategory::UpdatePercentages() {
   }
   DatabaseManager* manager = milestone_data::ManagerOrLog(GetWorld());
   if (!manager) return;
-  manager->UpdateUsualDatabases();
+  // Only the achievements change while the list is shown; the catalogue is loaded once.
+  if (!manager->milestones) manager->UpdateMilestones();
+  if (!manager->categories) manager->UpdateCategories();
+  if (!manager->timeline) manager->UpdateTimeline();
+  manager->UpdateAchieved(manager->latestBabyUpdated);
   std::unordered_set<int> month;
   for (const ResultRowPtr& row : Rows(manager->milestones))
     if (row->GetInt("timeline_id") == monthNumber_) month.insert(row->GetInt("_id"));
@@ -67,6 +71,8 @@ void AchievementCategory::PopulateAchievementList() {
   DatabaseManager* manager = milestone_data::ManagerOrLog(GetWorld());
   if (!manager) return;
   Node* holder = contentHolder.Get();
+  // The entries are made hidden; they are drawn only once their month is opened.
+  if (holder) holder->SetActive(false);
   for (const Weak<Node>& old : entries)
     if (Node* n = old.Get()) n->Destroy();
   entries.clear();
