@@ -169,6 +169,12 @@ void Node::SetPersistent(bool persistent) {
   if (persistent && world_ && parent_ && parent_ != &world_->Root()) SetParent(world_->Root(), true);
 }
 
+void Node::SetCulled(bool culled) {
+  if (culled_ == culled) return;
+  culled_ = culled;
+  Changed(false);
+}
+
 void Node::Changed(bool activation) {
   if (!world_) return;
   world_->MarkDirty();

@@ -102,6 +102,11 @@ class Node : public Trackable {
   void Destroy();
   bool IsDestroyed() const { return destroyed_; }
 
+  // A culled node lies out of sight (a scroll view marks the rows it scrolled away): the frame
+  // walks and the renderer pass over its subtree, which keeps its state and stays active.
+  void SetCulled(bool culled);
+  bool IsCulled() const { return culled_; }
+
   // A persistent node survives screen loads; it is moved to the top of the tree.
   void SetPersistent(bool persistent);
   bool IsPersistent() const { return persistent_; }
@@ -121,6 +126,7 @@ class Node : public Trackable {
   bool active_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;
+  bool culled_ = false;
   Node* parent_ = nullptr;
   World* world_ = nullptr;
   uint64_t birthStep_ = 0;

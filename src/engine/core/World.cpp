@@ -122,7 +122,7 @@ void World::SyncSubtree(Node& node, bool parentActive) {
 }
 
 void World::Walk(Node& node, int phase) {
-  if (!node.active_ || node.destroyed_) return;
+  if (!node.active_ || node.destroyed_ || node.culled_) return;
   if (node.birthStep_ == stepIndex_ && &node != root_.get()) return;
   for (size_t i = 0; i < node.elements_.size(); ++i) {
     if (!node.active_ || node.destroyed_) return;

@@ -75,6 +75,12 @@ class World {
   void MarkDirty() { dirty_ = true; }
   bool IsDirty() const { return dirty_; }
   uint64_t DrawCount() const { return drawCount_; }
+  // Device pixels per canvas unit of the last drawing (1 until something is drawn); for
+  // motion that should land on whole pixels.
+  float PixelDensity() const { return pixelDensity_; }
+  void SetPixelDensity(float density) {
+    if (density > 0.0f) pixelDensity_ = density;
+  }
   // True while a routine or a timed effect needs frames even if nothing else happens.
   bool HasPendingWork() const;
 
@@ -181,6 +187,7 @@ class World {
   Renderer* renderer_ = nullptr;
   bool dirty_ = true;
   uint64_t drawCount_ = 0;
+  float pixelDensity_ = 1.0f;
   bool quitRequested_ = false;
   int exitCode_ = 0;
   World* previous_ = nullptr;

@@ -61,7 +61,7 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
   if (shadow.color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   double scale = 1.0, unused = 0.0;
   cairo_user_to_device_distance(cr_, &scale, &unused);
-  // The image is made for the rectangle's place within a pixel (in quarters) and drawn on
+  // The image is made for the rectangle's place within a pixel (in halves) and drawn on
   // whole pixels.
   double x = rect.x, y = Y(rect.Top()) + shadow.offsetY;
   cairo_user_to_device(cr_, &x, &y);

@@ -63,6 +63,7 @@ void CairoRenderer::SetPixelDensity(float density) {
 
 void CairoRenderer::Render(World& world) {
   const auto started = std::chrono::steady_clock::now();
+  world.SetPixelDensity(density_);
   const Vec2 size = world.CanvasSize();
   const int pw = std::max(1, static_cast<int>(std::lround(size.x * density_)));
   const int ph = std::max(1, static_cast<int>(std::lround(size.y * density_)));

@@ -49,7 +49,7 @@ int ShadowCache::Margin(float blur, float density) {
   return static_cast<int>(std::ceil(std::max(blur, 1.0f) * kMaxGrow * density)) + 2;
 }
 
-float ShadowCache::Phase(float fraction) { return std::clamp(std::round(fraction * 8.0f) / 8.0f, 0.0f, 1.0f); }
+float ShadowCache::Phase(float fraction) { return std::clamp(std::round(fraction * 2.0f) / 2.0f, 0.0f, 1.0f); }
 
 cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadius, float blur, float alpha,
                                     float density, float phaseX, float phaseY) {
@@ -63,8 +63,8 @@ cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadiu
                 Quantised(blur * density, 4),
                 Quantised(alpha, 64),
                 Quantised(density, 1000),
-                Quantised(phaseX, 8),
-                Quantised(phaseY, 8)};
+                Quantised(phaseX, 2),
+                Quantised(phaseY, 2)};
   if (cairo_surface_t* found = images_.Find(key)) return found;
   const int margin = Margin(blur, density);
   const int pw = static_cast<int>(std::ceil(width * density)) + 2 * margin + 1;

@@ -21,10 +21,10 @@ class ShadowCache {
   // An A8 image for a rectangle of that size in canvas units at `density` pixels per unit, drawn
   // at the alpha `ImageAlpha(alpha)`, so a fading shadow reuses one image; null when it would
   // be empty or unreasonably large.
-  // `phaseX`/`phaseY` (0..1, kept in quarters) place the rectangle within its first pixel.
+  // `phaseX`/`phaseY` (0..1, kept in halves) place the rectangle within its first pixel.
   cairo_surface_t* Image(float width, float height, float cornerRadius, float blur, float alpha, float density,
                          float phaseX = 0.0f, float phaseY = 0.0f);
-  // A pixel fraction as the image is drawn for it: 0, 0.25, 0.5 or 0.75.
+  // A pixel fraction as the image is drawn for it: 0, 0.5 or 1.
   static float Phase(float fraction);
   // Alphas are kept in 64 steps, rounded up; the image is painted at alpha / ImageAlpha(alpha).
   static float ImageAlpha(float alpha);
