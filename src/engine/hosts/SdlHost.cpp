@@ -81,12 +81,21 @@ bool SdlHost::Open(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 240, 320);
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // The frame is finished in memory, so showing it is one copy: SDL's software renderer over
+  // the window's own framebuffer does that without starting OpenGL (which under a software
+  // rasteriser costs most of the start-up time and some 85 MB). SDL_RENDER_DRIVER and
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!sdlRenderer_) {
     error = SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  // The software renderer's vsync is only simulated (and not at all under a virtual display).
+  vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   SDL_StopTextInput();
   UpdateLayout();
   return true;
@@ -132,6 +141,14 @@ void SdlHost::Present(bool upload) {
   if (upload) SDL_UpdateTexture(texture_, nullptr, renderer_.Pixels(), renderer_.Stride());
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  if (!vsync_) {
+    // Without a display refresh to wait for, frames are shown at most 60 times a second.
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0 && now - lastPresent_ < period)
+      SDL_Delay(static_cast<Uint32>((period - (now - lastPresent_)) * 1000 / SDL_GetPerformanceFrequency()));
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
   SDL_RenderPresent(sdlRenderer_);
 }
 

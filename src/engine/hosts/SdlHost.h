@@ -15,7 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
-// The desktop window (450x800 points by default, resizable, HiDPI, vsync). The canvas is 720
+// The desktop window (450x800 points by default, resizable, HiDPI, at most 60 frames a second). The canvas is 720
 // units wide, its height follows the window, and it is drawn at the window's pixel density,
 // then shown through a streaming texture. Mouse, touch, keyboard and text input become the
 // world's input events. While nothing changes or animates the loop sleeps in
@@ -58,4 +58,6 @@ class SdlHost {
   bool textInput_ = false;
   bool videoStarted_ = false;
   FrameStats* stats_ = nullptr;
+  bool vsync_ = false;
+  uint64_t lastPresent_ = 0;
 };
