@@ -9,19 +9,24 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/FrameStats.h"
 #include "engine/hosts/HeadlessHost.h"
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
+
+const AppDescription kApp{"pebblory", "Pebblory", "Follow your children's growth and milestones.", {"en", "ro"}};
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
@@ -48,6 +53,14 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Where the build installs the read-only data; the build defines both for this file.
+#ifndef PEBBLORY_DATADIR_FROM_BIN
+#define PEBBLORY_DATADIR_FROM_BIN "../share/pebblory"
+#endif
+#ifndef PEBBLORY_INSTALL_DATADIR
+#define PEBBLORY_INSTALL_DATADIR "/usr/local/share/pebblory"
+#endif
+
 bool HaveDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -66,17 +79,17 @@ void OpenRequestedScreen(World& world, const std::string& screen) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto flags = CommandLine::Parse(args, error);
+  auto flags = CommandLine::Parse(kApp, args, error);
   if (!flags) {
-    std::cerr << "pebblory: " << error << "\n";
+    std::cerr << kApp.name << ": " << error << "\n";
     return 2;
   }
   if (flags->help) {
-    std::cout << CommandLine::Usage();
+    std::cout << CommandLine::Usage(kApp);
     return 0;
   }
   if (flags->version) {
-    std::cout << "pebblory " << PEBBLORY_VERSION << "\n";
+    std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
 
@@ -96,7 +109,8 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
 
-  HostServices host = HostServices::Build(*flags, argv[0], headless);
+  HostServices host =
+      HostServices::Build(kApp, *flags, argv[0], headless, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR});
   Prefs* prefs = host.services.prefs.get();
   World world(std::move(host.services));
   CairoRenderer renderer(world.Files(), world.Log());
@@ -105,18 +119,23 @@ int main(int argc, char** argv) {
   world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
   if (flags->screen.size() && !world.HasScreen(flags->screen)) {
-    std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
+    std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;
   if (!flags->script.empty() || demo) {
     script = std::make_unique<ScriptRunner>(world);
     if (demo) {
-      script->LoadText(DemoScript(), "demo");
+      const AssetRead text = world.Files().ReadAsset(kDemoScript);
+      if (!text.ok) {
+        std::cerr << "pebblory: the built-in demo cannot be read: " << text.error << "\n";
+        return 1;
+      }
+      script->LoadText(text.bytes, "demo");
     } else if (!script->LoadFile(flags->script, error)) {
-      std::cerr << "pebblory: " << error << "\n";
+      std::cerr << kApp.name << ": " << error << "\n";
       return 2;
     }
   }
@@ -142,9 +161,9 @@ int main(int argc, char** argv) {
     code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
-    SdlHost window(world, renderer);
+    SdlHost window(world, renderer, kApp.title);
     if (!window.Open(error)) {
-      std::cerr << "pebblory: cannot open a window: " << error << "\n";
+      std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;
     }
     window.SetFrameStats(stats);
@@ -152,6 +171,8 @@ int main(int argc, char** argv) {
     OpenRequestedScreen(world, flags->screen);
     code = window.Run(script.get(), stop);
   }
+  if (script && !script->Failure().empty())
+    std::cerr << kApp.name << ": script failed at " << script->Failure() << "\n";
   prefs->Save();
   return code;
 }

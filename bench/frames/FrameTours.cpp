@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/FrameStats.h"
 #include "engine/hosts/HeadlessHost.h"
@@ -32,6 +33,7 @@
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -149,7 +151,8 @@ std::vector<Section> RunTour(const std::string& script, const std::string& csvPa
   flags.lang = "en";
   flags.locale = "en_US";
   flags.today = "2026-12-23";
-  HostServices host = HostServices::Build(flags, PEBBLORY_BENCH_BINARY, true);
+  const AppDescription app{"pebblory", "Pebblory", "", {"en", "ro"}};
+  HostServices host = HostServices::Build(app, flags, PEBBLORY_BENCH_BINARY, true);
   std::vector<Section> sections;
   {
     World world(std::move(host.services), {720.0f, 1280.0f});
@@ -159,7 +162,7 @@ std::vector<Section> RunTour(const std::string& script, const std::string& csvPa
     world.SetRenderer(&renderer);
     world.SetInputHandler(std::make_unique<InputRouter>(world));
     RegisterAppScreens(world);
-    world.LoadScreen(kStartScreen);
+    world.LoadScreen(ScreenNames::start);
 
     FrameStats stats;
     std::string error;

@@ -5,20 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "data/myPair.h"
 #include "engine/core/Element.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 #include "growth/ChartAxes.h"
-#include "growth/myPair.h"
 
 class Node;
 class Polyline;
-class GrowthStandard;
+class GrowthService;
 class PercentileText;
-
-// Configures a freshly added node: one copy of a template.
-using NodeTemplate = std::function<void(Node&)>;
 
 // One growth chart of the current child (height or weight against age). On creation it
 // draws the grid lines and the axis labels and fixes the axis maxima; before its first frame
@@ -46,7 +44,7 @@ class HPanelDes : public Element {
   // The label of the newest sample's percentile, filled from this chart's read (may be empty).
   Weak<PercentileText> percentile;
   // The WHO reference; none or not loaded draws no percentile curves.
-  const GrowthStandard* standard = nullptr;
+  Weak<GrowthService> reference;
 
   float rap = 0.0f;
 

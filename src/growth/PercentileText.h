@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/core/Element.h"
+#include "engine/core/Weak.h"
 
-class GrowthStandard;
+class GrowthService;
 
 struct GrowthSample;
 
@@ -17,7 +18,8 @@ class PercentileText : public Element {
  public:
   std::string table = "Height";
   std::string column = "height";
-  const GrowthStandard* standard = nullptr;
+  // The WHO reference; none or not loaded leaves the label empty.
+  Weak<GrowthService> reference;
   bool fromChart = false;
 
   // The label for the current child, computed now.

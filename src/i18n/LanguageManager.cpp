@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -51,6 +51,11 @@ const std::string& LanguageManager::Get(const std::string& key) const {
     throw std::out_of_range("no text under the key \"" + key + "\" in " +
                             (loadedFrom_.empty() ? std::string("the language table") : loadedFrom_));
   return it->second;
+}
+
+std::string LanguageManager::TextOf(TextKey key) {
+  const LanguageManager* language = instance.Get();
+  return language ? language->Get(key.String()) : std::string();
 }
 
 std::string LanguageManager::NameOrTitle(const Prefs& prefs, const std::string& defaultTextKey) const {
