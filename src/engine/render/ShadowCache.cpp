@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -75,9 +76,26 @@ cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadiu
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
   cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
   const int stride = cairo_image_surface_get_stride(image);
-  std::vector<float> clear(static_cast<size_t>(pw) * ph, 1.0f);  // light let through
   const float layer = alpha / kLayers * 1.15f;
   blur = std::max(blur, 1.0f);
+  // Well inside the smallest layer every layer covers fully: one value. Only the band around
+  // it is worked out pixel by pixel.
+  const double smallest = blur * (0.5 / kLayers - 0.5);
+  const double inset = -smallest + 0.3 * std::max(0.0, cornerRadius + smallest) + 1.0 / density;
+  int ix0 = static_cast<int>(std::ceil(margin + phaseX + inset * density));
+  int iy0 = static_cast<int>(std::ceil(margin + phaseY + inset * density));
+  int ix1 = static_cast<int>(std::floor(margin + phaseX + (width - inset) * density));
+  int iy1 = static_cast<int>(std::floor(margin + phaseY + (height - inset) * density));
+  if (ix1 <= ix0 || iy1 <= iy0) ix0 = ix1 = iy0 = iy1 = 0;
+  auto band = [&](int y, auto&& visit) {
+    if (y >= iy0 && y < iy1) {
+      for (int x = 0; x < ix0; ++x) visit(x);
+      for (int x = ix1; x < pw; ++x) visit(x);
+    } else {
+      for (int x = 0; x < pw; ++x) visit(x);
+    }
+  };
+  std::vector<float> clear(static_cast<size_t>(pw) * ph, 1.0f);  // light let through
   for (int i = 0; i < kLayers; ++i) {
     const double grow = blur * ((i + 0.5) / kLayers - 0.5);
     const double w = width + 2 * grow, h = height + 2 * grow;
@@ -93,15 +111,23 @@ cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadiu
     cairo_destroy(cr);
     cairo_surface_flush(coverage);
     const unsigned char* c = cairo_image_surface_get_data(coverage);
-    for (int y = 0; y < ph; ++y)
-      for (int x = 0; x < pw; ++x) clear[static_cast<size_t>(y) * pw + x] *= 1.0f - layer * c[y * stride + x] / 255.0f;
+    const float perUnit = layer / 255.0f;
+    for (int y = 0; y < ph; ++y) {
+      float* row = clear.data() + static_cast<size_t>(y) * pw;
+      const unsigned char* cov = c + static_cast<size_t>(y) * stride;
+      band(y, [&](int x) { row[x] *= 1.0f - perUnit * cov[x]; });
+    }
   }
   cairo_surface_destroy(coverage);
   unsigned char* out = cairo_image_surface_get_data(image);
-  for (int y = 0; y < ph; ++y)
-    for (int x = 0; x < pw; ++x)
-      out[y * stride + x] =
-          static_cast<unsigned char>(std::lround((1.0f - clear[static_cast<size_t>(y) * pw + x]) * 255.0f));
+  const auto inside =
+      static_cast<unsigned char>((1.0f - std::pow(1.0f - layer, static_cast<float>(kLayers))) * 255.0f + 0.5f);
+  for (int y = 0; y < ph; ++y) {
+    const float* row = clear.data() + static_cast<size_t>(y) * pw;
+    unsigned char* o = out + static_cast<size_t>(y) * stride;
+    if (y >= iy0 && y < iy1) std::memset(o + ix0, inside, static_cast<size_t>(ix1 - ix0));
+    band(y, [&](int x) { o[x] = static_cast<unsigned char>((1.0f - row[x]) * 255.0f + 0.5f); });
+  }
   cairo_surface_mark_dirty(image);
   return images_.Insert(key, image);
 }
