@@ -203,7 +203,10 @@ std::vector<Section> RunTour(const std::string& script, const std::string& csvPa
       return Result{};
     });
     tour.LoadText(script, "tour");
-    if (runner.Run(tour) != 0) sections.clear();
+    if (runner.Run(tour) != 0) {
+      std::cerr << "pebblory_frames: " << tour.Failure() << "\n";
+      sections.clear();
+    }
   }
   fs::remove_all(folder, ec);
   return sections;
@@ -228,6 +231,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ::setenv("PEBBLORY_ASSETS", PEBBLORY_FRAMES_ASSETS, 0);  // the build's assets unless told otherwise
   int runs = 5;
   std::string only, csvDir;
   for (int i = 1; i < argc; ++i) {
