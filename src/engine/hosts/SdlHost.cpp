@@ -130,15 +130,24 @@ Vec2 SdlHost::ToCanvas(float x, float y) const {
 void SdlHost::Present(bool upload) {
   const int w = renderer_.PixelWidth(), h = renderer_.PixelHeight();
   if (!renderer_.Pixels() || w <= 0 || h <= 0) return;
+  bool whole = false;
   if (!texture_ || w != textureWidth_ || h != textureHeight_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     textureWidth_ = w;
     textureHeight_ = h;
-    upload = true;
+    upload = whole = true;
   }
   if (!texture_) return;
-  if (upload) SDL_UpdateTexture(texture_, nullptr, renderer_.Pixels(), renderer_.Stride());
+  // Only what was redrawn since the last upload is copied.
+  CairoRenderer::PixelRect changed = renderer_.TakeChangedArea();
+  if (whole) changed = {0, 0, w, h};
+  if (upload && changed.width > 0 && changed.height > 0) {
+    const SDL_Rect r{changed.x, changed.y, changed.width, changed.height};
+    const unsigned char* from =
+        renderer_.Pixels() + static_cast<size_t>(changed.y) * renderer_.Stride() + changed.x * 4;
+    SDL_UpdateTexture(texture_, &r, from, renderer_.Stride());
+  }
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
   if (!vsync_) {

@@ -30,11 +30,18 @@ class Text : public Graphic {
   // Where the layout's top-left corner goes in canvas units.
   Vec2 LayoutOrigin() const;
 
+  // Where the text was last drawn and where it will be, with room for glyphs that reach past
+  // their line.
+  std::optional<WorldRect> PaintArea() const override;
+
  protected:
   void OnDraw(Canvas& canvas) override;
 
  private:
+  WorldRect Extent() const;
+
   mutable TextLayout layout_;
+  mutable std::optional<WorldRect> lastDrawn_;
   VerticalAlign verticalAlign_ = VerticalAlign::Middle;
   TextAlign align_ = TextAlign::Left;
   FontWeight weight_ = FontWeight::Regular;
