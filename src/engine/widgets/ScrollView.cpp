@@ -141,3 +141,16 @@ void ScrollView::UpdateCulling() {
     row.SetCulled(r.Top() < low || r.Bottom() > high);
   }
 }
+
+void ScrollView::Reveal(const WorldRect& rect, float margin) {
+  if (!content_) return;
+  const WorldRect view = GetNode().GetWorldRect();
+  // Content moves up by as much as the position grows; the top wins over the bottom.
+  float shift = 0.0f;
+  if (rect.Bottom() - margin < view.Bottom()) shift = view.Bottom() - (rect.Bottom() - margin);
+  if (rect.Top() + shift + margin > view.Top()) shift -= rect.Top() + shift + margin - view.Top();
+  if (shift == 0.0f) return;
+  const float position = Position() + shift;
+  StopMovement();
+  SetPosition(position);
+}
