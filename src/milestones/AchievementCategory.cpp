@@ -94,11 +94,21 @@ void AchievementCategory::PopulateAchievementList() {
       entries.emplace_back(clone);
     }
   }
+  populated_ = true;
+  Stack();
   StartRoutine(Repostion());
+}
+
+void AchievementCategory::EnsureAchievementList() {
+  if (!populated_) PopulateAchievementList();
 }
 
 Routine AchievementCategory::Repostion() {
   co_await NextFrame();
+  Stack();
+}
+
+void AchievementCategory::Stack() {
   float y = 0.0f;
   for (const Weak<Node>& entry : entries) {
     Node* n = entry.Get();
@@ -106,10 +116,8 @@ Routine AchievementCategory::Repostion() {
     n->SetOffset({0.0f, -y});
     y += n->GetRect().size.y;
   }
-  if (Node* holder = contentHolder.Get()) {
-    holder->SetSize({0.0f, y});
-    holder->SetActive(false);
-  }
+  // The holder stays as it is: hidden since the rows were made, or shown by an opened month.
+  if (Node* holder = contentHolder.Get()) holder->SetSize({0.0f, y});
 }
 
 void AchievementCategory::WarnOnce(const std::string& what) {

@@ -121,7 +121,8 @@ class Node : public Trackable {
   void Attach(std::unique_ptr<Element> element);
   void GetAllInChildrenRaw(std::vector<Element*>& out) const;
   void MarkDestroyed();
-  void Changed(bool activation);
+  // `seen`: whether the change can show; one inside a hidden subtree redraws nothing.
+  void Changed(bool activation, bool seen = true);
   std::unique_ptr<Node> Detach();
 
   std::string name_;

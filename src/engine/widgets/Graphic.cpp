@@ -19,7 +19,8 @@ void Graphic::SetFade(Color fade) {
 
 void Graphic::Repaint() const {
   World* world = IsAlive() ? GetNode().GetWorld() : nullptr;
-  if (!world) return;
+  // Hidden, it shows nothing now; showing it again redraws the canvas.
+  if (!world || !GetNode().ActiveInHierarchy()) return;
   if (const std::optional<WorldRect> area = PaintArea())
     world->MarkDirty(*area);
   else
