@@ -89,7 +89,8 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
     return;
   }
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // The connection is only ever used from the thread of the frame loop: no lock per call.
+  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     reason_ = "the database " + path_ + " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
