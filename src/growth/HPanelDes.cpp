@@ -181,8 +181,9 @@ Routine HPanelDes::Plot() {
     if (value != 0.0f && std::isfinite(value))
       newest = Vec2{std::clamp(axes.X(static_cast<float>(child->Age)), 0.0f, 1.0f), axes.Y(value * toDisplay)};
   }
-  co_await EndOfFrame();
+  // In the same frame as the curve: the first frame drawn shows both.
   if (newest) PlaceMarker(*newest);
+  co_return;
 }
 
 void HPanelDes::PlaceMarker(Vec2 at) {

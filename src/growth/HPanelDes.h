@@ -22,7 +22,7 @@ class PercentileText;
 // draws the grid lines and the axis labels and fixes the axis maxima; before its first frame
 // it reads the child's samples, draws them as `line` at their own ages and values (the
 // origin first), with the WHO percentile curves behind when a loaded `standard` is given,
-// and at the end of that frame pins the value marker on the newest point.
+// and pins the value marker on the newest point, so the first frame drawn shows them all.
 class HPanelDes : public Element {
  public:
   std::string table = "Height";
