@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "data/ChildProfile.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
-#include "data/MeasurementRows.h"
+#include "data/MeasurementSamples.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
@@ -93,11 +94,12 @@ void SqliteManager::SetUp() {
       }
     CreateTableIfNotExists("Height", kCreateHeight);
     CreateTableIfNotExists("Weight", kCreateWeight);
+    ChildProfile::CreateTables(*this);
     // Every measurement statement looks a child's rows up by child (and age).
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Height_baby_age` ON `Height` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Weight_baby_age` ON `Weight` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `baby_milestones_baby` ON `baby_milestones` (`baby`)");
-    MeasurementRows::CreateIndexes(*this);
+    MeasurementSamples::CreateIndexes(*this);
   } catch (const DatabaseError& e) {
     sqlDB->MarkUnusable(std::string("the database cannot be prepared: ") + e.what());
     log.Write("Database unusable: " + sqlDB->UnusableReason());

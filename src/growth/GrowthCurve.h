@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "data/MeasurementRows.h"
+#include "data/MeasurementSamples.h"
 #include "engine/core/Vec2.h"
 
 class ChartAxes;

@@ -1,7 +1,9 @@
 #include "growth/GrowthSeries.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "data/MeasurementSamples.h"
 #include "data/SqliteManager.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
@@ -48,7 +50,12 @@ std::optional<double> GrowthSeries::CellNumber(const DbValue& value) {
 }
 
 std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::string& table, const std::string& column,
-                                             const DbValue& childId) {
-  if (MeasurementRows::ValueColumn(table) != column) return {};
-  return MeasurementRows::Read(sql, table, childId);
+                                             const DbValue& childId, int ageShift) {
+  if (MeasurementSamples::ValueColumn(table) != column) return {};
+  std::vector<StoredSample> out = MeasurementSamples::Read(sql, table, childId);
+  // A shift keeps the age order.
+  if (ageShift != 0)
+    for (StoredSample& s : out)
+      if (s.age) s.age = std::max(0.0, *s.age - ageShift);
+  return out;
 }

@@ -32,7 +32,8 @@ class GrowthSeries {
   static std::optional<double> CellNumber(const DbValue& value);
 
   // Every row of `table` ("Height" / "Weight") whose "baby_id" is `childId`, by age; nothing
-  // when `column` is not that table's value column.
+  // when `column` is not that table's value column. `ageShift` days are taken off each age
+  // (never below 0), for a child charted at a corrected age.
   static std::vector<StoredSample> Read(SqliteManager& sql, const std::string& table, const std::string& column,
-                                        const DbValue& childId);
+                                        const DbValue& childId, int ageShift = 0);
 };

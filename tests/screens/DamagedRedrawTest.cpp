@@ -51,7 +51,7 @@ key Backspace
 compare
 tap #child-birth-date
 frames 2
-pick-date 2025-06-01
+pick-date 2026-02-01
 frames 2
 compare
 tap #child-height

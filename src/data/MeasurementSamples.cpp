@@ -1,17 +1,18 @@
-#include "data/MeasurementRows.h"
+#include "data/MeasurementSamples.h"
 
 #include <string>
 
 #include "data/DatabaseHandle.h"
 #include "data/SqliteManager.h"
 
-std::string_view MeasurementRows::ValueColumn(std::string_view table) {
+std::string_view MeasurementSamples::ValueColumn(std::string_view table) {
   if (table == "Height") return "height";
   if (table == "Weight") return "weight";
   return "";
 }
 
-std::vector<MeasurementRow> MeasurementRows::Read(SqliteManager& sql, std::string_view table, const DbValue& childId) {
+std::vector<MeasurementRow> MeasurementSamples::Read(SqliteManager& sql, std::string_view table,
+                                                     const DbValue& childId) {
   std::vector<MeasurementRow> rows;
   const std::string_view column = ValueColumn(table);
   if (column.empty() || !sql.IsUsable()) return rows;
@@ -24,7 +25,7 @@ std::vector<MeasurementRow> MeasurementRows::Read(SqliteManager& sql, std::strin
   return rows;
 }
 
-void MeasurementRows::CreateIndexes(SqliteManager& sql) {
+void MeasurementSamples::CreateIndexes(SqliteManager& sql) {
   if (!sql.IsUsable()) return;
   sql.sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Height_baby_age_height` ON `Height` (`baby_id`, `age`, `height`)");
   sql.sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Weight_baby_age_weight` ON `Weight` (`baby_id`, `age`, `weight`)");

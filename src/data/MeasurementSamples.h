@@ -18,7 +18,7 @@ struct MeasurementRow {
 // A child's rows of one measurement table ("Height" or "Weight"), read with one statement
 // of just the age and value columns, in age order, through the (child, age, value) index.
 // Rows of the same age come by value; the app keeps one value a day, so they are alike.
-class MeasurementRows {
+class MeasurementSamples {
  public:
   // Nothing for another table, or when the database is unusable.
   static std::vector<MeasurementRow> Read(SqliteManager& sql, std::string_view table, const DbValue& childId);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
-#include "data/MeasurementRows.h"
+#include "data/MeasurementSamples.h"
 
 namespace {
 
 using datatest::DbApp;
 using datatest::TempDir;
 
-TEST(MeasurementRows, ReadsOneChildsRowsByAgeThroughTheCoveringIndex) {
+TEST(MeasurementSamples, ReadsOneChildsRowsByAgeThroughTheCoveringIndex) {
   TempDir dir;
   DbApp app(dir.path);
   const int ana = app.AddChild("Ana"), dan = app.AddChild("Dan");
@@ -19,7 +19,7 @@ TEST(MeasurementRows, ReadsOneChildsRowsByAgeThroughTheCoveringIndex) {
       {ana, ana, dan, ana, ana, ana});
   app.Db().Execute("INSERT INTO Weight (age, weight, baby_id) VALUES (10, 3.6, ?)", {ana});
 
-  const std::vector<MeasurementRow> rows = MeasurementRows::Read(*app.sql, "Height", ana);
+  const std::vector<MeasurementRow> rows = MeasurementSamples::Read(*app.sql, "Height", ana);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_FALSE(rows[0].age);  // null sorts first
   EXPECT_EQ(rows[0].value, 70.0);
@@ -29,8 +29,8 @@ TEST(MeasurementRows, ReadsOneChildsRowsByAgeThroughTheCoveringIndex) {
   EXPECT_EQ(rows[3].age, 150.0);
   EXPECT_FALSE(rows[3].value);  // text is no value
   EXPECT_EQ(rows[4].age, 200.0);
-  EXPECT_EQ(MeasurementRows::Read(*app.sql, "Weight", ana).size(), 1u);
-  EXPECT_TRUE(MeasurementRows::Read(*app.sql, "baby_data", ana).empty());  // not a measurement table
+  EXPECT_EQ(MeasurementSamples::Read(*app.sql, "Weight", ana).size(), 1u);
+  EXPECT_TRUE(MeasurementSamples::Read(*app.sql, "baby_data", ana).empty());  // not a measurement table
 
   EXPECT_EQ(app.Count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                       "('Height_baby_age_height', 'Weight_baby_age_weight')"),
