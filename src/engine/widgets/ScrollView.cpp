@@ -123,23 +123,36 @@ void ScrollView::SetCullsContent(bool culls) {
 
 void ScrollView::OnLateFrame() { UpdateCulling(); }
 
+void ScrollView::CullRowsOf(Node& list) {
+  culledLists_.emplace_back(&list);
+  culledRows_ = static_cast<size_t>(-1);
+}
+
 void ScrollView::UpdateCulling() {
   Node* c = content_.Get();
-  if (!cullsContent_ || !c) return;
+  if ((!cullsContent_ && culledLists_.empty()) || !c) return;
   const WorldRect view = GetNode().GetWorldRect();
   const WorldRect content = c->GetWorldRect();
   const std::array<float, 8> now{content.x, content.y, content.width, content.height,
                                  view.x,    view.y,    view.width,    view.height};
-  if (now == culledFor_ && c->ChildCount() == culledRows_) return;
+  size_t rows = cullsContent_ ? c->ChildCount() : 0;
+  for (const Weak<Node>& list : culledLists_)
+    if (Node* l = list.Get()) rows += l->ChildCount() + 1;
+  if (now == culledFor_ && rows == culledRows_) return;
   culledFor_ = now;
-  culledRows_ = c->ChildCount();
+  culledRows_ = rows;
   const float reach = view.height;
   const float low = view.Bottom() - reach, high = view.Top() + reach;
-  for (size_t i = 0; i < c->ChildCount(); ++i) {
-    Node& row = c->Child(i);
-    const WorldRect r = row.GetWorldRect();
-    row.SetCulled(r.Top() < low || r.Bottom() > high);
-  }
+  auto cull = [&](Node& parent) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+      Node& row = parent.Child(i);
+      const WorldRect r = row.GetWorldRect();
+      row.SetCulled(r.Top() < low || r.Bottom() > high);
+    }
+  };
+  if (cullsContent_) cull(*c);
+  for (const Weak<Node>& list : culledLists_)
+    if (Node* l = list.Get()) cull(*l);
 }
 
 void ScrollView::Reveal(const WorldRect& rect, float margin) {
