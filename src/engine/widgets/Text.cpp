@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Theme.h"
 
@@ -95,7 +96,19 @@ WorldRect Text::Extent() const {
 }
 
 std::optional<WorldRect> Text::PaintArea() const {
-  const WorldRect now = Extent();
+  // Worked out without shaping the new text (that waits for the drawing): a wrapped text may
+  // take any number of lines, so it redraws everything; a line that is not cut at the width
+  // may run past its rectangle on either side, so its whole band of the canvas is redrawn.
+  if (wrap_) return std::nullopt;
+  const WorldRect rect = GetNode().GetWorldRect();
+  const float line = layout_.FontSize() * 1.5f + 2.0f;
+  WorldRect now{rect.x - line, rect.y - line, rect.width + 2 * line, rect.height + 2 * line};
+  if (!ellipsize_) {
+    const World* world = GetNode().GetWorld();
+    const float width = world ? world->CanvasSize().x : rect.Right();
+    now.x = std::min(now.x, -line);
+    now.width = std::max(now.Right(), width + line) - now.x;
+  }
   return lastDrawn_ ? Union(*lastDrawn_, now) : now;
 }
 

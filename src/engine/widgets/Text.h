@@ -30,8 +30,9 @@ class Text : public Graphic {
   // Where the layout's top-left corner goes in canvas units.
   Vec2 LayoutOrigin() const;
 
-  // Where the text was last drawn and where it will be, with room for glyphs that reach past
-  // their line.
+  // Where the text was last drawn and where it may be drawn next, found without shaping: its
+  // rectangle with a line's room around, across the canvas width when lines are not cut;
+  // none (everything) for wrapped text.
   std::optional<WorldRect> PaintArea() const override;
 
  protected:
