@@ -173,13 +173,13 @@ void DatabaseHandle::QueryNumbers(const std::string& statement, const DbValues& 
     for (int i = 0; i < width; ++i) {
       switch (sqlite3_column_type(s.get(), i)) {
         case SQLITE_INTEGER:
-          cells[i] = static_cast<int32_t>(sqlite3_column_int64(s.get(), i));
+          cells[i] = {static_cast<int32_t>(sqlite3_column_int64(s.get(), i)), true};
           break;
         case SQLITE_FLOAT:
-          cells[i] = sqlite3_column_double(s.get(), i);
+          cells[i] = {sqlite3_column_double(s.get(), i), false};
           break;
         default:
-          cells[i].reset();
+          cells[i] = {};
       }
     }
     row(cells);

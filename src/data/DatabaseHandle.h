@@ -39,9 +39,14 @@ class DatabaseHandle {
   ResultTablePtr Query(const std::string& statement, const DbValues& bound = {});
 
   // Runs a query and hands each row's first `width` cells (at most 4) to `row` as numbers: an
-  // integer (read as 32 bits, as Query does) or a real cell gives its value; null, text and
-  // bytes give nothing. No rows when unusable; DatabaseError when it cannot be run.
-  using NumberRow = std::optional<double>[4];
+  // integer (read as 32 bits, as Query does, and marked as one) or a real cell gives its
+  // value; null, text and bytes give nothing. No rows when unusable; DatabaseError when it
+  // cannot be run.
+  struct NumberCell {
+    std::optional<double> value;
+    bool integer = false;
+  };
+  using NumberRow = NumberCell[4];
   void QueryNumbers(const std::string& statement, const DbValues& bound, int width,
                     const std::function<void(const NumberRow& cells)>& row);
 

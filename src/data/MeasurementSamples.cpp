@@ -20,7 +20,7 @@ std::vector<MeasurementRow> MeasurementSamples::Read(SqliteManager& sql, std::st
   const std::string statement =
       "SELECT age, " + std::string(column) + " FROM " + std::string(table) + " WHERE baby_id = ? ORDER BY age";
   sql.sqlDB->QueryNumbers(statement, {childId}, 2, [&](const DatabaseHandle::NumberRow& cells) {
-    rows.push_back({cells[0], cells[1]});
+    rows.push_back({cells[0].value, cells[1].value});
   });
   return rows;
 }
