@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Renderer.h"
 #include "engine/platform/Services.h"
@@ -10,7 +11,10 @@ World* currentWorld = nullptr;
 }
 
 World::World(Services services, Vec2 canvasSize)
-    : services_(std::make_unique<Services>(std::move(services))), root_(new Node("Canvas")), canvasSize_(canvasSize) {
+    : services_(std::make_unique<Services>(std::move(services))),
+      root_(new Node("Canvas")),
+      canvasSize_(canvasSize),
+      wakeAt_(std::numeric_limits<double>::infinity()) {
   root_->world_ = this;
   root_->rect_ = Rect::Fill();
   inputQueue_.reserve(64);
@@ -64,9 +68,20 @@ void World::PushInput(InputEvent event) { inputQueue_.push_back(std::move(event)
 
 void World::SetInputHandler(std::unique_ptr<InputHandler> handler) { input_ = std::move(handler); }
 
-bool World::HasPendingWork() const {
-  return screenRequested_ || !inputQueue_.empty() || routines_.size() > deadRoutines_;
+bool World::HasPendingWork() const { return SecondsToNextFrame() < std::numeric_limits<double>::infinity(); }
+
+double World::SecondsToNextFrame() const {
+  if (screenRequested_ || !inputQueue_.empty() || changedByUpdate_ || (dirty_ && renderer_)) return 0.0;
+  double next = wakeAt_;
+  for (const RoutineRecord& r : routines_) {
+    if (!r.handle) continue;
+    if (!r.owner || r.wait != Routine::Wait::Seconds) return 0.0;
+    next = std::min(next, r.resumeAt);
+  }
+  return std::max(0.0, next - time_);
 }
+
+void World::WakeIn(double seconds) { wakeAt_ = std::min(wakeAt_, time_ + std::max(0.0, seconds)); }
 
 void World::QueueActivation(Node& node) { activationQueue_.emplace_back(&node); }
 
@@ -307,6 +322,8 @@ void World::Step(float dt) {
   ++stepIndex_;
   dt_ = dt;
   time_ += dt;
+  changedByUpdate_ = false;
+  wakeAt_ = std::numeric_limits<double>::infinity();
   FlushActivation();
 
   phase_ = kInput;

@@ -72,11 +72,24 @@ class World {
 
   // Drawing.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() {
+    dirty_ = true;
+    // A change made by the frame's own updates (not by input) is taken as an animation
+    // that wants the next frame too.
+    if (phase_ >= kStart && phase_ <= kLate) changedByUpdate_ = true;
+  }
   bool IsDirty() const { return dirty_; }
   uint64_t DrawCount() const { return drawCount_; }
-  // True while a routine or a timed effect needs frames even if nothing else happens.
+  // True while a routine, a timer or an animation needs frames even if no input comes.
   bool HasPendingWork() const;
+  // World seconds after the last step until the world needs its next frame without input:
+  // 0 when it needs one at once (input or a screen load waiting, a routine waiting for the
+  // next frame, a frame whose updates changed what is drawn), the earliest routine waiting
+  // for seconds or timer's wake-up otherwise, infinity when only input can change anything.
+  double SecondsToNextFrame() const;
+  // A timer that counts frames' time asks for a frame no later than `seconds` from now. The
+  // request holds until the next step; a timer asks again each frame it keeps counting.
+  void WakeIn(double seconds);
 
   // Services.
   ::Prefs& Prefs() const;
@@ -180,6 +193,8 @@ class World {
   size_t pendingDestroyed_ = 0;
   Renderer* renderer_ = nullptr;
   bool dirty_ = true;
+  bool changedByUpdate_ = false;
+  double wakeAt_;
   uint64_t drawCount_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;

@@ -17,6 +17,20 @@ bool ValidLocale(const std::string& s) {
   return false;
 }
 
+// "WxH" with whole numbers from 100 to 16384.
+bool ParseWindowSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 == s.size()) return false;
+  auto number = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 5) return false;
+    for (char c : digits)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    out = std::stoi(digits);
+    return out >= 100 && out <= 16384;
+  };
+  return number(s.substr(0, x), width) && number(s.substr(x + 1), height);
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -88,6 +102,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--today must be a real date written YYYY-MM-DD, not '" + cl.today + "'";
         return std::nullopt;
       }
+    } else if (flag == "--window-size") {
+      std::string size;
+      if (!value(size)) return std::nullopt;
+      if (!ParseWindowSize(size, cl.windowWidth, cl.windowHeight)) {
+        error = "--window-size must be WIDTHxHEIGHT in points from 100 to 16384, such as 1280x720, not '" + size + "'";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + args[i] + "' (see --help)";
       return std::nullopt;
@@ -109,6 +130,8 @@ std::string CommandLine::Usage() {
          "  --locale ro_RO      locale for numbers (default: the system locale)\n"
          "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
+         "  --window-size WxH   open the window at that size in points, such as 1280x720\n"
+         "                      (headless: lay the canvas out as that window would)\n"
          "  --help              show this help and exit\n"
          "  --version           show the version and exit\n";
 }

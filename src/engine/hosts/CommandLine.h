@@ -16,6 +16,8 @@ struct CommandLine {
   std::string locale;   // --locale ro_RO
   std::string today;    // --today YYYY-MM-DD
   std::string screen;   // --screen NAME
+  int windowWidth = 0;  // --window-size WxH, in points; 0 when not given
+  int windowHeight = 0;
 
   // Returns the flags, or nullopt with one clear line in `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -10,10 +11,9 @@
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
+#include "engine/widgets/PointerTarget.h"
 
 namespace {
-
-constexpr float kCanvasWidth = 720.0f;
 
 Key KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -58,10 +58,17 @@ InputEvent Pointer(InputEvent::Type type, Vec2 p) {
 SdlHost::SdlHost(World& world, CairoRenderer& renderer) : world_(world), renderer_(renderer) {}
 
 SdlHost::~SdlHost() {
+  for (SDL_Cursor* c : {arrow_, hand_, beam_})
+    if (c) SDL_FreeCursor(c);
   if (texture_) SDL_DestroyTexture(texture_);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlHost::SetWindowSize(int width, int height) {
+  windowWidth_ = width;
+  windowHeight_ = height;
 }
 
 bool SdlHost::Open(std::string& error) {
@@ -84,6 +91,10 @@ bool SdlHost::Open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  beam_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+  shownCursor_ = arrow_;
   SDL_StopTextInput();
   UpdateLayout();
   return true;
@@ -104,15 +115,23 @@ void SdlHost::UpdateLayout() {
   SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
   int pixelWidth = 0, pixelHeight = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
-  if (windowWidth_ <= 0 || windowHeight_ <= 0 || pixelWidth <= 0) return;
-  world_.SetCanvasSize({kCanvasWidth, kCanvasWidth * windowHeight_ / windowWidth_});
-  renderer_.SetPixelDensity(pixelWidth / kCanvasWidth);
+  const WindowLayout layout(windowWidth_, windowHeight_, pixelWidth, pixelHeight);
+  if (!layout.Valid()) return;
+  layout_ = layout;
+  world_.SetCanvasSize(layout_.CanvasSize());
+  renderer_.SetPixelDensity(layout_.PixelDensity());
   world_.MarkDirty();
 }
 
-Vec2 SdlHost::ToCanvas(float x, float y) const {
-  const Vec2 canvas = world_.CanvasSize();
-  return {x / windowWidth_ * canvas.x, canvas.y - y / windowHeight_ * canvas.y};
+void SdlHost::UpdateCursor() {
+  InputRouter* router = InputRouter::Of(world_);
+  Element* hovered = router ? router->Hovered() : nullptr;
+  auto* target = dynamic_cast<PointerTarget*>(hovered);
+  SDL_Cursor* wanted = !target ? arrow_ : target->TakesFocusOnPress() ? beam_ : hand_;
+  if (wanted && wanted != shownCursor_) {
+    SDL_SetCursor(wanted);
+    shownCursor_ = wanted;
+  }
 }
 
 void SdlHost::Present(bool upload) {
@@ -127,8 +146,13 @@ void SdlHost::Present(bool upload) {
   }
   if (!texture_) return;
   if (upload) SDL_UpdateTexture(texture_, nullptr, renderer_.Pixels(), renderer_.Stride());
+  // The column at one image pixel per drawable pixel; the background colour beside it.
+  const Color bg = renderer_.Background();
+  SDL_SetRenderDrawColor(sdlRenderer_, static_cast<Uint8>(std::lround(bg.r * 255)),
+                         static_cast<Uint8>(std::lround(bg.g * 255)), static_cast<Uint8>(std::lround(bg.b * 255)), 255);
   SDL_RenderClear(sdlRenderer_);
-  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  const SDL_Rect column{layout_.PixelLeft(w), layout_.PixelTop(h), w, h};
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &column);
   SDL_RenderPresent(sdlRenderer_);
 }
 
@@ -194,13 +218,26 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
 }
 
 int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
-  Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
-    const bool busy = script || needPresent_ || world_.IsDirty() || world_.HasPendingWork();
+    // Sleep until input comes or the world's or the script's next timed work is due. The
+    // longest sleep is a second, so a stop signal is seen.
+    double due = needPresent_ ? 0.0 : world_.SecondsToNextFrame();
+    if (script) due = std::min(due, script->SecondsToNextFrame());
+    due -= (SDL_GetPerformanceCounter() - last) / frequency;
     SDL_Event e;
-    // Idle: sleep until an event arrives; the timeout only lets a stop signal be seen.
-    bool got = busy ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, 1000) != 0;
+    bool got = false;
+    if (due <= 0.0) {
+      got = SDL_PollEvent(&e) != 0;
+    } else {
+      const int ms = static_cast<int>(std::ceil(std::min(due, 1.0) * 1000.0));
+      got = SDL_WaitEventTimeout(&e, ms) != 0;
+      if (!got && due > 1.0) {
+        if (stop && stop()) return 0;
+        continue;
+      }
+    }
     while (got) {
       if (!HandleEvent(e)) return 0;
       got = SDL_PollEvent(&e) != 0;
@@ -215,10 +252,10 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       }
       if (status == ScriptRunner::Status::Done) return 0;
     }
+    // The world's time is the time that really passed since the last frame.
     const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / frequency);
+    const float dt = static_cast<float>((now - last) / frequency);
     last = now;
-    dt = std::fmin(dt, 0.1f);
     world_.Step(dt);
 
     if (InputRouter* router = InputRouter::Of(world_)) {
@@ -231,12 +268,13 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
           SDL_StopTextInput();
       }
     }
+    UpdateCursor();
     const bool drawn = world_.DrawCount() != presentedDraw_;
     if (drawn || needPresent_) {
       presentedDraw_ = world_.DrawCount();
       needPresent_ = false;
       Present(drawn);  // waits for the display's refresh
-    } else {
+    } else if (world_.SecondsToNextFrame() <= 0.0 || (script && script->SecondsToNextFrame() <= 0.0)) {
       SDL_Delay(script ? 1 : 8);  // pending work with nothing to show: do not spin
     }
   }

@@ -21,6 +21,7 @@ class CairoRenderer : public Renderer {
   void SetPixelDensity(float density);
   float PixelDensity() const { return density_; }
   void SetBackground(Color color) { background_ = color; }
+  Color Background() const { return background_; }
 
   void Render(World& world) override;
 
