@@ -10,6 +10,7 @@
 # are not always installed: a line "#who COMMAND" runs only when they are (-DWHO=1) and a line
 # "#no-who COMMAND" only when they are not. A line "#! data-contains FILE TEXT" checks, after the
 # last run, that the data folder's FILE (for example pebblory.log or prefs.json) holds TEXT.
+# -DEXTRA="--window-size;1280x720" adds flags to every run (one script at several sizes).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
 file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
@@ -65,7 +66,7 @@ endif()
 set(index 0)
 foreach(p IN LISTS parts)
   execute_process(
-    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
+    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags} ${EXTRA}
             ${part_flags_${index}}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)

@@ -265,6 +265,18 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
     };
     return r;
   });
+  runner.AddCommand("wheel", [w](const std::vector<std::string>& args) {
+    float x = 0, y = 0, notches = 0;
+    if (args.size() != 4 || !ParseFloat(args[1], x) || !ParseFloat(args[2], y) || !ParseFloat(args[3], notches))
+      return Result{false, "usage: wheel X Y NOTCHES (positive scrolls further down the list)"};
+    if (!OnCanvas(*w, {x, y})) return Result{false, NotOnScreen(*w, "at", {x, y})};
+    InputEvent e = Pointer(InputEvent::Type::PointerMove, {x, y});
+    w->PushInput(e);
+    e.type = InputEvent::Type::Wheel;
+    e.wheelDelta = notches;
+    w->PushInput(std::move(e));
+    return Result{true, "", 1};
+  });
   runner.AddCommand("pick-date", [w](const std::vector<std::string>& args) {
     if (args.size() != 2) return Result{false, "usage: pick-date YYYY-MM-DD"};
     auto date = LocalDateTime::ParseIsoDate(args[1]);

@@ -21,6 +21,7 @@ class Node;
 //   type "text"                 types UTF-8 text into the focused field
 //   key NAME                    Enter, Backspace, Escape, Tab, Delete, Left, Right, Up, Down, Home, End
 //   drag X1 Y1 X2 Y2 SECONDS    presses, moves evenly over that time, releases
+//   wheel X Y NOTCHES           turns the mouse wheel over a point (positive: further down)
 //   pick-date YYYY-MM-DD        confirms the open date picker with that date
 //   expect "text" | #name       a visible, active label shows the text / the node is active
 //   expect-visible "text"|#name  as expect, and on screen and not covered: a tap would reach it
