@@ -1,6 +1,7 @@
 #include "engine/hosts/SdlHost.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -106,9 +107,38 @@ void SdlHost::AddCommands(ScriptRunner& runner, std::string outDir) {
       runner,
       [this](const std::string& path, std::string& error) {
         if (world_.IsDirty() || renderer_.PixelWidth() == 0) renderer_.Render(world_);
-        return renderer_.WritePng(path, error);
+        return WriteWindowPng(path, error);
       },
       std::move(outDir), nullptr);
+}
+
+bool SdlHost::WriteWindowPng(const std::string& path, std::string& error) const {
+  const int w = renderer_.PixelWidth(), h = renderer_.PixelHeight();
+  int pixelWidth = 0, pixelHeight = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
+  if (!renderer_.Pixels() || w <= 0 || h <= 0 || pixelWidth <= 0 || pixelHeight <= 0) {
+    error = "nothing has been drawn yet";
+    return false;
+  }
+  // What the window shows: the column on the background, at the drawable's pixels.
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelWidth, pixelHeight);
+  cairo_surface_t* column = cairo_image_surface_create_for_data(const_cast<unsigned char*>(renderer_.Pixels()),
+                                                                CAIRO_FORMAT_ARGB32, w, h, renderer_.Stride());
+  cairo_t* cr = cairo_create(out);
+  const Color bg = renderer_.Background();
+  cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, column, layout_.PixelLeft(w), layout_.PixelTop(h));
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(out, path.c_str());
+  cairo_surface_destroy(column);
+  cairo_surface_destroy(out);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = "cannot write " + path + ": " + cairo_status_to_string(status);
+    return false;
+  }
+  return true;
 }
 
 void SdlHost::UpdateLayout() {

@@ -34,7 +34,8 @@ class SdlHost {
   void SetWindowSize(int width, int height);
   // Opens the window; false with a message when there is no display.
   bool Open(std::string& error);
-  // Adds the automation commands, and `shot` writing into `outDir`, to a runner.
+  // Adds the automation commands, and `shot` writing into `outDir` what the window shows, to
+  // a runner.
   void AddCommands(ScriptRunner& runner, std::string outDir);
   // Runs until the window is closed, the world quits, `stop` returns true, or the script
   // (if any) ends. Returns the exit code.
@@ -44,6 +45,7 @@ class SdlHost {
   void UpdateLayout();
   void Present(bool upload);
   void UpdateCursor();
+  bool WriteWindowPng(const std::string& path, std::string& error) const;
   Vec2 ToCanvas(float windowX, float windowY) const { return layout_.ToCanvas(windowX, windowY); }
   // Returns false when the event asks to quit.
   bool HandleEvent(const SDL_Event& event);
