@@ -191,7 +191,9 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       return false;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+      // A new size, or a display of another density: lay the column out again.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        UpdateLayout();
       needPresent_ = true;
       break;
     case SDL_MOUSEMOTION:
