@@ -15,11 +15,13 @@
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
 #include "engine/hosts/WindowLayout.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -111,13 +113,18 @@ int main(int argc, char** argv) {
   if (flags->windowWidth > 0)  // headless, the canvas a window of that size would show
     world.SetCanvasSize(
         WindowLayout(flags->windowWidth, flags->windowHeight, flags->windowWidth, flags->windowHeight).CanvasSize());
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;
   if (!flags->script.empty() || demo) {
     script = std::make_unique<ScriptRunner>(world);
     if (demo) {
-      script->LoadText(DemoScript(), "demo");
+      const AssetRead text = world.Files().ReadAsset(kDemoScript);
+      if (!text.ok) {
+        std::cerr << "pebblory: the built-in demo cannot be read: " << text.error << "\n";
+        return 1;
+      }
+      script->LoadText(text.bytes, "demo");
     } else if (!script->LoadFile(flags->script, error)) {
       std::cerr << "pebblory: " << error << "\n";
       return 2;

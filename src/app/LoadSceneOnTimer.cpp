@@ -1,6 +1,7 @@
 #include "app/LoadSceneOnTimer.h"
 
 #include "engine/core/World.h"
+#include "ui/ScreenNames.h"
 
 void LoadSceneOnTimer::OnFrame() {
   World& world = GetWorld();
@@ -9,6 +10,6 @@ void LoadSceneOnTimer::OnFrame() {
     // An idle host sleeps until the wait is over instead of counting frames nobody asked for.
     world.WakeIn(waitTime - progress);
   } else {
-    world.LoadScreen("Main");
+    world.LoadScreen(ScreenNames::main);
   }
 }

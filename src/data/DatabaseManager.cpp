@@ -53,6 +53,11 @@ SqliteManager& DatabaseManager::Sql() {
   return *sql;
 }
 
+bool DatabaseManager::ServiceUsable() {
+  const DatabaseManager* data = instance.Get();
+  return data && data->IsUsable();
+}
+
 bool DatabaseManager::IsUsable() const {
   const SqliteManager* sql = sqlManager.Get();
   return sql && sql->IsUsable();

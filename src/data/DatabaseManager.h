@@ -36,6 +36,9 @@ class DatabaseManager : public Element {
   // unreadable or not a Pebblory database); every load then leaves its cache absent and
   // every write does nothing. The file is left as it is.
   bool IsUsable() const;
+  // True when the data service runs and its database is usable: whether a screen may offer
+  // to store anything.
+  static bool ServiceUsable();
   std::string UnusableReason() const;
   // The one sentence a screen shows when the database is unusable.
   static constexpr const char* kUnusableMessage = "Your data could not be opened.";

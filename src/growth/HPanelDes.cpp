@@ -18,6 +18,7 @@
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
+#include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
 
 namespace {
@@ -57,8 +58,8 @@ void HPanelDes::DrawLines() {
   if (!myGrid || !gridLineTemplate) return;
   const ChartAxes axes = Axes();
   const auto add = [&](const std::string& name, Vec2 a, Vec2 b) {
-    Node& n = myGrid->AddChild(name);
-    gridLineTemplate(n);
+    Node& n = gridLineTemplate(*myGrid);
+    n.SetName(name);
     n.SetRect(Rect::Fill());
     n.SetAsFirstSibling();  // behind the curves
     if (auto* p = n.Get<Polyline>()) p->SetPoints({a, b});
@@ -80,16 +81,16 @@ void HPanelDes::DrawNumbers() {
   if (!labelTemplate) return;
   if (oxCan)
     for (const AxisTick& tick : axes.AgeTicks()) {
-      Node& n = oxCan->AddChild("age-" + std::to_string(tick.label));
-      labelTemplate(n);
+      Node& n = labelTemplate(*oxCan);
+      n.SetName("age-" + std::to_string(tick.label));
       const WorldRect box = oxCan->GetWorldRect();
       n.SetOffset({tick.t * box.width, -0.5f * n.GetRect().size.y});
       if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatInt(tick.label));
     }
   if (oyCan)
     for (const AxisTick& tick : axes.ValueTicks()) {
-      Node& n = oyCan->AddChild("value-" + std::to_string(tick.label));
-      labelTemplate(n);
+      Node& n = labelTemplate(*oyCan);
+      n.SetName("value-" + std::to_string(tick.label));
       const WorldRect box = oyCan->GetWorldRect();
       n.SetOffset({-0.5f * n.GetRect().size.x, tick.t * box.height});
       if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatInt(tick.label));
@@ -99,6 +100,7 @@ void HPanelDes::DrawNumbers() {
 void HPanelDes::OnStart() { StartRoutine(Plot()); }
 
 void HPanelDes::DrawBands(const ChartAxes& axes) {
+  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!myGrid || !standard || !standard->Loaded()) return;
   const ChildScreen* child = ChildScreen::Instance.Get();
   std::string sex;
@@ -194,12 +196,12 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   disc.SetCornerRadius(11.0f);
   disc.SetRaycastTarget(false);
   if (triangle) {
-    Node& tail = marker.AddChild("marker-tail");
-    triangle(tail);
+    Node& tail = triangle(marker);
+    tail.SetName("marker-tail");
     tail.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * rap * w, 0.5f * rap * h}, {0.0f, 0.5f * rap * h}));
     if (circle) {
-      Node& head = tail.AddChild("marker-head");
-      circle(head);
+      Node& head = circle(tail);
+      head.SetName("marker-head");
       head.SetRect(Rect::At({0.5f, 1.0f}, {1.3f * rap * h, 0.6f * rap * h}, {0.0f, 0.3f * rap * h}));
       if (auto* t = head.GetInChildren<Text>()) t->SetText(MarkerText());
     }

@@ -53,6 +53,11 @@ const std::string& LanguageManager::Get(const std::string& key) const {
   return it->second;
 }
 
+std::string LanguageManager::TextOf(TextKey key) {
+  const LanguageManager* language = instance.Get();
+  return language ? language->Get(key.String()) : std::string();
+}
+
 std::string LanguageManager::NameOrTitle(const Prefs& prefs, const std::string& defaultTextKey) const {
   if (prefs.GetInt("loadId") == -1) return Get(defaultTextKey);
   return prefs.GetString("babyName");

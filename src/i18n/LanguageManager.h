@@ -5,11 +5,23 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "i18n/TextKey.h"
+#include "i18n/TextKeys.h"
 
 class Prefs;
 
 // The run-long service that picks the language and answers text look-ups by key. The
 // language is chosen and its table loaded once, on creation; the table then stays as it is.
+//
+// How screens show texts: a label shows a key's text through a TranstatedText on its node
+// (the screen kit's helpers that take a TextKey add one); code that builds a text from
+// several pieces asks TextOf or Get. The keys are those of TextKeys.
+//
+// A key the table lacks is a fault of the resource, never hidden: Get throws
+// std::out_of_range, which ends the hook that asked (the world logs it) and leaves its label
+// as it was. Shipped resources hold every key (the resource test checks it); a damaged copy
+// costs the labels whose keys it lost, not the screen. While no language service is
+// registered (a part built alone in a test), TextOf gives the empty text.
 class LanguageManager : public Element {
  public:
   // "" for the default language, "_ro" for Romanian; also names the catalogue's text columns.
@@ -21,9 +33,11 @@ class LanguageManager : public Element {
   // The loaded table: key to text.
   std::map<std::string, std::string> fields;
 
-  // The text stored under `key`, as stored. Throws std::out_of_range when the table lacks it,
-  // which ends the hook that asked.
+  // The text stored under `key`, as stored. Throws std::out_of_range when the table lacks it.
   const std::string& Get(const std::string& key) const;
+  // The registered service's text of `key`; the empty text while none is registered.
+  // Throws like Get.
+  static std::string TextOf(TextKey key);
 
   // Empties `fields` and loads the resource of `languageTag`, or the default resource when
   // that one does not exist. A line that is not UTF-8 or repeats a key is logged with the
@@ -32,7 +46,8 @@ class LanguageManager : public Element {
 
   // What a label showing the current child's name shows: the preference "babyName" while a
   // child is chosen, else the text of `defaultTextKey`.
-  std::string NameOrTitle(const Prefs& prefs, const std::string& defaultTextKey = "achievements") const;
+  std::string NameOrTitle(const Prefs& prefs,
+                          const std::string& defaultTextKey = TextKeys::achievements.String()) const;
 
   // The tag for a system language: "_ro" for Romanian, "" for every other language.
   static std::string TagFor(const std::string& systemLanguage);

@@ -74,7 +74,7 @@ void AchievementCategory::PopulateAchievementList() {
     const std::string column = "milestone" + milestone_data::LanguageTag();
     for (const ResultRowPtr& row : Rows(manager->milestones)) {
       if (row->GetInt("timeline_id") != monthNumber_) continue;
-      Node& clone = entryTemplate.Clone(*holder);
+      Node& clone = entryTemplate(*holder);
       AchievementEntry* entry = clone.GetInChildren<AchievementEntry>();
       if (!entry) {
         clone.Destroy();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "children/NotEmpty.h"
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
@@ -18,35 +19,23 @@
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
-constexpr float kCardWidth = 720.0f - 2 * Theme::margin;
+using kit::kCardWidth;
 constexpr float kInset = 40.0f;  // from a card's edge to its contents
 constexpr const char* kTapSound = "gallery-tap";
 
 using kit::Label;
 using kit::Panel;
+using kit::Tint;
 using kit::TopLeft;
 
-ColorBlock Tint(float fade = 0.1f) {
-  ColorBlock c = kit::Tint();
-  c.fadeDuration = fade;
-  return c;
-}
-
+// The gallery's buttons are silent pills: its own taps play the gallery's sound.
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
                    Color textColor) {
-  Node& n = parent.AddChild(std::move(name));
-  n.SetRect(rect);
-  Image& bg = Panel(n, background, rect.size.y / 2, true);
-  bg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
-  Button& b = n.Add<Button>();
-  b.SetColors(Tint());
-  b.SetTargetGraphic(bg);
-  Text& t = Label(n, "label", Rect::Fill(), text, Theme::bodySize, textColor, FontWeight::Bold);
-  t.SetAlign(TextAlign::Center);
-  return b;
+  return kit::Pill(parent, std::move(name), rect, text, background, textColor, Theme::bodySize);
 }
 
 // A white card with a heading; returns the node its contents go in.
@@ -60,30 +49,11 @@ Node& Card(Node& content, std::string name, std::string_view heading, float& y, 
   return card;
 }
 
-class NotEmpty : public Validator {
- public:
-  bool IsTextValid(const std::string& text, std::string& message) override {
-    if (text.find_first_not_of(' ') != std::string::npos) return true;
-    message = "Please enter a name";
-    return false;
-  }
-};
-
 InputField& Field(Node& parent, std::string name, float y, std::string_view caption, std::string_view placeholder) {
   Label(parent, name + "-caption", TopLeft(kInset, y, 400, 32), caption, Theme::captionSize, Theme::textSecondary);
-  Node& n = parent.AddChild(std::move(name));
-  n.SetRect(TopLeft(kInset, y + 40, kCardWidth - 2 * kInset, Theme::touchHeight));
-  Image& bg = Panel(n, Theme::field, 22.0f);
-  (void)bg;
-  InputField& field = n.Add<InputField>();
-  Rect inner = Rect::Fill();
-  inner.size = {-56.0f, 0.0f};
-  Text& ph = Label(n, "placeholder", inner, placeholder, Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
-  Text& text = Label(n, "text", inner, "");
-  text.SetEllipsize(true);
-  field.SetTextComponent(text);
-  field.SetPlaceholder(ph);
-  return field;
+  return kit::TextField(parent, std::move(name), TopLeft(kInset, y + 40, kCardWidth - 2 * kInset, Theme::touchHeight),
+                        placeholder)
+      .input;
 }
 
 void TextCard(Node& content, float& y) {
@@ -333,7 +303,7 @@ void BuildGalleryScreen(Node& root) {
   backButton.SetColors(Tint());
   backButton.SetTargetGraphic(backBg);
   backButton.SetBackKey(true);
-  backButton.AddOnClick([&world] { world.LoadScreen(kStartScreen); });
+  backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::start); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
   Label(screen, "title", TopLeft(140, 46, 540, 76), "Widget gallery", Theme::titleSize, Theme::textPrimary,

@@ -24,15 +24,13 @@ class BuilderTest : public ::testing::Test {
     builder->holder = Weak<Node>(content);
     builder->scrollContent = Weak<ScrollContentExpandable>(list);
     builder->distance = 10.0f;
-    builder->rowTemplate.name = "month";
-    builder->rowTemplate.rect = mstest::TopRow(60.0f);
-    builder->rowTemplate.fill = [](Node& row) {
+    builder->rowTemplate = MakeNodeTemplate("month", mstest::TopRow(60.0f), [](Node& row) {
       AchievementCategory& c = mstest::FillCategory(row);
       ToggleClick& t = row.Add<ToggleClick>();
       t.myTransform = Weak<Node>(row);
       t.script = Weak<AchievementCategory>(c);
       t.targetTransform = c.contentHolder;
-    };
+    });
   }
   size_t Made() { return list->content->size(); }
   void Start() {

@@ -8,7 +8,7 @@
 #include "engine/platform/Services.h"
 #include "engine/widgets/InputRouter.h"
 #include "screens/AppScreens.h"
-#include "screens/GalleryScreen.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -28,16 +28,16 @@ TEST(IdleScreens, TheStartWaitEndsOnTimeAndEveryScreenThenSettles) {
   World world(Services::ForTests());
   world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
   world.Step(kFrame);
   EXPECT_LE(world.SecondsToNextFrame(), 2.0) << "the start wait is pending work";
-  while (world.CurrentScreen() != "Main" && world.Time() < 5.0) world.Step(kFrame);
+  while (world.CurrentScreen() != ScreenNames::main && world.Time() < 5.0) world.Step(kFrame);
   EXPECT_NEAR(world.Time(), 2.0 + 2 * kFrame, kFrame) << "Main two seconds after the first frame";
   EXPECT_LT(SettleTime(world, 5.0), 2.0) << "Main settles";
-  world.LoadScreen(kGalleryScreen);
+  world.LoadScreen(ScreenNames::gallery);
   world.Step(kFrame);
   EXPECT_LT(SettleTime(world, 5.0), 2.0) << "the gallery keeps asking for frames";
-  world.LoadScreen("Main");
+  world.LoadScreen(ScreenNames::main);
   world.Step(kFrame);
 
   ScriptRunner runner(world);

@@ -9,6 +9,7 @@
 #include "engine/platform/Services.h"
 #include "engine/widgets/InputRouter.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string FailureOf(const std::string& script) {
   World world(Services::ForTests());
   world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
   ScriptRunner runner(world);
   HeadlessHost host(world, nullptr, "");
   host.AddCommands(runner);

@@ -67,8 +67,7 @@ bool Within(const Node* node, const Node& ancestor) {
 const Element* PressTarget(const Node* node) {
   for (; node; node = node->Parent())
     for (const auto& e : node->Elements())
-      if (auto* t = dynamic_cast<const PointerTarget*>(e.get()); t && e->IsActive() && t->AcceptsPress())
-        return e.get();
+      if (const PointerTarget* t = e->AsPointerTarget(); t && e->IsActive() && t->AcceptsPress()) return e.get();
   return nullptr;
 }
 

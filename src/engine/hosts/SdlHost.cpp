@@ -156,7 +156,7 @@ void SdlHost::UpdateLayout() {
 void SdlHost::UpdateCursor() {
   InputRouter* router = InputRouter::Of(world_);
   Element* hovered = router ? router->Hovered() : nullptr;
-  auto* target = dynamic_cast<PointerTarget*>(hovered);
+  const PointerTarget* target = hovered ? hovered->AsPointerTarget() : nullptr;
   SDL_Cursor* wanted = !target ? arrow_ : target->TakesFocusOnPress() ? beam_ : hand_;
   if (wanted && wanted != shownCursor_) {
     SDL_SetCursor(wanted);

@@ -31,6 +31,10 @@ struct Theme {
   static constexpr float margin = 32.0f;
   static constexpr float touchHeight = 88.0f;
   static constexpr float fadeSeconds = 0.2f;
+  static constexpr float canvasWidth = 720.0f;
+  static constexpr float cardWidth = canvasWidth - 2 * margin;  // a card from margin to margin
 
   static constexpr Shadow CardShadow() { return Shadow{Color::Hex(0x3C2814, 0.10f), 4.0f, 16.0f}; }
+  // Under a rounded button, closer than a card's.
+  static constexpr Shadow PillShadow() { return Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f}; }
 };
