@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
 #include "engine/hosts/HostServices.h"
@@ -24,6 +25,8 @@
 #include "ui/ScreenNames.h"
 
 namespace {
+
+const AppDescription kApp{"pebblory", "Pebblory", "Follow your children's growth and milestones.", {"en", "ro"}};
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
@@ -68,17 +71,17 @@ void OpenRequestedScreen(World& world, const std::string& screen) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto flags = CommandLine::Parse(args, error);
+  auto flags = CommandLine::Parse(kApp, args, error);
   if (!flags) {
-    std::cerr << "pebblory: " << error << "\n";
+    std::cerr << kApp.name << ": " << error << "\n";
     return 2;
   }
   if (flags->help) {
-    std::cout << CommandLine::Usage();
+    std::cout << CommandLine::Usage(kApp);
     return 0;
   }
   if (flags->version) {
-    std::cout << "pebblory " << PEBBLORY_VERSION << "\n";
+    std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
 
@@ -98,7 +101,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
 
-  HostServices host = HostServices::Build(*flags, argv[0], headless);
+  HostServices host = HostServices::Build(kApp, *flags, argv[0], headless);
   Prefs* prefs = host.services.prefs.get();
   World world(std::move(host.services));
   CairoRenderer renderer(world.Files(), world.Log());
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
   world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
   if (flags->screen.size() && !world.HasScreen(flags->screen)) {
-    std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
+    std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
   if (flags->windowWidth > 0)  // headless, the canvas a window of that size would show
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
       }
       script->LoadText(text.bytes, "demo");
     } else if (!script->LoadFile(flags->script, error)) {
-      std::cerr << "pebblory: " << error << "\n";
+      std::cerr << kApp.name << ": " << error << "\n";
       return 2;
     }
   }
@@ -143,16 +146,18 @@ int main(int argc, char** argv) {
     code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
-    SdlHost window(world, renderer);
+    SdlHost window(world, renderer, kApp.title);
     if (flags->windowWidth > 0) window.SetWindowSize(flags->windowWidth, flags->windowHeight);
     if (!window.Open(error)) {
-      std::cerr << "pebblory: cannot open a window: " << error << "\n";
+      std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;
     }
     if (script) window.AddCommands(*script, flags->outDir);
     OpenRequestedScreen(world, flags->screen);
     code = window.Run(script.get(), stop);
   }
+  if (script && !script->Failure().empty())
+    std::cerr << kApp.name << ": script failed at " << script->Failure() << "\n";
   prefs->Save();
   return code;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "engine/core/World.h"
 #include "engine/hosts/AutomationCommands.h"
@@ -56,7 +55,8 @@ InputEvent Pointer(InputEvent::Type type, Vec2 p) {
 
 }  // namespace
 
-SdlHost::SdlHost(World& world, CairoRenderer& renderer) : world_(world), renderer_(renderer) {}
+SdlHost::SdlHost(World& world, CairoRenderer& renderer, std::string title)
+    : world_(world), renderer_(renderer), title_(std::move(title)) {}
 
 SdlHost::~SdlHost() {
   for (SDL_Cursor* c : {arrow_, hand_, beam_})
@@ -79,8 +79,8 @@ bool SdlHost::Open(std::string& error) {
     return false;
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow("Pebblory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth_, windowHeight_,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth_,
+                             windowHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -278,10 +278,7 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
     if (stop && stop()) return 0;
     if (script) {
       const ScriptRunner::Status status = script->Tick();
-      if (status == ScriptRunner::Status::Failed) {
-        std::cerr << "pebblory: script failed at " << script->Failure() << "\n";
-        return 1;
-      }
+      if (status == ScriptRunner::Status::Failed) return 1;
       if (status == ScriptRunner::Status::Done) return 0;
     }
     // The world's time is the time that really passed since the last frame.
