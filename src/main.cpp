@@ -53,6 +53,14 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Where the build installs the read-only data; the build defines both for this file.
+#ifndef PEBBLORY_DATADIR_FROM_BIN
+#define PEBBLORY_DATADIR_FROM_BIN "../share/pebblory"
+#endif
+#ifndef PEBBLORY_INSTALL_DATADIR
+#define PEBBLORY_INSTALL_DATADIR "/usr/local/share/pebblory"
+#endif
+
 bool HaveDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -101,7 +109,8 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
 
-  HostServices host = HostServices::Build(kApp, *flags, argv[0], headless);
+  HostServices host =
+      HostServices::Build(kApp, *flags, argv[0], headless, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR});
   Prefs* prefs = host.services.prefs.get();
   World world(std::move(host.services));
   CairoRenderer renderer(world.Files(), world.Log());

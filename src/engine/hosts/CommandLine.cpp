@@ -147,6 +147,6 @@ std::string CommandLine::Usage(const AppDescription& app) {
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
          "  --window-size WxH   open the window at that size in points, such as 1280x720\n"
          "                      (headless: lay the canvas out as that window would)\n"
-         "  --help              show this help and exit\n"
+         "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }

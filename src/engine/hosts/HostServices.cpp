@@ -27,13 +27,16 @@ class LoggingBrowser : public Browser {
 }  // namespace
 
 HostServices HostServices::Build(const AppDescription& app, const CommandLine& flags, const std::string& executablePath,
-                                 bool headless) {
+                                 bool headless, const InstallLayout& layout) {
   HostServices h;
   Services& s = h.services;
-  auto files = std::make_unique<DiskFiles>(app.name, app.AssetsVariable(), flags.dataDir, executablePath);
+  auto files = std::make_unique<DiskFiles>(app.name, app.AssetsVariable(), flags.dataDir, executablePath, layout);
   const std::string data = files->DataFolder();
   s.log = std::make_unique<StreamLog>(Files::Join(data, app.name + ".log"));
-  if (files->AssetFolder().empty()) s.log->Write("The asset folder was not found; set " + app.AssetsVariable());
+  if (files->AssetFolder().empty())
+    s.log->Write("The asset folder was not found; set " + app.AssetsVariable());
+  else
+    s.log->Write("Assets from " + files->AssetFolder());
   s.files = std::move(files);
   h.prefsPath = Files::Join(data, "prefs.json");
   s.prefs = std::make_unique<FilePrefs>(h.prefsPath, *s.log);
