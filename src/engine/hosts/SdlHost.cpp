@@ -212,6 +212,7 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
       SDL_GetMouseState(&x, &y);
       InputEvent w = Pointer(InputEvent::Type::Wheel, ToCanvas(x, y));
       const float notches = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+      if (notches == 0.0f) break;  // a sideways touchpad swipe: the lists scroll only up and down
       w.wheelDelta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? notches : -notches;
       world_.PushInput(std::move(w));
       break;
