@@ -327,7 +327,6 @@ void World::Step(float dt) {
   ++stepIndex_;
   dt_ = dt;
   time_ += dt;
-  changedByUpdate_ = false;
   wakeAt_ = std::numeric_limits<double>::infinity();
   FlushActivation();
 
@@ -340,6 +339,10 @@ void World::Step(float dt) {
     inputBatch_.clear();
   }
 
+  // A change made by the frame's own updates (not by input or a screen load) is taken as an
+  // animation that wants the next frame too.
+  const bool dirtyBefore = dirty_;
+  dirty_ = false;
   phase_ = kStart;
   Walk(*root_, kStart);
   phase_ = kFrame;
@@ -348,6 +351,8 @@ void World::Step(float dt) {
   ResumeWaiting(false);
   phase_ = kLate;
   Walk(*root_, kLate);
+  changedByUpdate_ = dirty_;
+  dirty_ = dirty_ || dirtyBefore;
 
   phase_ = kDraw;
   if (pendingDestroyed_ > 0) dirty_ = true;

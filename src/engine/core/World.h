@@ -73,12 +73,7 @@ class World {
 
   // Drawing.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
-  void MarkDirty() {
-    dirty_ = true;
-    // A change made by the frame's own updates (not by input) is taken as an animation
-    // that wants the next frame too.
-    if (phase_ >= kStart && phase_ <= kLate) changedByUpdate_ = true;
-  }
+  void MarkDirty() { dirty_ = true; }
   bool IsDirty() const { return dirty_; }
   uint64_t DrawCount() const { return drawCount_; }
   // True while a routine, a timer or an animation needs frames even if no input comes.
