@@ -99,6 +99,11 @@ std::span<const TextKey> TextKeys::All() {
       correctedMonths,
       correctedMonth,
       growthCorrectedAgeAxis,
+      growthPercentileWords,
+      growthMeasured,
+      growthBeyondWho,
+      growthFirstHint,
+      growthTitleSeparator,
   };
   return all;
 }
