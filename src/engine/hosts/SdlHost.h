@@ -10,19 +10,20 @@
 class World;
 class ScriptRunner;
 class CairoRenderer;
+class FrameStats;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
 union SDL_Event;
 
-// The desktop window (450x800 points by default, resizable, HiDPI, vsync). The canvas is a
-// phone-shaped column (WindowLayout) drawn at the window's pixel density, then shown through
-// a streaming texture. Mouse, touch, wheel, keyboard and text input become the world's input
-// events; the pointer is a hand over what takes a press. The loop sleeps in
-// SDL_WaitEventTimeout until input comes or the world's (or the script's) next timed work is
-// due, and each frame advances the world by the time that really passed. Closing the window
-// ends Run with exit code 0.
+// The desktop window (450x800 points by default, resizable, HiDPI, at most 60 frames a
+// second). The canvas is a phone-shaped column (WindowLayout) drawn at the window's pixel
+// density, then shown through a streaming texture. Mouse, touch, wheel, keyboard and text
+// input become the world's input events; the pointer is a hand over what takes a press. The
+// loop sleeps in SDL_WaitEventTimeout until input comes or the world's (or the script's) next
+// timed work is due, and each frame advances the world by the time that really passed.
+// Closing the window ends Run with exit code 0.
 class SdlHost {
  public:
   // `title` is the window's.
@@ -38,6 +39,8 @@ class SdlHost {
   // Adds the automation commands, and `shot` writing into `outDir` what the window shows, to
   // a runner.
   void AddCommands(ScriptRunner& runner, std::string outDir);
+  // Each frame's timings go to `stats` (may be null).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
   // Runs until the window is closed, the world quits, `stop` returns true, or the script
   // (if any) ends. Returns the exit code: 1 when the script failed (see its Failure()).
   int Run(ScriptRunner* script, const std::function<bool()>& stop);
@@ -70,4 +73,7 @@ class SdlHost {
   bool needPresent_ = true;
   bool textInput_ = false;
   bool videoStarted_ = false;
+  FrameStats* stats_ = nullptr;
+  bool vsync_ = false;
+  uint64_t lastPresent_ = 0;
 };
