@@ -10,6 +10,8 @@
 # are not always installed: a line "#who COMMAND" runs only when they are (-DWHO=1) and a line
 # "#no-who COMMAND" only when they are not. A line "#! data-contains FILE TEXT" checks, after the
 # last run, that the data folder's FILE (for example pebblory.log or prefs.json) holds TEXT.
+# -DEXTRA="--window-size;1280x720" adds flags to every run (one script at several sizes);
+# -DDISPLAY_NUMBER=N is where the launcher starts looking for a free display.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
 file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
@@ -57,14 +59,18 @@ endforeach()
 file(WRITE "${WORK}/part${part}.pbs" "${current}")
 list(APPEND parts "${WORK}/part${part}.pbs")
 if(DEFINED LAUNCHER)
-  set(host ${LAUNCHER} -a "${APP}")
+  # A screen large enough for every window size the scripts ask for.
+  if(NOT DEFINED DISPLAY_NUMBER)
+    set(DISPLAY_NUMBER 99)
+  endif()
+  set(host ${LAUNCHER} -a -n ${DISPLAY_NUMBER} -s "-screen 0 1920x1200x24" "${APP}")
 else()
   set(host "${APP}" --headless)
 endif()
 set(index 0)
 foreach(p IN LISTS parts)
   execute_process(
-    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
+    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags} ${EXTRA}
             ${part_flags_${index}}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)

@@ -20,6 +20,8 @@ struct CommandLine {
   std::string screen;      // --screen NAME
   std::string frameStats;  // --frame-stats FILE
   float scale = 1.0f;      // --scale S (headless pixels per canvas unit)
+  int windowWidth = 0;     // --window-size WxH, in points; 0 when not given
+  int windowHeight = 0;
 
   // Returns the flags, or nullopt with one clear line in `error`.
   static std::optional<CommandLine> Parse(const AppDescription& app, const std::vector<std::string>& args,

@@ -36,6 +36,8 @@ class InputRouter : public InputHandler {
   // What the pointer pressed, from the press until its release or drag (null otherwise); set
   // before a press moves the focus, so an edit that the press ends can tell what ended it.
   Element* Pressed() const { return pressed_.Get(); }
+  // What takes a press under the mouse pointer (empty while none does, or after a touch).
+  Element* Hovered() const { return hover_.Get(); }
   // Gives the focus to a selectable element (or takes it away with null).
   void Focus(Element* element);
   bool WantsTextInput() const;
