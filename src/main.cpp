@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCommands.h"
 #include "engine/core/World.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     std::cout << "pebblory " << PEBBLORY_VERSION << "\n";
     return 0;
   }
+  if (DataCommands::Wanted(*flags)) return DataCommands::Run(*flags, argv[0]);
 
   bool headless = flags->headless;
   bool demo = false;

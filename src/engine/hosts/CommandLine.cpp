@@ -88,10 +88,25 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--today must be a real date written YYYY-MM-DD, not '" + cl.today + "'";
         return std::nullopt;
       }
+    } else if (flag == "--report") {
+      if (!value(cl.report)) return std::nullopt;
+    } else if (flag == "--backup") {
+      if (!value(cl.backup)) return std::nullopt;
+    } else if (flag == "--restore") {
+      if (!value(cl.restore)) return std::nullopt;
     } else {
       error = "unknown option '" + args[i] + "' (see --help)";
       return std::nullopt;
     }
+  }
+  const int commands = !cl.report.empty() + !cl.backup.empty() + !cl.restore.empty();
+  if (commands > 1) {
+    error = "only one of --report, --backup and --restore at a time";
+    return std::nullopt;
+  }
+  if (commands && (cl.headless || !cl.script.empty() || !cl.screen.empty())) {
+    error = "--report, --backup and --restore run without a window, script or screen";
+    return std::nullopt;
   }
   return cl;
 }
@@ -109,6 +124,11 @@ std::string CommandLine::Usage() {
          "  --locale ro_RO      locale for numbers (default: the system locale)\n"
          "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
+         "  --report CHILD_ID   write that child's PDF report and exit (to --out FILE.pdf,\n"
+         "                      default: a file in ~/Documents/Pebblory)\n"
+         "  --backup FILE       write a one-file backup of the stored data and exit\n"
+         "  --restore FILE      replace the stored data with a backup and exit (the current\n"
+         "                      data is kept as a backup first, in --out DIR or ~/Documents/Pebblory)\n"
          "  --help              show this help and exit\n"
          "  --version           show the version and exit\n";
 }

@@ -16,6 +16,9 @@ struct CommandLine {
   std::string locale;   // --locale ro_RO
   std::string today;    // --today YYYY-MM-DD
   std::string screen;   // --screen NAME
+  std::string report;   // --report CHILD_ID: write that child's report (to --out FILE) and exit
+  std::string backup;   // --backup FILE: write a backup of the stored data and exit
+  std::string restore;  // --restore FILE: replace the stored data with a backup and exit
 
   // Returns the flags, or nullopt with one clear line in `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
