@@ -10,6 +10,7 @@
 
 #include "app/DataCommands.h"
 #include "engine/core/World.h"
+#include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
 #include "engine/hosts/HostServices.h"
@@ -24,6 +25,8 @@
 #include "ui/ScreenNames.h"
 
 namespace {
+
+const AppDescription kApp{"pebblory", "Pebblory", "Follow your children's growth and milestones.", {"en", "ro"}};
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
@@ -50,6 +53,14 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Where the build installs the read-only data; the build defines both for this file.
+#ifndef PEBBLORY_DATADIR_FROM_BIN
+#define PEBBLORY_DATADIR_FROM_BIN "../share/pebblory"
+#endif
+#ifndef PEBBLORY_INSTALL_DATADIR
+#define PEBBLORY_INSTALL_DATADIR "/usr/local/share/pebblory"
+#endif
+
 bool HaveDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -68,20 +79,23 @@ void OpenRequestedScreen(World& world, const std::string& screen) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto flags = CommandLine::Parse(args, error);
+  auto flags = CommandLine::Parse(kApp, args, error);
   if (!flags) {
-    std::cerr << "pebblory: " << error << "\n";
+    std::cerr << kApp.name << ": " << error << "\n";
     return 2;
   }
   if (flags->help) {
-    std::cout << CommandLine::Usage();
+    std::cout << CommandLine::Usage(kApp);
     return 0;
   }
   if (flags->version) {
-    std::cout << "pebblory " << PEBBLORY_VERSION << "\n";
+    std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
-  if (DataCommands::Wanted(*flags)) return DataCommands::Run(*flags, argv[0]);
+  if (DataCommands::Wanted(*flags))
+    return DataCommands::Run(
+        *flags, HostServices::Build(kApp, *flags, argv[0], true, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR})
+                    .services);
 
   bool headless = flags->headless;
   bool demo = false;
@@ -99,7 +113,8 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
 
-  HostServices host = HostServices::Build(*flags, argv[0], headless);
+  HostServices host =
+      HostServices::Build(kApp, *flags, argv[0], headless, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR});
   Prefs* prefs = host.services.prefs.get();
   World world(std::move(host.services));
   CairoRenderer renderer(world.Files(), world.Log());
@@ -108,7 +123,7 @@ int main(int argc, char** argv) {
   world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
   if (flags->screen.size() && !world.HasScreen(flags->screen)) {
-    std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
+    std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
   world.LoadScreen(ScreenNames::start);
@@ -124,7 +139,7 @@ int main(int argc, char** argv) {
       }
       script->LoadText(text.bytes, "demo");
     } else if (!script->LoadFile(flags->script, error)) {
-      std::cerr << "pebblory: " << error << "\n";
+      std::cerr << kApp.name << ": " << error << "\n";
       return 2;
     }
   }
@@ -141,15 +156,17 @@ int main(int argc, char** argv) {
     code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
-    SdlHost window(world, renderer);
+    SdlHost window(world, renderer, kApp.title);
     if (!window.Open(error)) {
-      std::cerr << "pebblory: cannot open a window: " << error << "\n";
+      std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;
     }
     if (script) window.AddCommands(*script, flags->outDir);
     OpenRequestedScreen(world, flags->screen);
     code = window.Run(script.get(), stop);
   }
+  if (script && !script->Failure().empty())
+    std::cerr << kApp.name << ": script failed at " << script->Failure() << "\n";
   prefs->Save();
   return code;
 }

@@ -7,8 +7,8 @@
 #include "data/DatabaseBackup.h"
 #include "data/OutputFolder.h"
 #include "engine/hosts/CommandLine.h"
-#include "engine/platform/DiskFiles.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Services.h"
 #include "engine/platform/SystemClock.h"
 
 namespace {
@@ -18,21 +18,18 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-std::string WorkingDatabase(const CommandLine& flags, const std::string& executablePath) {
-  DiskFiles files(flags.dataDir, executablePath);
-  return Files::Join(files.DataFolder(), "game.db");
-}
+std::string WorkingDatabase(Services& services) { return Files::Join(services.files->DataFolder(), "game.db"); }
 
-int Backup(const CommandLine& flags, const std::string& executablePath) {
-  const std::string database = WorkingDatabase(flags, executablePath);
+int Backup(const CommandLine& flags, Services& services) {
+  const std::string database = WorkingDatabase(services);
   if (!std::filesystem::exists(database)) return Fail("there is no stored data to back up at " + database);
   if (std::string problem = DatabaseBackup::Write(database, flags.backup); !problem.empty()) return Fail(problem);
   std::cout << flags.backup << "\n";
   return 0;
 }
 
-int Restore(const CommandLine& flags, const std::string& executablePath) {
-  const std::string database = WorkingDatabase(flags, executablePath);
+int Restore(const CommandLine& flags, Services& services) {
+  const std::string database = WorkingDatabase(services);
   const BackupFolder folder(flags.outDir.empty() ? OutputFolder::Path() : flags.outDir);
   const std::string keepAs = folder.NewBackupPath(SystemClock().Now());
   if (std::string problem = DatabaseBackup::Restore(flags.restore, database, keepAs); !problem.empty())
@@ -47,8 +44,8 @@ bool DataCommands::Wanted(const CommandLine& flags) {
   return !flags.backup.empty() || !flags.restore.empty() || !flags.report.empty();
 }
 
-int DataCommands::Run(const CommandLine& flags, const std::string& executablePath) {
-  if (!flags.backup.empty()) return Backup(flags, executablePath);
-  if (!flags.restore.empty()) return Restore(flags, executablePath);
+int DataCommands::Run(const CommandLine& flags, Services services) {
+  if (!flags.backup.empty()) return Backup(flags, services);
+  if (!flags.restore.empty()) return Restore(flags, services);
   return Fail("--report is not ready yet");
 }

@@ -2,15 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
-#include "ui/SoundManager.h"
 
 void Settings::OnCreate() {
   Prefs& prefs = GetWorld().Prefs();
-  if (height) height->Left(prefs.GetInt("options_metric") != 0);
-  if (weight) weight->Left(prefs.GetInt("options_kg") != 0);
-  if (sound) sound->Left(prefs.GetInt("options_sound") != 0);
+  if (height) height(prefs.GetInt("options_metric") != 0);
+  if (weight) weight(prefs.GetInt("options_kg") != 0);
+  if (sound) sound(prefs.GetInt("options_sound") != 0);
 }
 
 void Settings::OnFrame() {
-  if (SoundManager* s = SoundManager::instance.Get()) s->UpdateSettings();
+  if (updateSound) updateSound();
 }

@@ -2,6 +2,7 @@
 
 #include "data/ChildAge.h"
 #include "data/DatabaseManager.h"
+#include "data/PendingMeasurement.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Numbers.h"
@@ -65,6 +66,7 @@ float ChildScreen::AchievedShare(int achieved, int milestones) {
 
 void ChildScreen::OnCreate() {
   Instance = Weak<ChildScreen>(this);
+  PendingMeasurement::PublishAge(*this, Age);
   id = GetWorld().Prefs().GetInt("loadId");
   ResultRowPtr row = DatabaseManager::instance ? FindChild(id) : nullptr;
   if (!row) {

@@ -13,8 +13,8 @@ class Numbers;
 class LanguageManager;
 
 // The current child's overview: the shared view of the current child for the growth
-// screens and the data manager. Filled once, on creation; a current child that cannot be
-// found sends the user back to "Main".
+// screens, and the publisher of its age for the data manager (PendingMeasurement). Filled once, on creation; a current
+// child that cannot be found sends the user back to "Main".
 class ChildScreen : public Element {
  public:
   static inline Weak<ChildScreen> Instance;

@@ -3,18 +3,16 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app/PersistentSingleton.h"
-#include "children/ChildScreen.h"
 #include "data/ChildAge.h"
 #include "data/DatabaseBackup.h"
+#include "data/PendingMeasurement.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
-#include "growth/GetText.h"
 
 namespace {
 
@@ -36,15 +34,12 @@ std::string StoredDateOrThrow(const std::string& text, std::string_view what) {
 void DatabaseManager::OnCreate() {
   if (!RegisterPersistent(*this, instance)) return;
   sqlManager = Weak<SqliteManager>(GetNode().Get<SqliteManager>());
-  if (!sqlManager) {
-    // Configuration fault: the data manager needs the statement builder beside it.
-    sqlManager = Weak<SqliteManager>(&GetNode().Add<SqliteManager>());
-  }
+  // A wiring fault, not a state of the data: it throws here as every later use does.
+  Sql();
   // Both are on one node; whichever hook ran first, the file is in place before the load.
+  // An unusable database was logged by SetUp, where it was found; the loads below leave
+  // their caches absent.
   sqlManager->SetUp();
-  if (!sqlManager->IsUsable())
-    GetWorld().Log().Write("DatabaseManager: " + std::string(kUnusableMessage) + " (" + sqlManager->UnusableReason() +
-                           ")");
   UpdateUsualDatabases();
 }
 
@@ -157,10 +152,10 @@ void DatabaseManager::StoreMeasurement(const char* table, const char* column, Re
   SqliteManager& sql = Sql();
   cache = sql.SelectQuery(table, "*", "");
   const int32_t child = GetWorld().Prefs().GetInt("loadId");
-  ChildScreen* screen = ChildScreen::Instance.Get();
-  if (!screen) throw std::logic_error(std::string("no child overview is open to store a ") + column);
-  const int age = screen->Age;
-  const myPair sample = GetText::newpair;
+  const std::optional<int> childAge = PendingMeasurement::ChildAge();
+  if (!childAge) throw std::logic_error(std::string("no child overview is open to store a ") + column);
+  const int age = *childAge;
+  const myPair sample = PendingMeasurement::newpair;
   bool replaced = false;
   if (cache)
     for (const auto& row : cache->Rows) {
@@ -206,7 +201,7 @@ void DatabaseManager::RemoveAchievement(const std::string& dev_milestone, const 
 
 std::string DatabaseManager::BackUpTo(const std::string& target) {
   SqliteManager& sql = Sql();
-  if (!sql.IsUsable()) return kUnusableMessage;
+  if (!sql.IsUsable()) return "The stored data cannot be opened, so there is nothing to back up.";
   return DatabaseBackup::Write(sql.WorkingPath(), target);
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 
 GrowthService::GrowthService(GrowthStandard reference) : reference_(std::move(reference)), given_(true) {}

@@ -20,6 +20,7 @@
 #include "growth/GrowthSeries.h"
 #include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
+#include "ui/AppTheme.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   Node& dot = marker.AddChild("marker-dot");
   dot.SetRect(Rect::At({0.5f, 0.5f}, {22.0f, 22.0f}));
   Image& disc = dot.Add<Image>();
-  disc.SetColor(line ? line->GetColor() : Theme::boy);
+  disc.SetColor(line ? line->GetColor() : AppTheme::boy);
   disc.SetCornerRadius(11.0f);
   disc.SetRaycastTarget(false);
   if (triangle) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/myPair.h"
 #include "engine/core/Element.h"
 #include "engine/core/NodeTemplate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 #include "growth/ChartAxes.h"
-#include "growth/myPair.h"
 
 class Node;
 class Polyline;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"

@@ -5,12 +5,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 
 using namespace kit;
 
 void BuildEngagementButtons(Node& card, float y, float x, float width) {
   const float w = (width - 24) / 2;
-  Button& share = PillButton(card, "share", TopLeft(x, y, w, Theme::touchHeight), TextKeys::share, Theme::language,
+  Button& share = PillButton(card, "share", TopLeft(x, y, w, Theme::touchHeight), TextKeys::share, AppTheme::language,
                              Theme::onAccent);
   share.AddOnClick([] {
     if (FacebookPost* post = FacebookPost::Instance()) post->FacebookShare();

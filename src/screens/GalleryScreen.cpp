@@ -19,6 +19,7 @@
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/ScreenNames.h"
 
 namespace {
@@ -138,15 +139,15 @@ void Ring(Node& parent, std::string name, float x, float y, float amount, Color 
 
 void FillCard(Node& content, float& y) {
   Node& card = Card(content, "fill-card", "Rings and bars", y, 392);
-  Ring(card, "ring-quarter", kInset, 100, 0.25f, Theme::language);
-  Ring(card, "ring-two-thirds", kInset + 200, 100, 0.66f, Theme::thinking);
+  Ring(card, "ring-quarter", kInset, 100, 0.25f, AppTheme::language);
+  Ring(card, "ring-two-thirds", kInset + 200, 100, 0.66f, AppTheme::thinking);
   Ring(card, "ring-full", kInset + 400, 100, 1.0f, Theme::accent);
   Node& bar = card.AddChild("bar");
   bar.SetRect(TopLeft(kInset, 280, kCardWidth - 2 * kInset, 24));
   Panel(bar, Theme::divider, 12);
   Node& barFill = bar.AddChild("bar-fill");
   barFill.SetRect(Rect::Fill());
-  Image& f = Panel(barFill, Theme::movement, 12);
+  Image& f = Panel(barFill, AppTheme::movement, 12);
   f.SetFillMethod(FillMethod::Horizontal);
   f.SetFillAmount(0.6f);
   Label(card, "bar-caption", TopLeft(kInset, 316, 560, 36), "Movement: 3 of 5 achieved", Theme::captionSize,
@@ -186,10 +187,10 @@ void GridCard(Node& content, float& y) {
   layout.SetCellSize({132, 104});
   layout.SetSpacing({16, 16});
   layout.SetTopPadding(8);
-  const std::pair<const char*, Color> chips[] = {{"Social", Theme::social},     {"Language", Theme::language},
-                                                 {"Thinking", Theme::thinking}, {"Movement", Theme::movement},
-                                                 {"Boy", Theme::boy},           {"Girl", Theme::girl},
-                                                 {"Apricot", Theme::accent},    {"Ink", Theme::textPrimary}};
+  const std::pair<const char*, Color> chips[] = {{"Social", AppTheme::social},     {"Language", AppTheme::language},
+                                                 {"Thinking", AppTheme::thinking}, {"Movement", AppTheme::movement},
+                                                 {"Boy", AppTheme::boy},           {"Girl", AppTheme::girl},
+                                                 {"Apricot", Theme::accent},       {"Ink", Theme::textPrimary}};
   for (const auto& [name, color] : chips) {
     Node& chip = grid.AddChild(std::string("chip-") + name);
     Panel(chip, color, 20);
@@ -231,8 +232,10 @@ void DateCard(Node& content, float& y, World& world) {
 
 void SpriteCard(Node& content, float& y) {
   Node& card = Card(content, "sprite-card", "Sprites", y, 408);
-  const std::pair<const char*, Color> icons[] = {
-      {"heart", Theme::social}, {"bubble", Theme::language}, {"sparkle", Theme::thinking}, {"step", Theme::movement}};
+  const std::pair<const char*, Color> icons[] = {{"heart", AppTheme::social},
+                                                 {"bubble", AppTheme::language},
+                                                 {"sparkle", AppTheme::thinking},
+                                                 {"step", AppTheme::movement}};
   const char* names[] = {"Social", "Language", "Thinking", "Movement"};
   for (int i = 0; i < 4; ++i) {
     const float x = kInset + i * 148.0f;
@@ -275,12 +278,12 @@ void FadeCard(Node& content, float& y) {
   s.CrossFadeColor(Theme::accent, 0.0f);
   const float w = kCardWidth - 3 * kInset - 88;
   Button& fade = PillButton(card, "fade-button", TopLeft(2 * kInset + 88, 100, w, Theme::touchHeight), "Fade colour",
-                            Theme::boy, Theme::onAccent);
+                            AppTheme::boy, Theme::onAccent);
   Weak<Image> swatchRef(s);
   auto toBoy = std::make_shared<bool>(true);
   fade.AddOnClick([swatchRef, toBoy] {
     if (!swatchRef) return;
-    swatchRef->CrossFadeColor(*toBoy ? Theme::boy : Theme::accent, Theme::fadeSeconds);
+    swatchRef->CrossFadeColor(*toBoy ? AppTheme::boy : Theme::accent, Theme::fadeSeconds);
     *toBoy = !*toBoy;
   });
 }

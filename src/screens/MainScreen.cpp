@@ -28,7 +28,9 @@
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/SoundManager.h"
 
 using namespace kit;
 
@@ -185,7 +187,7 @@ Node& BuildAddChildForm(Node& panels) {
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
   CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
-                                    TextKeys::boy, TextKeys::girl, "sex", Theme::boy, Theme::girl);
+                                    TextKeys::boy, TextKeys::girl, "sex", AppTheme::boy, AppTheme::girl);
   form.sex = Weak<CheckText>(&sex);
 
   FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
@@ -243,9 +245,10 @@ void BuildSettingsPanel(Node& panels) {
     y += 120;
   }
   Settings& settings = overlay.Add<Settings>();
-  settings.height = Weak<CheckText>(toggles[0]);
-  settings.weight = Weak<CheckText>(toggles[1]);
-  settings.sound = Weak<CheckText>(toggles[2]);
+  settings.height = toggles[0]->KnobPlacer();
+  settings.weight = toggles[1]->KnobPlacer();
+  settings.sound = toggles[2]->KnobPlacer();
+  settings.updateSound = &SoundManager::UpdateRegistered;
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
 

@@ -20,6 +20,7 @@
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/FlipUiElement.h"
 #include "ui/ScreenNames.h"
 
@@ -129,7 +130,7 @@ AchievementCategory& MonthRow(Node& row, bool pinnedHeader) {
 
   const char* pictures[] = {"social.svg", "language.svg", "thinking.svg", "movement.svg"};
   for (const char* p : pictures) c.categorySprite.push_back(Sprite(p));
-  c.categoryColor = {Theme::social, Theme::language, Theme::thinking, Theme::movement};
+  c.categoryColor = {AppTheme::social, AppTheme::language, AppTheme::thinking, AppTheme::movement};
   return c;
 }
 
@@ -290,6 +291,6 @@ void BuildMilestonesScreen(Node& root) {
   builder.holder = Weak<Node>(content);
   builder.scrollContent = Weak<ScrollContentExpandable>(list);
   builder.distance = kMonthGap;
-  builder.colors = {Theme::accent, Theme::language, Theme::movement, Theme::thinking, Theme::social};
+  builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
   builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), BuildMonthRow);
 }

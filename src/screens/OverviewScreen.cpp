@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/ScreenNames.h"
 
 using namespace kit;
@@ -131,11 +132,11 @@ void BuildOverviewScreen(Node& root) {
   fill.SetFillMethod(FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
 
-  Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking,
+  Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", AppTheme::thinking,
                                  TextKeys::milestonesButton);
   milestones.AddOnClick([&world] { world.LoadScreen(ScreenNames::milestones); });
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
-                             Theme::movement, TextKeys::growthButton);
+                             AppTheme::movement, TextKeys::growthButton);
   growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
 
   ChildScreen& overview = screen.Add<ChildScreen>();

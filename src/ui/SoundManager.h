@@ -17,6 +17,8 @@ class SoundManager : public Element {
 
   // Re-reads "options_sound": on exactly when it is 1 (a missing key reads 0).
   void UpdateSettings();
+  // UpdateSettings on the registered instance, when there is one.
+  static void UpdateRegistered();
   void PlayeClickSound();
   void PlayAchievementSound();
 

@@ -2,7 +2,6 @@
 
 #include "DataTestSupport.h"
 #include "data/BackupFolder.h"
-#include "engine/platform/UserFolders.h"
 
 using datatest::TempDir;
 
@@ -45,23 +44,4 @@ TEST(BackupFolderTest, ListsBackupsNewestFirstWithTheirChildren) {
   EXPECT_EQ(list[3].taken.year, 2025);
   EXPECT_TRUE(list[1].readable);
   EXPECT_EQ(list[1].children, (std::vector<std::string>{"Ana, \"Mia\"", "Ștefan"}));
-}
-
-TEST(UserFoldersTest, DocumentsLineOfUserDirs) {
-  const std::string home = "/home/ana";
-  struct Case {
-    const char* text;
-    const char* folder;
-  };
-  const Case cases[] = {
-      {"XDG_DOCUMENTS_DIR=\"$HOME/Documente\"\n", "/home/ana/Documente"},
-      {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", "/srv/docs"},
-      {"XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Docs\\\"\"", "/home/ana/My \"Docs\""},
-      {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", ""},  // turned off
-      {"XDG_DOCUMENTS_DIR=\"docs\"\n", ""},    // relative paths are not allowed
-      {"XDG_DOCUMENTS_DIR=$HOME/Documents\n", ""},
-      {"XDG_DOCUMENTS_DIRX=\"/x\"\n", ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(UserFolders::FromUserDirs(c.text, "XDG_DOCUMENTS_DIR", home), c.folder) << c.text;
 }

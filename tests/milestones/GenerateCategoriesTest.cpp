@@ -4,6 +4,7 @@
 #include "milestones/MilestoneTestSupport.h"
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
+#include "ui/AppTheme.h"
 
 using mstest::App;
 
@@ -47,7 +48,7 @@ class BuilderTest : public ::testing::Test {
 
 TEST_F(BuilderTest, MakesABatchPerFrame) {
   builder->instancesPerFrame = 5;
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   Start();
   EXPECT_EQ(Made(), 5u);
   app.Step();
@@ -75,7 +76,7 @@ TEST_F(BuilderTest, MakesABatchPerFrame) {
 
 TEST_F(BuilderTest, ABatchSizeBelowOneCountsAsOne) {
   builder->instancesPerFrame = 0;
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   Start();
   EXPECT_EQ(Made(), 1u);
   app.Step();
@@ -83,7 +84,7 @@ TEST_F(BuilderTest, ABatchSizeBelowOneCountsAsOne) {
 }
 
 TEST_F(BuilderTest, ColoursCycleOverTheRows) {
-  const Color colors[] = {Theme::social, Theme::language, Theme::thinking};
+  const Color colors[] = {AppTheme::social, AppTheme::language, AppTheme::thinking};
   builder->colors.assign(std::begin(colors), std::end(colors));
   Start();
   ASSERT_EQ(Made(), 13u);
@@ -105,7 +106,7 @@ TEST_F(BuilderTest, WithoutColoursRowsAreGreyAndItIsLoggedOnce) {
 
 TEST_F(BuilderTest, AMonthOpenedMeanwhilePushesLaterRowsDown) {
   builder->instancesPerFrame = 5;
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   list->transitionTime = 0.0f;
   Start();
   app.Step();  // the first month's milestones are stacked

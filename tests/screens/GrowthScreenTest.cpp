@@ -6,6 +6,7 @@
 #include "growth/CurveColor.h"
 #include "growth/GrowthTestSupport.h"
 #include "screens/GrowthScreen.h"
+#include "ui/AppTheme.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(GrowthScreen, TheChartTakesTheChildsColour) {
   const struct {
     const char* sex;
     Color color;
-  } cases[] = {{"M", Theme::boy}, {"F", Theme::girl}, {"", Theme::girl}};
+  } cases[] = {{"M", AppTheme::boy}, {"F", AppTheme::girl}, {"", AppTheme::girl}};
   for (const auto& c : cases) {
     Card card(c.sex);
     ASSERT_NE(card.card->Find("marker"), nullptr) << c.sex;
@@ -43,5 +44,5 @@ TEST(GrowthScreen, TheChartTakesTheChildsColour) {
     EXPECT_EQ(card.Marker("marker-dot"), c.color) << c.sex;
     EXPECT_EQ(card.Marker("marker-tail"), c.color) << c.sex;
   }
-  EXPECT_EQ(CurveColor(nullptr), Theme::boy) << "no child known";
+  EXPECT_EQ(CurveColor(nullptr), AppTheme::boy) << "no child known";
 }
