@@ -74,6 +74,18 @@ std::span<const TextKey> TextKeys::All() {
       growthAgeAxis,
       growthCredit,
       growthNoReference,
+      exportData,
+      backUp,
+      restore,
+      exportDone,
+      exportFailed,
+      backupDone,
+      backupFailed,
+      restoreTitle,
+      restoreNone,
+      restoreUnreadable,
+      restoreAsk,
+      restoreRefused,
   };
   return all;
 }

@@ -92,6 +92,19 @@ struct TextKeys {
   static constexpr TextKey growthAgeAxis{"growthAgeAxis"};
   static constexpr TextKey growthCredit{"growthCredit"};
   static constexpr TextKey growthNoReference{"growthNoReference"};
+  // the data controls: export, backup and restore
+  static constexpr TextKey exportData{"exportData"};
+  static constexpr TextKey backUp{"backUp"};
+  static constexpr TextKey restore{"restore"};
+  static constexpr TextKey exportDone{"exportDone"};
+  static constexpr TextKey exportFailed{"exportFailed"};
+  static constexpr TextKey backupDone{"backupDone"};
+  static constexpr TextKey backupFailed{"backupFailed"};
+  static constexpr TextKey restoreTitle{"restoreTitle"};
+  static constexpr TextKey restoreNone{"restoreNone"};
+  static constexpr TextKey restoreUnreadable{"restoreUnreadable"};
+  static constexpr TextKey restoreAsk{"restoreAsk"};
+  static constexpr TextKey restoreRefused{"restoreRefused"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

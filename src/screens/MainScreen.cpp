@@ -26,6 +26,7 @@
 #include "i18n/LanguageManager.h"
 #include "i18n/PickerTexts.h"
 #include "screens/ChildToggle.h"
+#include "screens/DataPanels.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
@@ -221,7 +222,8 @@ namespace {
 
 void BuildSettingsPanel(Node& panels) {
   Node& overlay = panels.AddChild("settings-panel");
-  Node& card = Dialog(overlay, 200, 860);
+  const float height = 1110.0f;
+  Node& card = Dialog(overlay, 80, height);
   Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::settings, Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
   struct Row {
@@ -251,9 +253,10 @@ void BuildSettingsPanel(Node& panels) {
   settings.updateSound = &SoundManager::UpdateRegistered;
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
+  BuildDataControls(card, panels, y + 20 + Theme::touchHeight + 32, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
-                             TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
+                             TopLeft(kInset, height - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
                              TextKeys::close, Theme::accent, Theme::onAccent);
   close.SetBackKey(true);
   Weak<Node> ref(&overlay);
