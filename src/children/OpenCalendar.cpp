@@ -3,6 +3,7 @@
 #include "data/StoredDate.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Numbers.h"
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/Text.h"
 
@@ -17,5 +18,6 @@ void OpenCalendar::OnClick() {
 
 void OpenCalendar::Write(int year, int month, int day) {
   if (dateText) dateText->SetText(StoredDate::Format(year, month, day));
+  if (shownText) shownText->SetText(GetWorld().Numbers().Dates().FormatMedium(year, month, day));
   if (placeHolder) placeHolder->SetActive(false);
 }

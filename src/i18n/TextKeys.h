@@ -63,13 +63,13 @@ struct TextKeys {
   static constexpr TextKey cancel{"cancel"};
   static constexpr TextKey ok{"ok"};
   static constexpr TextKey close{"close"};
-  static constexpr TextKey pickerMonths{"pickerMonths"};
   static constexpr TextKey pickerWeekdays{"pickerWeekdays"};
   // settings
   static constexpr TextKey settings{"settings"};
   static constexpr TextKey optLength{"optLength"};
   static constexpr TextKey optWeight{"optWeight"};
   static constexpr TextKey optSound{"optSound"};
+  static constexpr TextKey optLanguage{"optLanguage"};
   static constexpr TextKey on{"on"};
   static constexpr TextKey off{"off"};
   // disclaimer

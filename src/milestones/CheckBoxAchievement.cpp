@@ -14,7 +14,7 @@ void CheckBoxAchievement::OnShow() {
   if (!entry || !box) return;
   for (const ResultRowPtr& row : manager->achieved->Rows) {
     if (row->GetInt("dev_milestone") != entry->AchievementId()) continue;
-    if (Text* t = date.Get()) t->SetText(milestone_data::CompletedText(row->GetString("date_achieved")));
+    if (Text* t = date.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), row->GetString("date_achieved")));
     box->SetIsOn(true);
     return;
   }

@@ -51,7 +51,7 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
   // Stored first: a write that fails leaves the box off rather than showing a mark that is not kept.
   manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
   SetIsOn(true);
-  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date));
+  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date));
   shouldUpdate = true;
   if (SoundManager* sound = SoundManager::instance.Get()) {
     GetWorld().Log().Write("PlayAchievementSound");

@@ -111,15 +111,20 @@ void BuildConfirmPanel(Node& panels, DataActions& actions) {
 
 void BuildDataControls(Node& card, Node& panels, float y, float x, float width) {
   DataActions& actions = card.Add<DataActions>();
-  const float w = (width - 24) / 2;
-  Button& exportButton = PillButton(card, "export", TopLeft(x, y, w, Theme::touchHeight), TextKeys::exportData,
-                                    AppTheme::movement, Theme::onAccent);
-  Button& backup = PillButton(card, "backup", TopLeft(x + w + 24, y, w, Theme::touchHeight), TextKeys::backUp,
-                              AppTheme::movement, Theme::onAccent);
-  Button& restore = PillButton(card, "restore", TopLeft(x, y + Theme::touchHeight + 20, width, Theme::touchHeight),
-                               TextKeys::restore, Theme::field, Theme::textSecondary);
-  Text& status = Label(card, "data-status", TopLeft(x, y + 2 * Theme::touchHeight + 36, width, 100), "",
-                       Theme::captionSize, Theme::textSecondary);
+  // One row of three, in a smaller size so that the longer Romanian words fit.
+  constexpr float kTextSize = Theme::bodySize - 4;
+  const float w = (width - 2 * 16) / 3;
+  auto pill = [&](const char* name, float left, TextKey key, Color background, Color text) -> Button& {
+    Button& b = Pill(card, name, TopLeft(left, y, w, Theme::touchHeight), "", background, text, kTextSize);
+    Translate(ButtonLabel(b), key);
+    WithClickSound(b);
+    return b;
+  };
+  Button& exportButton = pill("export", x, TextKeys::exportData, AppTheme::movement, Theme::onAccent);
+  Button& backup = pill("backup", x + w + 16, TextKeys::backUp, AppTheme::movement, Theme::onAccent);
+  Button& restore = pill("restore", x + 2 * (w + 16), TextKeys::restore, Theme::field, Theme::textSecondary);
+  Text& status = Label(card, "data-status", TopLeft(x, y + Theme::touchHeight + 12, width, 72), "", Theme::captionSize,
+                       Theme::textSecondary);
   status.SetWrap(true);
   status.SetVerticalAlign(VerticalAlign::Top);
   actions.status = Weak<Text>(&status);

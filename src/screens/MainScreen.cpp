@@ -20,7 +20,9 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/InputRouter.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SegmentedControl.h"
 #include "engine/widgets/Text.h"
 #include "i18n/AddStringSuffix.h"
 #include "i18n/LanguageManager.h"
@@ -175,20 +177,25 @@ Node& BuildAddChildForm(Node& panels) {
   Text& datePlaceholder = Label(date, "child-birth-date-placeholder", inner, TextKeys::pickDate, Theme::bodySize,
                                 Theme::textSecondary.WithAlpha(0.7f));
   Text& dateText = Label(date, "child-birth-date-text", inner, "");
+  // The stored form the form saves; never shown.
+  Text& dateValue = Label(date, "child-birth-date-value", inner, "");
+  dateValue.GetNode().SetActive(false);
   Node& calendarIcon = date.AddChild("child-birth-date-icon");
   calendarIcon.SetRect(Rect::At({1.0f, 0.5f}, {48, 48}, {-48, 0}));
   calendarIcon.Add<Image>().SetSprite("sprites/calendar.svg");
   OpenCalendar& calendar = date.Add<OpenCalendar>();
-  calendar.dateText = Weak<Text>(&dateText);
+  calendar.dateText = Weak<Text>(&dateValue);
+  calendar.shownText = Weak<Text>(&dateText);
   calendar.placeHolder = Weak<Node>(&datePlaceholder.GetNode());
   OnTap(dateButton, &calendar, &OpenCalendar::OnClick);
-  form.dateOfBirth = Weak<Text>(&dateText);
+  form.dateOfBirth = Weak<Text>(&dateValue);
   form.birthImage = Weak<Graphic>(&dateBg);
 
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
   CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
-                                    TextKeys::boy, TextKeys::girl, "sex", AppTheme::boy, AppTheme::girl);
+                                    {"sex-boy", TextKeys::boy, "", AppTheme::boy},
+                                    {"sex-girl", TextKeys::girl, "", AppTheme::girl}, "sex");
   form.sex = Weak<CheckText>(&sex);
 
   FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
@@ -221,49 +228,73 @@ Node& BuildAddChildForm(Node& panels) {
 namespace {
 
 void BuildSettingsPanel(Node& panels) {
+  constexpr float kHeight = 1058;
   Node& overlay = panels.AddChild("settings-panel");
-  const float height = 1110.0f;
-  Node& card = Dialog(overlay, 80, height);
+  Node& card = Dialog(overlay, 60, kHeight);
   Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::settings, Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
   struct Row {
     const char* id;
     TextKey label;
     TextKey left;
+    const char* leftId;
     TextKey right;
+    const char* rightId;
     const char* key;
   };
-  const Row rows[] = {{"opt-metric", TextKeys::optLength, TextKeys::cm, TextKeys::in, "options_metric"},
-                      {"opt-kg", TextKeys::optWeight, TextKeys::kg, TextKeys::lbs, "options_kg"},
-                      {"opt-sound", TextKeys::optSound, TextKeys::on, TextKeys::off, "options_sound"}};
+  const Row rows[] = {
+      {"opt-metric", TextKeys::optLength, TextKeys::cm, "unit-cm", TextKeys::in, "unit-in", "options_metric"},
+      {"opt-kg", TextKeys::optWeight, TextKeys::kg, "unit-kg", TextKeys::lbs, "unit-lbs", "options_kg"},
+      {"opt-sound", TextKeys::optSound, TextKeys::on, "sound-on", TextKeys::off, "sound-off", "options_sound"}};
   CheckText* toggles[3] = {};
   float y = 130;
+  auto toggleAt = [](float top) { return TopLeft(kCardWidth - kInset - 300, top, 300, Theme::touchHeight); };
   for (int i = 0; i < 3; ++i) {
     const Row& r = rows[i];
     Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), r.label,
           Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
-    toggles[i] = &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight), r.left,
-                                   r.right, r.key, Theme::accent, i == 2 ? Theme::textSecondary : Theme::accent);
+    toggles[i] = &BuildChildToggle(card, r.id, toggleAt(y), {r.leftId, r.left, "", Theme::accent},
+                                   {r.rightId, r.right, "", i == 2 ? Theme::textSecondary : Theme::accent}, r.key);
     y += 120;
   }
+  // The language is the app's own choice, not a CheckText toggle; each is named in itself.
+  Label(card, "opt-lang-caption", TopLeft(kInset, y, 300, Theme::touchHeight), TextKeys::optLanguage,
+        Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
+  SegmentedControl& language = BuildSegmented(card, "opt-lang", toggleAt(y), {"lang-en", {}, "English", Theme::accent},
+                                              {"lang-ro", {}, "Română", Theme::accent});
+  y += 120;
+
   Settings& settings = overlay.Add<Settings>();
   settings.height = toggles[0]->KnobPlacer();
   settings.weight = toggles[1]->KnobPlacer();
   settings.sound = toggles[2]->KnobPlacer();
   settings.updateSound = &SoundManager::UpdateRegistered;
+  Weak<SegmentedControl> languageRef(&language);
+  settings.language = [languageRef](bool left) {
+    if (languageRef) languageRef->SetSelected(left ? 0 : 1);
+  };
+  Weak<Settings> settingsRef(&settings);
+  language.AddOnChange([settingsRef](int side) {
+    if (settingsRef) settingsRef->SetLanguage(side == 1 ? "ro" : "en");
+  });
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
-  BuildDataControls(card, panels, y + 20 + Theme::touchHeight + 32, kInset, kFieldWidth);
+  BuildDataControls(card, panels, y + 20 + Theme::touchHeight + 20, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
-                             TopLeft(kInset, height - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
+                             TopLeft(kInset, kHeight - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
                              TextKeys::close, Theme::accent, Theme::onAccent);
   close.SetBackKey(true);
   Weak<Node> ref(&overlay);
   close.AddOnClick([ref] {
     if (ref) ref->SetActive(false);
   });
-  overlay.SetActive(false);
+  // Open again after a language switch built the screen anew; a switch made from the
+  // keyboard leaves the keyboard on the language.
+  const bool reopen = Settings::TakeReopenRequest();
+  overlay.SetActive(reopen);
+  if (InputRouter* router = InputRouter::Of(*panels.GetWorld()); reopen && router && router->FocusRingVisible())
+    router->Focus(&language);
 }
 
 // --- the disclaimer ---

@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranstatedText.h"
 #include "ui/ClickSound.h"
@@ -131,6 +132,7 @@ Node& Dialog(Node& overlay, float cardTop, float cardHeight) {
   overlay.SetRect(Rect::Fill());
   Image& dim = overlay.Add<Image>();
   dim.SetColor(Theme::dim);
+  overlay.Add<Modal>();
   Node& card = overlay.AddChild(overlay.Name() + "-card");
   card.SetRect(TopLeft(Theme::margin, cardTop, kCardWidth, cardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);

@@ -38,7 +38,7 @@ struct Form {
     const char* fields[4] = {"child-name", "child-birth-date", "child-height", "child-weight"};
     for (int i = 0; i < 4; ++i) images[i] = root->Find(fields[i])->Get<Image>();
     name = root->Find("child-name")->Get<InputField>();
-    date = root->Find("child-birth-date-text")->Get<Text>();
+    date = root->Find("child-birth-date-value")->Get<Text>();  // the stored form the date picker writes
     height = root->Find("child-height")->Get<InputField>();
     weight = root->Find("child-weight")->Get<InputField>();
     app.world->FlushActivation();
@@ -182,13 +182,15 @@ TEST(AddBaby, WithoutADataManagerNothingIsStoredButTheListsAreAskedToRefresh) {
   ChildSpawner::shouldUpdate = MenuList::shouldUpdate = false;
 }
 
-TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
+TEST(OpenCalendar, WritesTheConfirmedDateStoredAndAsTheLocaleReadsItAndHidesTheHint) {
   ChildrenApp app;
   Node& button = app.world->Root().AddChild("date");
   Text& text = button.AddChild("text").Add<Text>();
+  Text& shown = button.AddChild("shown").Add<Text>();
   Node& hint = button.AddChild("hint");
   OpenCalendar& calendar = button.Add<OpenCalendar>();
   calendar.dateText = Weak<Text>(&text);
+  calendar.shownText = Weak<Text>(&shown);
   calendar.placeHolder = Weak<Node>(&hint);
 
   calendar.OnClick();
@@ -208,6 +210,7 @@ TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
   picker->SetDate(2024, 3, 5);
   picker->Confirm();
   EXPECT_EQ(text.GetText(), "03/05/2024");
+  EXPECT_EQ(shown.GetText(), "Mar 5, 2024");
   EXPECT_FALSE(hint.ActiveSelf());
 }
 

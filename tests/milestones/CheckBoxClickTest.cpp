@@ -50,7 +50,7 @@ TEST_F(CheckOffTest, MarkingGoesThroughThePickerWithTodayPreselected) {
   EXPECT_TRUE(box->IsOn());
   EXPECT_EQ(box->image->Sprite(), "on.svg");
   EXPECT_TRUE(DateShown());
-  EXPECT_EQ(Date(), "Reached on 03/05/2024");
+  EXPECT_EQ(Date(), "Reached on Mar 5, 2024");
   auto rows = app.db.Db().Query(
       "SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ?", {app.child});
   ASSERT_EQ(rows->Rows.size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(CheckOffTest, TheDateIsStoredForTheChildOfTheTap) {
   EXPECT_EQ(app.Stored(1), 1);
 }
 
-TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
+TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsTheLocaleReadsIt) {
   app.Achieve(2, "07-04-2025");  // stored as "07/04/2025"
   app.manager().UpdateAchieved(std::to_string(app.child));
   CheckBoxClick* second = month->entries.at(1)->Get<AchievementEntry>()->checkBox.Get();
@@ -125,7 +125,7 @@ TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
   month->contentHolder->SetActive(true);
   app.world().FlushActivation();
   EXPECT_TRUE(second->IsOn());
-  EXPECT_EQ(second->text->GetText(), "Reached on 07/04/2025");
+  EXPECT_EQ(second->text->GetText(), "Reached on Jul 4, 2025");
   EXPECT_FALSE(box->IsOn());
 }
 
