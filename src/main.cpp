@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         *flags, HostServices::Build(kApp, *flags, argv[0], true, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR})
                     .services);
 
-  bool headless = flags->headless;
+  bool headless = flags->headless || !flags->report.empty();
   bool demo = false;
   ScratchFolder demoData;  // outlives the world, whose database lives in it
   if (!headless && !HaveDisplay()) {
@@ -153,7 +153,10 @@ int main(int argc, char** argv) {
     });
     if (script) runner.AddCommands(*script);
     OpenRequestedScreen(world, flags->screen);
-    code = script ? runner.Run(*script, stop) : 0;
+    if (!flags->report.empty())
+      code = DataCommands::RunReport(world, runner, *flags);
+    else
+      code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
     SdlHost window(world, renderer, kApp.title);

@@ -105,6 +105,25 @@ struct TextKeys {
   static constexpr TextKey restoreUnreadable{"restoreUnreadable"};
   static constexpr TextKey restoreAsk{"restoreAsk"};
   static constexpr TextKey restoreRefused{"restoreRefused"};
+  // the report for the paediatrician
+  static constexpr TextKey report{"report"};
+  static constexpr TextKey reportWritten{"reportWritten"};
+  static constexpr TextKey reportFailed{"reportFailed"};
+  static constexpr TextKey reportTitle{"reportTitle"};
+  static constexpr TextKey reportAge{"reportAge"};
+  static constexpr TextKey reportAgeShort{"reportAgeShort"};
+  static constexpr TextKey reportDate{"reportDate"};
+  static constexpr TextKey reportDateColumn{"reportDateColumn"};
+  static constexpr TextKey reportMeasure{"reportMeasure"};
+  static constexpr TextKey reportValue{"reportValue"};
+  static constexpr TextKey reportPercentile{"reportPercentile"};
+  static constexpr TextKey reportMeasurements{"reportMeasurements"};
+  static constexpr TextKey reportNoMeasurements{"reportNoMeasurements"};
+  static constexpr TextKey reportMilestones{"reportMilestones"};
+  static constexpr TextKey reportReachedCount{"reportReachedCount"};
+  static constexpr TextKey reportNotYet{"reportNotYet"};
+  static constexpr TextKey reportNoMilestones{"reportNoMilestones"};
+  static constexpr TextKey reportPage{"reportPage"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

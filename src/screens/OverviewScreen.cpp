@@ -12,6 +12,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "growth/CurveColor.h"
+#include "report/ReportMaker.h"
+#include "screens/GrowthScreen.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/ScreenNames.h"
@@ -138,6 +141,25 @@ void BuildOverviewScreen(Node& root) {
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
                              AppTheme::movement, TextKeys::growthButton);
   growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
+
+  // The report for the paediatrician, with the growth screen's own charts.
+  Button& report = PillButton(header, "report", TopLeft(720 - Theme::margin - 200, 44, 200, 88), TextKeys::report,
+                              Theme::card, Theme::textPrimary);
+  Text& reportStatus = Label(screen, "report-status", TopLeft(Theme::margin, 1184, kCardWidth, 64), "",
+                             Theme::captionSize, Theme::textSecondary);
+  reportStatus.SetWrap(true);
+  reportStatus.SetAlign(TextAlign::Center);
+  reportStatus.SetVerticalAlign(VerticalAlign::Top);
+  ReportMaker& maker = screen.Add<ReportMaker>();
+  maker.status = Weak<Text>(&reportStatus);
+  const Color curveColor = CurveColor(ChildScreen::LoadChild(world.Prefs().GetInt("loadId")).get());
+  maker.chartBuilder = [curveColor](Node& parent, GrowthMeasure measure) -> Node& {
+    return BuildChartCard(parent, measure, curveColor);
+  };
+  Weak<ReportMaker> makerRef(&maker);
+  report.AddOnClick([makerRef] {
+    if (makerRef) makerRef->MakeReport();
+  });
 
   ChildScreen& overview = screen.Add<ChildScreen>();
   overview.childImage = Weak<Image>(&childImage);

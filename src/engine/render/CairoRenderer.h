@@ -29,6 +29,10 @@ class CairoRenderer : public Renderer {
   int PixelWidth() const;
   int PixelHeight() const;
   int Stride() const;
+  // Draws `node` and what it holds, as the window shows them, onto any canvas whose space is
+  // that of the node's world (a page of a document, for instance).
+  static void DrawSubtree(const Node& node, Canvas& canvas);
+
   // Writes the last drawn image as PNG; false with a message when it cannot.
   bool WritePng(const std::string& path, std::string& error) const;
 
