@@ -143,7 +143,7 @@ void BuildOverviewScreen(Node& root) {
   growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
 
   // The report for the paediatrician, with the growth screen's own charts.
-  Button& report = PillButton(header, "report", TopLeft(720 - Theme::margin - 200, 44, 200, 88), TextKeys::report,
+  Button& report = PillButton(header, "report", TopLeft(720 - Theme::margin - 180, 44, 180, 72), TextKeys::report,
                               Theme::card, Theme::textPrimary);
   Text& reportStatus = Label(screen, "report-status", TopLeft(Theme::margin, 1184, kCardWidth, 64), "",
                              Theme::captionSize, Theme::textSecondary);
