@@ -94,8 +94,6 @@ std::span<const TextKey> TextKeys::All() {
       reportAgeShort,
       reportDate,
       reportDateColumn,
-      reportMeasure,
-      reportValue,
       reportPercentile,
       reportMeasurements,
       reportNoMeasurements,

@@ -114,8 +114,6 @@ struct TextKeys {
   static constexpr TextKey reportAgeShort{"reportAgeShort"};
   static constexpr TextKey reportDate{"reportDate"};
   static constexpr TextKey reportDateColumn{"reportDateColumn"};
-  static constexpr TextKey reportMeasure{"reportMeasure"};
-  static constexpr TextKey reportValue{"reportValue"};
   static constexpr TextKey reportPercentile{"reportPercentile"};
   static constexpr TextKey reportMeasurements{"reportMeasurements"};
   static constexpr TextKey reportNoMeasurements{"reportNoMeasurements"};

@@ -171,29 +171,64 @@ void PlanCharts(Planner& p, const std::vector<ChildReport::Chart>& charts) {
   p.Skip(tallest + 30);
 }
 
+// One line of the table: the day, and the height and weight measured on it (either may be absent).
+struct TableRow {
+  int ageDays = 0;
+  const MeasurementRecord* height = nullptr;
+  const MeasurementRecord* weight = nullptr;
+};
+
+std::vector<TableRow> RowsOf(const ChildRecord& child) {
+  std::vector<TableRow> rows;
+  for (const MeasurementRecord& m : child.measurements) {
+    if (rows.empty() || rows.back().ageDays != m.ageDays ||
+        (m.kind == GrowthMeasure::Length ? rows.back().height : rows.back().weight))
+      rows.push_back({m.ageDays});
+    (m.kind == GrowthMeasure::Length ? rows.back().height : rows.back().weight) = &m;
+  }
+  return rows;
+}
+
+std::string PercentileText(const Numbers& numbers, const MeasurementRecord* m) {
+  if (!m || !m->percentile) return m ? "—" : "";
+  if (*m->percentile < 0.05) return "<" + Decimal(numbers, 0.1, 1);
+  if (*m->percentile > 99.95) return ">" + Decimal(numbers, 99.9, 1);
+  return Decimal(numbers, *m->percentile, 1);
+}
+
+std::string ZText(const Numbers& numbers, const MeasurementRecord* m) {
+  if (!m) return "";
+  return m->z ? Decimal(numbers, *m->z, 2) : "—";
+}
+
 void PlanMeasurements(Planner& p, const ChildRecord& child, const ChildReport::Settings& s, const Numbers& numbers) {
+  constexpr int kColumns = 8;
   const float w = p.Width();
-  // Date, age, measure, value, percentile, z: widths as shares of the line.
-  const float share[] = {0.22f, 0.14f, 0.16f, 0.18f, 0.16f, 0.14f};
-  const TextAlign align[] = {TextAlign::Left,  TextAlign::Left,  TextAlign::Left,
-                             TextAlign::Right, TextAlign::Right, TextAlign::Right};
-  float x[6];
+  // Date, age, then height, its percentile and z, then weight, its percentile and z.
+  const float share[kColumns] = {0.17f, 0.13f, 0.12f, 0.10f, 0.09f, 0.12f, 0.10f, 0.09f};
+  float x[kColumns];
   float acc = p.Left();
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kColumns; ++i) {
     x[i] = acc;
-    acc += share[i] * w;
+    acc += share[i] * w + (i == 1 || i == 4 ? 0.04f * w : 0.0f);
   }
   const std::string heightUnit = s.metricLength ? T(TextKeys::cm) : T(TextKeys::in);
   const std::string weightUnit = s.metricWeight ? T(TextKeys::kg) : T(TextKeys::lbs);
-  const std::string header[] = {T(TextKeys::reportDateColumn), T(TextKeys::ageCaption),
-                                T(TextKeys::reportMeasure),    T(TextKeys::reportValue),
-                                T(TextKeys::reportPercentile), "z"};
+  const std::string header[kColumns] = {T(TextKeys::reportDateColumn),
+                                        T(TextKeys::ageCaption),
+                                        T(TextKeys::growthHeight) + " (" + heightUnit + ")",
+                                        T(TextKeys::reportPercentile),
+                                        "z",
+                                        T(TextKeys::growthWeight) + " (" + weightUnit + ")",
+                                        T(TextKeys::reportPercentile),
+                                        "z"};
+  auto alignOf = [](int i) { return i < 2 ? TextAlign::Left : TextAlign::Right; };
 
   const float lineHeight = Layout("0", kTableSize)->LineHeight();
   auto heading = [&] {
     p.Fill(p.Left(), p.Y(), w, lineHeight + 6, AppTheme::thinking.WithAlpha(0.18f), 3);
-    for (int i = 0; i < 6; ++i)
-      p.Text(Layout(header[i], kTableSize, FontWeight::Bold, share[i] * w - 8, align[i]), x[i] + 4, p.Y() + 3, kText);
+    for (int i = 0; i < kColumns; ++i)
+      p.Text(Layout(header[i], kTableSize, FontWeight::Bold, share[i] * w - 6, alignOf(i)), x[i] + 3, p.Y() + 3, kText);
     p.Skip(lineHeight + 8);
   };
   auto title = Layout(T(TextKeys::reportMeasurements), 13, FontWeight::Bold);
@@ -207,39 +242,39 @@ void PlanMeasurements(Planner& p, const ChildRecord& child, const ChildReport::S
   }
   heading();
 
+  const std::vector<TableRow> table = RowsOf(child);
+  auto shown = [&](const MeasurementRecord* m) {
+    if (!m) return std::string();
+    const bool length = m->kind == GrowthMeasure::Length;
+    const double v = length ? (s.metricLength ? m->value : m->value * UnitConverter::kCmToInch)
+                            : (s.metricWeight ? m->value : m->value * UnitConverter::kKgToLb);
+    return Decimal(numbers, v, length ? 1 : 2);
+  };
   // One text per column and page: thousands of rows stay quick to lay out.
   size_t at = 0;
-  while (at < child.measurements.size()) {
+  while (at < table.size()) {
     int rows = static_cast<int>(std::floor(p.Room() / lineHeight));
     if (rows < 3) {
       p.Break();
       heading();
       continue;
     }
-    rows = std::min<int>(rows, static_cast<int>(child.measurements.size() - at));
-    std::string columns[6];
+    rows = std::min<int>(rows, static_cast<int>(table.size() - at));
+    std::string columns[kColumns];
     for (int r = 0; r < rows; ++r) {
-      const MeasurementRecord& m = child.measurements[at + r];
-      const bool length = m.kind == GrowthMeasure::Length;
-      const double shown = length ? (s.metricLength ? m.value : m.value * UnitConverter::kCmToInch)
-                                  : (s.metricWeight ? m.value : m.value * UnitConverter::kKgToLb);
-      const std::string cells[6] = {DateAfter(numbers, child, m.ageDays),
-                                    AgeShort(m.ageDays),
-                                    length ? T(TextKeys::growthHeight) : T(TextKeys::growthWeight),
-                                    Decimal(numbers, shown, length ? 1 : 2) + " " + (length ? heightUnit : weightUnit),
-                                    !m.percentile           ? "—"
-                                    : *m.percentile < 0.05  ? "<" + Decimal(numbers, 0.1, 1)
-                                    : *m.percentile > 99.95 ? ">" + Decimal(numbers, 99.9, 1)
-                                                            : Decimal(numbers, *m.percentile, 1),
-                                    m.z ? Decimal(numbers, *m.z, 2) : "—"};
-      for (int i = 0; i < 6; ++i) columns[i] += (r ? "\n" : "") + cells[i];
+      const TableRow& row = table[at + r];
+      const std::string cells[kColumns] = {
+          DateAfter(numbers, child, row.ageDays), AgeShort(row.ageDays),      shown(row.height),
+          PercentileText(numbers, row.height),    ZText(numbers, row.height), shown(row.weight),
+          PercentileText(numbers, row.weight),    ZText(numbers, row.weight)};
+      for (int i = 0; i < kColumns; ++i) columns[i] += (r ? "\n" : "") + cells[i];
       if (r % 2 == 1) p.Fill(p.Left(), p.Y() + r * lineHeight, w, lineHeight, kBand);
     }
-    for (int i = 0; i < 6; ++i)
-      p.Text(Layout(columns[i], kTableSize, FontWeight::Regular, share[i] * w - 8, align[i]), x[i] + 4, p.Y(), kText);
+    for (int i = 0; i < kColumns; ++i)
+      p.Text(Layout(columns[i], kTableSize, FontWeight::Regular, share[i] * w - 6, alignOf(i)), x[i] + 3, p.Y(), kText);
     p.Skip(rows * lineHeight);
     at += rows;
-    if (at < child.measurements.size()) {
+    if (at < table.size()) {
       p.Break();
       heading();
     }

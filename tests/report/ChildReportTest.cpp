@@ -118,9 +118,11 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
                                "Settles when you talk to them or hold them close.", "Feb 20, 2025", "May 11, 2025",
                                "not yet marked", "WHO Child Growth Standards", "Page 1 of 2", "Page 2 of 2"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
-  // A measurement row: date, age, measure and value on one line.
-  EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +Height +62 cm")));
-  EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +Weight +8 kg")));
+  // A row per day: date, age, then the height and the weight of that day with their
+  // percentiles and z.
+  EXPECT_NE(text.find("Height (cm)"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62 +48 +-0.05 +6.4 +48.6 +-0.04")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +68.9 +52.1 +0.05 +8 +51.9 +0.05")));
   EXPECT_EQ(text.find("Ștefan"), std::string::npos);
 
   const Pdf ro = Report(dir, "1", "--lang ro --locale ro_RO");
@@ -130,7 +132,7 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
        {"Ana-Maria Țepeș", "Fată", "Măsurători", "Etape de dezvoltare",
         "Se liniștește când îi vorbiți sau când îl țineți aproape.", "încă nebifată", "Pagina 1 din"})
     EXPECT_NE(romanian.find(expected), std::string::npos) << expected;
-  EXPECT_TRUE(std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +Înălțime +62 cm")));
+  EXPECT_TRUE(std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +62 +48 +-0,05 +6,4 +48,6 +-0,04")));
 }
 
 TEST(ChildReportTest, ManyMeasurementsFlowOntoNumberedPages) {
@@ -143,9 +145,9 @@ TEST(ChildReportTest, ManyMeasurementsFlowOntoNumberedPages) {
   EXPECT_GE(pages, 6);
   const std::string last = pdf.Text(pages);
   EXPECT_NE(last.find("Page " + std::to_string(pages) + " of " + std::to_string(pages)), std::string::npos);
-  // Every weight is in the table once.
+  // Every weight is in the table once: a row per day.
   const std::string all = pdf.Text();
-  const std::regex row("Weight +[0-9.]+ kg");
+  const std::regex row("[A-Z][a-z]{2} [0-9]+, [0-9]{4} +[0-9]+ mo [0-9]+ d +[0-9.]+ ");
   const auto rows = std::distance(std::sregex_iterator(all.begin(), all.end(), row), std::sregex_iterator());
   EXPECT_EQ(rows, 400);
 }
