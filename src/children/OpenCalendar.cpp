@@ -11,9 +11,11 @@ void OpenCalendar::OnClick() {
   World& world = GetWorld();
   const LocalDateTime today = world.Clock().Now();
   Weak<OpenCalendar> self(this);
-  DatePicker::Open(world, today.year, today.month, today.day, [self](int y, int m, int d) {
+  DatePicker& picker = DatePicker::Open(world, today.year, today.month, today.day, [self](int y, int m, int d) {
     if (self) self->Write(y, m, d);
   });
+  // A birth date is never after today.
+  picker.SetRange(LocalDateTime{1900, 1, 1}, today);
 }
 
 void OpenCalendar::Write(int year, int month, int day) {

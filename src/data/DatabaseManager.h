@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/ChildProfile.h"
+#include "data/MeasurementList.h"
 #include "data/ResultTable.h"
 #include "data/SqliteManager.h"
 #include "engine/core/Element.h"
@@ -62,6 +64,10 @@ class DatabaseManager : public Element {
                       const std::string& date_achieved);
   void RemoveAchievement(const std::string& dev_milestone, const std::string& baby);
 
+  // A child's measurements of one kind, to list and correct; its profile beyond "baby_data".
+  // Both raise std::logic_error without a statement builder.
+  MeasurementList Measurements(int32_t child, const MeasureKind& kind);
+  ChildProfile Profile(int32_t child);
   // Writes a checked one-file copy of the stored data to `target`: "" when done, else why not.
   std::string BackUpTo(const std::string& target);
   // Replaces the stored data with the backup `file` after checking it, keeping the current data

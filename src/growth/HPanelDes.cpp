@@ -15,6 +15,7 @@
 #include "growth/BandFill.h"
 #include "growth/ChartClip.h"
 #include "growth/DashedPolyline.h"
+#include "growth/FollowUp.h"
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
@@ -33,13 +34,21 @@ std::string StoredCurrent(const ChildScreen* child, const std::string& column, c
   return GrowthSeries::CellText(child->childCpy->Get(column), numbers);
 }
 
+// The days the current child's chart is moved back by while it is followed at a corrected age.
+int CorrectionDays() {
+  const auto child = FollowUp::Current();
+  return child ? child->correctionDays : 0;
+}
+
+int ChartAge(const ChildScreen& child) { return std::max(0, child.Age - CorrectionDays()); }
+
 }  // namespace
 
 ChartAxes HPanelDes::Axes() const {
   World& world = GetWorld();
   const ChildScreen* child = ChildScreen::Instance.Get();
-  return ChartAxes::FromText(child ? child->Age : 0, StoredCurrent(child, column, world.Numbers()), world.Numbers(),
-                             GrowthSeries::ToDisplay(world.Prefs(), column));
+  return ChartAxes::FromText(child ? ChartAge(*child) : 0, StoredCurrent(child, column, world.Numbers()),
+                             world.Numbers(), GrowthSeries::ToDisplay(world.Prefs(), column));
 }
 
 std::string HPanelDes::MarkerText() const {
@@ -155,7 +164,7 @@ Routine HPanelDes::Plot() {
   rap = kMarkerRatio;
   if (child && child->childCpy && data && data->sqlManager) {
     const std::vector<StoredSample> rows =
-        GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
+        GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"), CorrectionDays());
     const GrowthCurvePoints curve = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
     for (const GrowthSample& s : curve.samples) heightList.push_back(myPair{s.age, s.data});
     if (!heightList.empty() && line && myGrid) {
@@ -175,7 +184,7 @@ Routine HPanelDes::Plot() {
     const std::string stored = StoredCurrent(child, column, world.Numbers());
     const float value = world.Numbers().ParseFloat(stored, true).value_or(0.0f);
     if (value != 0.0f && std::isfinite(value))
-      newest = Vec2{std::clamp(axes.X(static_cast<float>(child->Age)), 0.0f, 1.0f), axes.Y(value * toDisplay)};
+      newest = Vec2{std::clamp(axes.X(static_cast<float>(ChartAge(*child))), 0.0f, 1.0f), axes.Y(value * toDisplay)};
   }
   co_await EndOfFrame();
   if (newest) PlaceMarker(*newest);

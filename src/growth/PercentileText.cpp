@@ -6,10 +6,21 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Text.h"
 #include "growth/ChartAxes.h"
+#include "growth/FollowUp.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
 #include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
+
+namespace {
+
+// A child followed at a corrected age is scored at it.
+int ChartShift() {
+  const auto child = FollowUp::Current();
+  return child ? child->correctionDays : 0;
+}
+
+}  // namespace
 
 std::string PercentileText::Compute() const {
   const ChildScreen* child = ChildScreen::Instance.Get();
@@ -17,7 +28,7 @@ std::string PercentileText::Compute() const {
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!standard || !standard->Loaded() || !child || !child->childCpy || !data || !data->sqlManager) return "";
   const std::vector<StoredSample> rows =
-      GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
+      GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"), ChartShift());
   // The curve's sort and its rules for unusable rows; the axes do not matter here.
   const GrowthCurvePoints curve = GrowthCurve::Build(rows, ChartAxes(0, 0.0f, 1.0f), 1.0f, nullptr);
   if (curve.samples.empty()) return "";

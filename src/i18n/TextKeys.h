@@ -92,6 +92,32 @@ struct TextKeys {
   static constexpr TextKey growthAgeAxis{"growthAgeAxis"};
   static constexpr TextKey growthCredit{"growthCredit"};
   static constexpr TextKey growthNoReference{"growthNoReference"};
+  // measurements a parent can correct, editing a child, born early
+  static constexpr TextKey measurementsTitle{"measurementsTitle"};
+  static constexpr TextKey measurementAdd{"measurementAdd"};
+  static constexpr TextKey measurementsNone{"measurementsNone"};
+  static constexpr TextKey measurementAddTitle{"measurementAddTitle"};
+  static constexpr TextKey measurementEditTitle{"measurementEditTitle"};
+  static constexpr TextKey measurementValue{"measurementValue"};
+  static constexpr TextKey measurementDate{"measurementDate"};
+  static constexpr TextKey measurementRefused{"measurementRefused"};
+  static constexpr TextKey measurementFailed{"measurementFailed"};
+  static constexpr TextKey measurementReplaces{"measurementReplaces"};
+  static constexpr TextKey measurementDeleteTitle{"measurementDeleteTitle"};
+  static constexpr TextKey measurementDeleteQuestion{"measurementDeleteQuestion"};
+  static constexpr TextKey plausibleQuestion{"plausibleQuestion"};
+  static constexpr TextKey plausibleKeep{"plausibleKeep"};
+  static constexpr TextKey plausibleChange{"plausibleChange"};
+  static constexpr TextKey childHeightToday{"childHeightToday"};
+  static constexpr TextKey childWeightToday{"childWeightToday"};
+  static constexpr TextKey childGestation{"childGestation"};
+  static constexpr TextKey childGestationRange{"childGestationRange"};
+  static constexpr TextKey birthInFuture{"birthInFuture"};
+  static constexpr TextKey birthAfterMeasurement{"birthAfterMeasurement"};
+  static constexpr TextKey editChildTitle{"editChildTitle"};
+  static constexpr TextKey correctedMonths{"correctedMonths"};
+  static constexpr TextKey correctedMonth{"correctedMonth"};
+  static constexpr TextKey growthCorrectedAgeAxis{"growthCorrectedAgeAxis"};
   // the data controls: export, backup and restore
   static constexpr TextKey exportData{"exportData"};
   static constexpr TextKey backUp{"backUp"};

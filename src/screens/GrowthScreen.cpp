@@ -1,20 +1,27 @@
 #include "screens/GrowthScreen.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "children/ChildScreen.h"
+#include "children/CorrectedAge.h"
+#include "data/ChildAge.h"
+#include "data/DatabaseManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Polyline.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "growth/ChartSwitch.h"
 #include "growth/CurveColor.h"
+#include "growth/FollowUp.h"
 #include "growth/GetText.h"
 #include "growth/GraphicsPanelText.h"
 #include "growth/GrowthSeries.h"
@@ -23,10 +30,13 @@
 #include "growth/HEdit.h"
 #include "growth/HPanelDes.h"
 #include "growth/PercentileText.h"
+#include "growth/Plausibility.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
+#include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
+#include "ui/KeepOrChange.h"
 #include "ui/ScreenNames.h"
 
 namespace {
@@ -59,7 +69,12 @@ Series SeriesOf(GrowthMeasure measure) {
 
 Weak<GrowthService> Service() { return GrowthService::instance; }
 
-void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
+const GrowthStandard* Reference() {
+  const GrowthService* service = GrowthService::instance.Get();
+  return service ? &service->Reference() : nullptr;
+}
+
+void Switch(Node& screen, Node& heightPanel, Node& weightPanel, std::function<void(GrowthMeasure)> onShow) {
   Node& track = screen.AddChild("growth-switch");
   track.SetRect(TopLeft(Theme::margin, 160, kCardWidth, 88));
   Panel(track, Theme::field, 44);
@@ -84,15 +99,18 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
     (i == 0 ? chooser.heightPill : chooser.weightPill) = Weak<Node>(pill);
     (i == 0 ? chooser.heightLabel : chooser.weightLabel) = Weak<Text>(t);
     Weak<ChartSwitch> ref(chooser);
-    MakeButton(n, hit).AddOnClick([ref, measure = measures[i]] {
+    MakeButton(n, hit).AddOnClick([ref, measure = measures[i], onShow] {
+      const bool changed = measure != ChartSwitch::Remembered();
       if (ref) ref->Show(measure);
+      if (changed && onShow) onShow(measure);
     });
   }
   chooser.Show(ChartSwitch::Remembered());
 }
 
 // The current value with its unit and percentile, the edit button and the hidden entry field.
-void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, GraphicsPanelText& values) {
+void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, GraphicsPanelText& values,
+               KeepOrChange& ask) {
   Node& card = panel.AddChild(s.column + "-card");
   card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, 172));
   Panel(card, Theme::card, Theme::cornerRadius, true);
@@ -139,6 +157,22 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   entry.cscreen = Weak<ChildScreen>(child);
   entry.update = s.column;
   entry.bindEndEdit = true;
+  // After an entry the parent stays here, with the value, the chart and the list refreshed.
+  entry.reloadScreen = ScreenNames::growth;
+  Text& refused = Label(card, s.column + "-message", TopLeft(kInset + 410, 116, kCardWidth - kInset - 420, 48), "",
+                        Theme::captionSize, Theme::error, FontWeight::SemiBold);
+  refused.SetWrap(true);
+  entry.message = Weak<Text>(refused);
+  entry.refusedText = LanguageManager::TextOf(TextKeys::measurementRefused);
+  entry.failedText = LanguageManager::TextOf(TextKeys::measurementFailed);
+  entry.ask = Weak<KeepOrChange>(ask);
+  entry.farOutside = [column = s.column](double metric) {
+    const auto child = FollowUp::Current();
+    if (!child) return false;
+    const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+    return Plausibility::Check(Reference(), child->sex, measure, child->ChartAge(child->ageDays), metric) ==
+           Plausibility::Verdict::FarOutside;
+  };
 
   Node& edit = card.AddChild(s.column + "-edit");
   edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
@@ -156,9 +190,20 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   });
 }
 
+// Whether the child is charted at its corrected age (born early, under two).
+bool FollowedAtCorrectedAge(World& world, const ResultRow* row) {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!row || !data || !data->IsUsable()) return false;
+  const auto* id = std::get_if<int32_t>(&row->Get("_id"));
+  const auto* birth = std::get_if<std::string>(&row->Get("birth_date"));
+  if (!id || !birth) return false;
+  const auto age = ChildAge::Of(*birth, world.Clock().Now());
+  return age && CorrectedAge::CorrectionDays(data->Profile(*id).GestationWeeks(), age->days) > 0;
+}
+
 }  // namespace
 
-Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
+Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge) {
   World& world = *panel.GetWorld();
   const Series s = SeriesOf(measure);
   Node& card = panel.AddChild(s.column + "-chart-card");
@@ -166,8 +211,9 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
   Panel(card, Theme::card, Theme::cornerRadius, true);
   Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), TextKeys::growthAgeAxis,
-                         Theme::captionSize, Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40),
+                         correctedAge ? TextKeys::growthCorrectedAgeAxis : TextKeys::growthAgeAxis, Theme::captionSize,
+                         Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
@@ -268,24 +314,60 @@ void BuildGrowthScreen(Node& root) {
   Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,
         FontWeight::Bold);
 
-  Node& heightPanel = screen.AddChild("height-panel");
+  // The page scrolls under the header: value, chart, the list of measurements, the credit.
+  Node& viewport = screen.AddChild("growth-scroll");
+  viewport.SetRect(Rect::Fill());
+  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
+  ScrollView& scroll = viewport.Add<ScrollView>();
+  Node& page = viewport.AddChild("growth-page");
+  scroll.SetContent(page);
+  Node& dialogs = screen.AddChild("growth-dialogs");
+  dialogs.SetRect(Rect::Fill());
+  KeepOrChange& ask = BuildPlausibleQuestion(dialogs);
+
+  Node& heightPanel = page.AddChild("height-panel");
   heightPanel.SetRect(Rect::Fill());
-  Node& weightPanel = screen.AddChild("weight-panel");
+  Node& weightPanel = page.AddChild("weight-panel");
   weightPanel.SetRect(Rect::Fill());
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
-  ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values);
-  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor);
-  ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values);
-  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor);
-  Switch(screen, heightPanel, weightPanel);
+  ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values, ask);
+  const bool corrected = FollowedAtCorrectedAge(world, current.get());
+  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor, corrected);
+  ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values, ask);
+  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor, corrected);
+
+  // The credit stays under the chart, in sight; the list follows below it.
+  constexpr float kListTop = 1290.0f;
+  auto placePage = [pageRef = Weak<Node>(page)](float listHeight) {
+    if (!pageRef) return;
+    Rect r;
+    r.anchorMin = {0.0f, 1.0f};
+    r.anchorMax = {1.0f, 1.0f};
+    r.pivot = {0.5f, 1.0f};
+    r.size = {0.0f, kListTop + listHeight + 40.0f};
+    pageRef->SetRect(r);
+  };
+  const MeasurementSection section = BuildMeasurementSection(
+      page, dialogs, kListTop, SeriesOf(ChartSwitch::Remembered()).column, Reference, placePage);
+  Switch(screen, heightPanel, weightPanel,
+         [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
+
+  // The header stays above the page as it scrolls.
+  Node& band = screen.AddChild("growth-header");
+  band.SetRect(TopLeft(0, 0, 720, 264));
+  band.Add<Image>().SetColor(Theme::background);
+  viewport.SetSiblingIndex(0);
+  band.SetSiblingIndex(1);
+  dialogs.SetAsLastSibling();
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
   Text& credit =
-      Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+      Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
             reference ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);
   credit.SetMaxLines(2);
   credit.SetEllipsize(true);
+  placePage(section.height);
 }

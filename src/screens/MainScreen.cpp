@@ -8,12 +8,15 @@
 #include "children/AddBaby.h"
 #include "children/CheckText.h"
 #include "children/ChildEntry.h"
+#include "children/ChildScreen.h"
 #include "children/ChildSpawner.h"
 #include "children/DeletePanelScript.h"
 #include "children/MenuList.h"
 #include "children/OpenCalendar.h"
 #include "children/SelectChild.h"
+#include "data/ChildProfile.h"
 #include "data/DatabaseManager.h"
+#include "data/StoredDate.h"
 #include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
@@ -24,15 +27,19 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SegmentedControl.h"
 #include "engine/widgets/Text.h"
+#include "growth/GrowthService.h"
+#include "growth/Plausibility.h"
 #include "i18n/AddStringSuffix.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/PickerTexts.h"
 #include "screens/ChildToggle.h"
 #include "screens/DataPanels.h"
 #include "screens/EngagementPanels.h"
+#include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/KeepOrChange.h"
 #include "ui/SoundManager.h"
 
 using namespace kit;
@@ -147,16 +154,35 @@ void WithUnit(Text& caption, const std::string& prefsKey, TextKey metric, TextKe
 
 }  // namespace
 
-Node& BuildAddChildForm(Node& panels) {
-  Node& overlay = panels.AddChild("add-child-panel");
-  Node& card = Dialog(overlay, 96, 1096);
+namespace {
+
+Node& BuildChildForm(Node& panels, int editId, const char* reload) {
+  const bool editing = editId >= 0;
+  Node& overlay = panels.AddChild(editing ? "edit-child-panel" : "add-child-panel");
+  Node& card = Dialog(overlay, 48, 1200);
   AddBaby& form = overlay.Add<AddBaby>();
   form.emptyColor = Theme::fieldError;
   DestroyObject& close = overlay.Add<DestroyObject>();
   close.obj = Weak<Node>(&overlay);
   form.destroyScript = Weak<DestroyObject>(&close);
-  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::newChild, Theme::headingSize + 4,
-        Theme::textPrimary, FontWeight::Bold);
+  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60),
+        editing ? TextKeys::editChildTitle : TextKeys::newChild, Theme::headingSize + 4, Theme::textPrimary,
+        FontWeight::Bold);
+  form.editId = editId;
+  if (reload) form.reloadScreen = reload;
+  form.refusedText = LanguageManager::TextOf(TextKeys::measurementRefused);
+  form.futureBirthText = LanguageManager::TextOf(TextKeys::birthInFuture);
+  form.birthAfterMeasurementText = LanguageManager::TextOf(TextKeys::birthAfterMeasurement);
+  form.gestationText = LanguageManager::TextOf(TextKeys::childGestationRange);
+  form.failedText = LanguageManager::TextOf(TextKeys::measurementFailed);
+  // A refusal is said on the caption's line, at its right end.
+  auto message = [&card](const std::string& name, float y) {
+    Text& t = Label(card, name + "-message", TopLeft(kInset + 200, y, kFieldWidth - 200, 32), "", Theme::captionSize,
+                    Theme::error, FontWeight::SemiBold);
+    t.SetAlign(TextAlign::Right);
+    t.SetEllipsize(true);
+    return Weak<Text>(&t);
+  };
 
   // The name takes any name a parent types: letters with diacritics, hyphens, apostrophes.
   FormInput name = FormField(card, "child-name", 118, TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
@@ -190,6 +216,7 @@ Node& BuildAddChildForm(Node& panels) {
   OnTap(dateButton, &calendar, &OpenCalendar::OnClick);
   form.dateOfBirth = Weak<Text>(&dateValue);
   form.birthImage = Weak<Graphic>(&dateBg);
+  form.birthMessage = message("child-birth-date", 270);
 
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
@@ -198,29 +225,75 @@ Node& BuildAddChildForm(Node& panels) {
                                     {"sex-girl", TextKeys::girl, "", AppTheme::girl}, "sex");
   form.sex = Weak<CheckText>(&sex);
 
-  FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
+  FormInput height = FormField(card, "child-height", 570, TextKeys::childHeightToday);
   WithUnit(height.caption, "options_metric", TextKeys::cm, TextKeys::in);
   height.input.SetContentType(ContentType::DecimalNumber);
   form.height = Weak<InputField>(&height.input);
   form.heightImage = Weak<Graphic>(&height.background);
+  form.heightMessage = message("child-height", 570);
 
-  FormInput weight = FormField(card, "child-weight", 720, TextKeys::weightLabel);
+  FormInput weight = FormField(card, "child-weight", 720, TextKeys::childWeightToday);
   WithUnit(weight.caption, "options_kg", TextKeys::kg, TextKeys::lbs);
   weight.input.SetContentType(ContentType::DecimalNumber);
   form.weight = Weak<InputField>(&weight.input);
   form.weightImage = Weak<Graphic>(&weight.background);
+  form.weightMessage = message("child-weight", 720);
+
+  // Weeks of pregnancy at birth: 40 is on time.
+  FormInput gestation = FormField(card, "child-gestation", 870, TextKeys::childGestation);
+  gestation.input.SetContentType(ContentType::IntegerNumber);
+  gestation.input.SetCharacterLimit(2);
+  gestation.input.SetText(std::to_string(ChildProfile::kTermWeeks));
+  form.gestation = Weak<InputField>(&gestation.input);
+  form.gestationImage = Weak<Graphic>(&gestation.background);
+  form.gestationMessage = message("child-gestation", 870);
+
+  // Far outside what children of that age measure: asked before it is kept.
+  KeepOrChange& ask = BuildPlausibleQuestion(overlay);
+  form.ask = Weak<KeepOrChange>(&ask);
+  form.farOutside = [](const std::string& sex, const std::string& column, int ageDays, double metric) {
+    const GrowthService* service = GrowthService::instance.Get();
+    const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+    return Plausibility::Check(service ? &service->Reference() : nullptr, sex, measure, ageDays, metric) ==
+           Plausibility::Verdict::FarOutside;
+  };
+
+  if (editing) {
+    // Only the profile is edited; its measurements have their own list.
+    height.input.GetNode().SetActive(false);
+    height.caption.GetNode().SetActive(false);
+    weight.input.GetNode().SetActive(false);
+    weight.caption.GetNode().SetActive(false);
+    if (DatabaseManager* data = DatabaseManager::instance.Get()) {
+      if (const ResultRowPtr row = ChildScreen::FindChild(editId)) {
+        if (const auto* n = std::get_if<std::string>(&row->Get("baby_name"))) name.input.SetText(*n);
+        if (const auto* b = std::get_if<std::string>(&row->Get("birth_date")))
+          if (const auto born = StoredDate::Parse(*b)) calendar.Write(born->year, born->month, born->day);
+        if (const auto* x = std::get_if<std::string>(&row->Get("sex"))) sex.Left(*x == CheckText::leftPosString);
+      }
+      if (data->IsUsable()) gestation.input.SetText(std::to_string(data->Profile(editId).GestationWeeks()));
+    }
+  }
 
   const float w = (kFieldWidth - 36) / 2;
-  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), TextKeys::cancel,
+  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 1080, w, Theme::touchHeight), TextKeys::cancel,
                               Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
-  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 960, w, Theme::touchHeight), TextKeys::save,
+  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 1080, w, Theme::touchHeight), TextKeys::save,
                             Theme::accent, Theme::onAccent);
   OnTap(save, &form, &AddBaby::Add);
   OnTap(cancel, &close, &DestroyObject::OnClick);
 
   name.input.Activate();
   return overlay;
+}
+
+}  // namespace
+
+Node& BuildAddChildForm(Node& panels) { return BuildChildForm(panels, -1, nullptr); }
+
+Node& BuildEditChildForm(Node& panels, int childId, const char* reload) {
+  return BuildChildForm(panels, childId, reload);
 }
 
 // --- the settings panel ---

@@ -7,14 +7,17 @@
 #include "app/SetDefaults.h"
 #include "children/AgeUnit.h"
 #include "children/ChildScreen.h"
+#include "children/CorrectedAgeText.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "growth/CurveColor.h"
+#include "i18n/LanguageManager.h"
 #include "report/ReportMaker.h"
 #include "screens/GrowthScreen.h"
+#include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/ScreenNames.h"
@@ -108,6 +111,13 @@ void BuildOverviewScreen(Node& root) {
                      Theme::textPrimary, FontWeight::Bold);
   name.SetAlign(TextAlign::Center);
   name.SetEllipsize(true);
+  // A child born early: its corrected age beside its age (hidden for the others).
+  Text& corrected = Label(header, "overview-corrected-age", TopLeft(Theme::margin, 444, kCardWidth, 32), "",
+                          Theme::captionSize + 2, Theme::textSecondary, FontWeight::SemiBold);
+  corrected.SetAlign(TextAlign::Center);
+  CorrectedAgeText& correctedText = corrected.GetNode().Add<CorrectedAgeText>();
+  correctedText.singleText = LanguageManager::TextOf(TextKeys::correctedMonth);
+  correctedText.multiText = LanguageManager::TextOf(TextKeys::correctedMonths);
 
   const float statWidth = (kCardWidth - 32) / 3;
   const bool metric = world.Prefs().GetInt("options_metric") != 0;
@@ -143,8 +153,8 @@ void BuildOverviewScreen(Node& root) {
   growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
 
   // The report for the paediatrician, with the growth screen's own charts.
-  Button& report = PillButton(header, "report", TopLeft(720 - Theme::margin - 180, 44, 180, 72), TextKeys::report,
-                              Theme::card, Theme::textPrimary);
+  Button& report = PillButton(header, "report", TopLeft(720 - Theme::margin - 88 - 16 - 168, 52, 168, 72),
+                              TextKeys::report, Theme::card, Theme::textPrimary);
   Text& reportStatus = Label(screen, "report-status", TopLeft(Theme::margin, 1184, kCardWidth, 64), "",
                              Theme::captionSize, Theme::textSecondary);
   reportStatus.SetWrap(true);
@@ -159,6 +169,15 @@ void BuildOverviewScreen(Node& root) {
   Weak<ReportMaker> makerRef(&maker);
   report.AddOnClick([makerRef] {
     if (makerRef) makerRef->MakeReport();
+  });
+
+  // Name, birth date, sex and weeks of pregnancy can be corrected.
+  Node& panels = screen.AddChild("overview-panels");
+  panels.SetRect(Rect::Fill());
+  Button& edit = IconButton(header, "edit-child", TopLeft(720 - Theme::margin - 88, 44, 88, 88), "sprites/pencil.svg",
+                            Theme::card);
+  edit.AddOnClick([&world, panelsRef = Weak<Node>(&panels)] {
+    if (panelsRef) BuildEditChildForm(*panelsRef, world.Prefs().GetInt("loadId"), ScreenNames::overview);
   });
 
   ChildScreen& overview = screen.Add<ChildScreen>();

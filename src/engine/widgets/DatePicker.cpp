@@ -197,10 +197,16 @@ void DatePicker::Refresh() {
   for (int i = 0; i < 42; ++i) {
     const int day = i - first + 1;
     const bool inMonth = day >= 1 && day <= days;
-    if (Button* b = dayButtons_[i].Get()) b->GetNode().SetActive(inMonth);
+    const bool choosable = inMonth && InRange(year_, month_, day);
+    if (Button* b = dayButtons_[i].Get()) {
+      b->GetNode().SetActive(inMonth);
+      b->SetInteractable(choosable);
+    }
     if (Text* l = dayLabels_[i].Get()) {
       l->SetText(inMonth ? std::to_string(day) : std::string());
-      l->SetColor(day == day_ ? Theme::onAccent : Theme::textPrimary);
+      l->SetColor(day == day_ ? Theme::onAccent
+                  : choosable ? Theme::textPrimary
+                              : Theme::textSecondary.WithAlpha(0.4f));
       l->SetWeight(day == day_ ? FontWeight::Bold : FontWeight::Regular);
     }
     if (Image* m = dayMarks_[i].Get()) m->GetNode().SetActive(day == day_);
@@ -211,7 +217,25 @@ void DatePicker::SetDate(int year, int month, int day) {
   year_ = std::clamp(year, kMinYear, kMaxYear);
   month_ = std::clamp(month, 1, 12);
   day_ = std::clamp(day, 1, LocalDateTime::DaysInMonth(year_, month_));
+  const int64_t chosen = LocalDateTime::DaysFromCivil(year_, month_, day_);
+  if (chosen < first_ || chosen > last_) {
+    const LocalDateTime d = LocalDateTime::FromCivilDays(std::clamp(chosen, first_, last_));
+    year_ = d.year;
+    month_ = d.month;
+    day_ = d.day;
+  }
   Refresh();
+}
+
+void DatePicker::SetRange(const LocalDateTime& first, const LocalDateTime& last) {
+  first_ = LocalDateTime::DaysFromCivil(first.year, first.month, first.day);
+  last_ = std::max(first_, LocalDateTime::DaysFromCivil(last.year, last.month, last.day));
+  SetDate(year_, month_, day_);
+}
+
+bool DatePicker::InRange(int year, int month, int day) const {
+  const int64_t d = LocalDateTime::DaysFromCivil(year, month, day);
+  return d >= first_ && d <= last_;
 }
 
 void DatePicker::StepDays(int days) {

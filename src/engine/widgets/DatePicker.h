@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "engine/platform/LocalDateTime.h"
 #include "engine/widgets/PointerTarget.h"
 
 class World;
@@ -37,8 +39,12 @@ class DatePicker : public Element, public PointerTarget {
   int Year() const { return year_; }
   int Month() const { return month_; }
   int Day() const { return day_; }
-  // Moves the shown and chosen date; the day is kept within the month.
+  // Moves the shown and chosen date; the day is kept within the month and the range.
   void SetDate(int year, int month, int day);
+  // Only days from `first` to `last` (dates, the time ignored) can be chosen; the others are
+  // shown faded and take no tap. The chosen date moves into the range.
+  void SetRange(const LocalDateTime& first, const LocalDateTime& last);
+  bool InRange(int year, int month, int day) const;
   void StepDays(int days);
   void StepMonth(int months);
   void StepYear(int years);
@@ -58,6 +64,8 @@ class DatePicker : public Element, public PointerTarget {
   // Empty cells before the 1st of the shown month.
   int LeadingCells() const;
 
+  int64_t first_ = INT64_MIN;  // civil days
+  int64_t last_ = INT64_MAX;
   int year_ = 2026;
   int month_ = 1;
   int day_ = 1;

@@ -115,4 +115,26 @@ TEST(DatePickerTest, AnImpossibleStartDateFallsBackInsideTheMonth) {
   EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 2, 28));
 }
 
+TEST(DatePickerTest, DaysOutsideTheRangeCannotBeChosen) {
+  PickerWorld w;
+  DatePicker& p = w.Open(2026, 3, 15);
+  p.SetRange(LocalDateTime{2026, 3, 10}, LocalDateTime{2026, 3, 15, 18});
+  // A tap on the 20th and on the 2nd does nothing; keys and steps stop at the ends.
+  Node* card = w.world.Root().Find("date-card");
+  int day = 0;
+  for (size_t i = 0; i < card->ChildCount(); ++i) {
+    Node& cell = card->Child(i);
+    if (cell.Name() != "date-day" || !cell.ActiveSelf()) continue;
+    if (++day == 20 || day == 2) w.Tap(cell.GetWorldRect().Center());
+  }
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 15));
+  w.Key(Key::Right);
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 15));
+  p.StepMonth(-1);
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 10));
+  p.SetDate(2027, 1, 1);
+  w.Key(Key::Enter);
+  EXPECT_EQ(w.picked, Date(2026, 3, 15));
+}
+
 }  // namespace
