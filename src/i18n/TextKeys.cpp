@@ -127,6 +127,7 @@ std::span<const TextKey> TextKeys::All() {
       reportNotYet,
       reportNoMilestones,
       reportPage,
+      reportCorrectedAge,
   };
   return all;
 }

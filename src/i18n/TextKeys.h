@@ -148,6 +148,7 @@ struct TextKeys {
   static constexpr TextKey reportNotYet{"reportNotYet"};
   static constexpr TextKey reportNoMilestones{"reportNoMilestones"};
   static constexpr TextKey reportPage{"reportPage"};
+  static constexpr TextKey reportCorrectedAge{"reportCorrectedAge"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

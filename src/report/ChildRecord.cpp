@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "children/CorrectedAge.h"
+#include "data/ChildProfile.h"
+#include "data/DatabaseError.h"
 #include "data/DatabaseHandle.h"
 #include "data/StoredDate.h"
 
@@ -34,6 +37,12 @@ std::string ChildRecord::IsoDate(const LocalDateTime& d) {
   return buffer;
 }
 
+std::optional<int> ChildRecord::AgeOn(const LocalDateTime& day) const {
+  if (!birth) return std::nullopt;
+  return static_cast<int>(LocalDateTime::DaysFromCivil(day.year, day.month, day.day) -
+                          LocalDateTime::DaysFromCivil(birth->year, birth->month, birth->day));
+}
+
 std::string ChildRecord::DateAfterBirth(int days) const {
   if (!birth) return "";
   return IsoDate(
@@ -60,6 +69,14 @@ std::vector<ChildRecord> ChildRecord::Load(DatabaseHandle& db, const GrowthStand
     children.push_back(std::move(c));
   }
   if (children.empty()) return children;
+  // Weeks of pregnancy, where they were recorded (an older data file has no such table).
+  try {
+    if (auto weeks = db.Query(std::string("SELECT baby_id, weeks FROM ") + ChildProfile::kGestationTable))
+      for (const auto& row : weeks->Rows)
+        if (auto at = index.find(IntOf(row->Get("baby_id"))); at != index.end())
+          children[at->second].gestationWeeks = IntOf(row->Get("weeks"));
+  } catch (const DatabaseError&) {
+  }
 
   const std::string childFilter = onlyChild ? " WHERE baby_id = ?" : "";
   for (GrowthMeasure kind : {GrowthMeasure::Length, GrowthMeasure::Weight}) {
@@ -76,7 +93,7 @@ std::vector<ChildRecord> ChildRecord::Load(DatabaseHandle& db, const GrowthStand
       m.ageDays = IntOf(row->Get("age"));
       m.kind = kind;
       m.value = NumberOf(row->Get("value"));
-      m.z = who.ZScore(c.sex, kind, m.ageDays, m.value);
+      m.z = who.ZScore(c.sex, kind, CorrectedAge::ForFollowUp(c.gestationWeeks, m.ageDays), m.value);
       if (m.z) m.percentile = GrowthStandard::Percentile(*m.z);
       c.measurements.push_back(m);
     }

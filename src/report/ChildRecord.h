@@ -11,7 +11,9 @@ class DatabaseHandle;
 
 // One measurement of a child, with where it lies against the WHO standard.
 struct MeasurementRecord {
-  int ageDays = 0;
+  int ageDays = 0;  // the age on the day it was measured
+  // Percentile and z are those of the age the child is followed at (corrected for a child
+  // born early, see CorrectedAge).
   GrowthMeasure kind = GrowthMeasure::Length;
   double value = 0.0;  // cm or kg
   std::optional<double> z;
@@ -32,9 +34,12 @@ struct ChildRecord {
   std::string name;
   std::string sex;  // the stored form: "M" or "F"
   std::optional<LocalDateTime> birth;
+  int gestationWeeks = 40;                      // weeks of pregnancy at birth, 40 when none were recorded
   std::vector<MeasurementRecord> measurements;  // by age, heights before weights of one age
   std::vector<MilestoneRecord> milestones;      // the whole catalogue, by month group
 
+  // The age in days on `day`; nothing without a birth date.
+  std::optional<int> AgeOn(const LocalDateTime& day) const;
   // "YYYY-MM-DD" of the birth date plus `days`; "" without a birth date.
   std::string DateAfterBirth(int days) const;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "children/CorrectedAge.h"
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Numbers.h"
@@ -123,11 +124,7 @@ void PlanHeader(Planner& p, const ChildRecord& child, const ChildReport::Setting
   p.Text(name, p.Left(), p.Y(), kText);
   p.Skip(name->Size().y + 8);
 
-  const int ageDays =
-      child.birth
-          ? static_cast<int>(LocalDateTime::DaysFromCivil(s.today.year, s.today.month, s.today.day) -
-                             LocalDateTime::DaysFromCivil(child.birth->year, child.birth->month, child.birth->day))
-          : -1;
+  const int ageDays = child.AgeOn(s.today).value_or(-1);
   const std::string sex = child.sex == "M" ? T(TextKeys::boy) : T(TextKeys::girl);
   const std::pair<std::string, std::string> facts[] = {
       {T(TextKeys::birthDateLabel), DateText(numbers, child.birth)},
@@ -143,7 +140,16 @@ void PlanHeader(Planner& p, const ChildRecord& child, const ChildReport::Setting
     p.Text(Layout(facts[i].second, kBodySize, FontWeight::SemiBold, column - 8), p.Left() + i * column, p.Y() + 12,
            kText);
   }
-  p.Skip(44);
+  p.Skip(32);
+  if (ageDays >= 0)
+    if (auto corrected = CorrectedAge::Of(child.gestationWeeks, ageDays)) {
+      p.Text(Layout(ChildReport::Fill(T(TextKeys::reportCorrectedAge), std::to_string(*corrected / 30),
+                                      std::to_string(child.gestationWeeks)),
+                    kBodySize, FontWeight::Regular, p.Width()),
+             p.Left(), p.Y(), kText);
+      p.Skip(16);
+    }
+  p.Skip(12);
   p.Fill(p.Left(), p.Y(), p.Width(), 1, kRule);
   p.Skip(14);
 }
@@ -283,12 +289,9 @@ void PlanMeasurements(Planner& p, const ChildRecord& child, const ChildReport::S
 }
 
 void PlanMilestones(Planner& p, const ChildRecord& child, const ChildReport::Settings& s, const Numbers& numbers) {
-  const int ageMonths =
-      child.birth
-          ? static_cast<int>((LocalDateTime::DaysFromCivil(s.today.year, s.today.month, s.today.day) -
-                              LocalDateTime::DaysFromCivil(child.birth->year, child.birth->month, child.birth->day)) /
-                             30)
-          : 0;
+  // The month groups up to the age the child is followed at.
+  const auto age = child.AgeOn(s.today);
+  const int ageMonths = age ? CorrectedAge::ForFollowUp(child.gestationWeeks, *age) / 30 : 0;
   auto title = Layout(T(TextKeys::reportMilestones), 13, FontWeight::Bold);
   p.Need(title->Size().y + 60);
   p.Text(title, p.Left(), p.Y(), kText);

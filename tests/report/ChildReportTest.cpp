@@ -7,7 +7,10 @@
 #include <regex>
 #include <sstream>
 
+#include "data/ChildProfile.h"
 #include "data/DataTestSupport.h"
+#include "engine/platform/RecordingLog.h"
+#include "report/ChildRecord.h"
 #include "report/ReportMaker.h"
 
 using datatest::DbApp;
@@ -202,4 +205,34 @@ TEST(ChildReportTest, FirstPageLooksLikeTheFixture) {
           difference += std::abs(got.pixels[y * got.width + x] - want.pixels[y * got.width + x]);
       EXPECT_LT(difference / count, 4.0) << "block " << bx << "," << by;
     }
+}
+
+// A child born at 30 weeks is scored and followed at its corrected age (ten weeks less)
+// until two, and the report says so.
+TEST(ChildReportTest, AChildBornEarlyIsScoredAtTheCorrectedAge) {
+  TempDir dir;
+  {
+    DbApp app(dir.path);
+    int id = -1;
+    app.manager->AddChild("Mara", "01/10/2025", "F", "", "", "default", id);
+    app.manager->Profile(id).SetGestationWeeks(30);
+    app.sql->InsertQuery("Weight", "age,weight,baby_id", {150, 6.0, id});
+    RecordingLog log;
+    const GrowthStandard who = GrowthStandard::FromAssets(app.world->Files(), log);
+    const auto children = ChildRecord::Load(app.Db(), who, "");
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0].gestationWeeks, 30);
+    ASSERT_EQ(children[0].measurements.size(), 1u);
+    if (who.Loaded()) {
+      const MeasurementRecord& m = children[0].measurements[0];
+      EXPECT_EQ(m.ageDays, 150);
+      ASSERT_TRUE(m.z);
+      EXPECT_DOUBLE_EQ(*m.z, *who.ZScore("F", GrowthMeasure::Weight, 80, 6.0));
+    }
+  }
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+  const Pdf pdf = Report(dir, "1", "--lang en");
+  ASSERT_EQ(pdf.code, 0);
+  EXPECT_NE(pdf.Text().find("Born at 30 weeks: charted, scored and followed at the corrected age of 6 months."),
+            std::string::npos);
 }
