@@ -229,3 +229,23 @@ TEST(DatabaseBackupTest, RestoreKilledAtAnyMomentLeavesOldOrNewData) {
   EXPECT_GT(sawOld, 0);
   EXPECT_GT(sawNew, 0);
 }
+
+// The app's own writes wait while a backup reads the file, instead of failing.
+TEST(DatabaseBackupTest, AppWritesWaitForABackupInProgress) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  DbApp app(dir / "data");
+  app.AddChild("Ana");
+  // Another connection holds a read lock, as the online backup does while it copies.
+  sqlite3* reader = nullptr;
+  sqlite3_open_v2((dir / "data/game.db").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM baby_data;", nullptr, nullptr, nullptr);
+  std::thread release([reader] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_NO_THROW(app.AddChild("Mia"));
+  release.join();
+  sqlite3_close_v2(reader);
+  EXPECT_EQ(app.Count("SELECT count(*) FROM baby_data"), 2);
+}
