@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "data/ShippedTables.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -189,8 +190,13 @@ std::string DatabaseBackup::Restore(const std::string& backup, const std::string
   if (std::string problem = Check(beside); !problem.empty()) return refuse(problem);
   std::error_code ec;
   if (!keepAs.empty() && fs::exists(database, ec))
-    if (std::string problem = Write(database, keepAs); !problem.empty())
-      return refuse("The current data could not be kept as a backup, so nothing was restored: " + problem);
+    if (std::string problem = Write(database, keepAs); !problem.empty()) {
+      // Data that cannot be read as a database (the reason to restore, often) is kept byte
+      // for byte instead: nothing is thrown away.
+      std::string error;
+      if (!AtomicFile::Copy(database, keepAs, error))
+        return refuse("The current data could not be kept as a backup, so nothing was restored: " + problem);
+    }
   // A journal left beside the old file would be played back into the new one.
   if (fs::exists(database + "-journal", ec) || fs::exists(database + "-wal", ec))
     return refuse("The current data is in use; close Pebblory and try again.");

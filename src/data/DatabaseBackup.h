@@ -17,7 +17,8 @@ std::string Check(const std::string& file);
 
 // Replaces `database` with a checked copy of `backup`: the copy is written beside it, synced,
 // checked, the current data is kept as the backup `keepAs` (skipped when `keepAs` is empty or
-// there is no current data), then the copy is renamed over `database`. A crash at any point
+// there is no current data; copied byte for byte when it cannot be read as a database), then
+// the copy is renamed over `database`. A crash at any point
 // leaves either the old data or the new. No connection to `database` may be open.
 std::string Restore(const std::string& backup, const std::string& database, const std::string& keepAs);
 

@@ -75,6 +75,8 @@ TEST(DatabaseBackupTest, CopyIsConsistentWhileAnotherConnectionWrites) {
         ++committed;
       else
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      // A parent's taps come far apart; this writer still lands hundreds inside each copy.
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     sqlite3_close_v2(db);
   });
@@ -248,4 +250,18 @@ TEST(DatabaseBackupTest, AppWritesWaitForABackupInProgress) {
   release.join();
   sqlite3_close_v2(reader);
   EXPECT_EQ(app.Count("SELECT count(*) FROM baby_data"), 2);
+}
+
+// Damaged data is what a backup is restored over most often: it is kept as it was, byte for
+// byte, and the backup goes in.
+TEST(DatabaseBackupTest, RestoreOverDamagedDataKeepsItsBytes) {
+  TempDir dir;
+  const std::string backup = MakeDatabase(dir, "other", "New", 1);
+  std::filesystem::create_directories(dir / "data");
+  const std::string database = dir / "data/game.db";
+  WriteFile(database, "SQLite format 3" + std::string(1, '\0') + "garbage after the header");
+  const std::string keep = dir / "keep.db";
+  ASSERT_EQ(DatabaseBackup::Restore(backup, database, keep), "");
+  EXPECT_EQ(Scalar(database, "SELECT group_concat(baby_name) FROM baby_data"), "New 0");
+  EXPECT_EQ(ReadBytes(keep), "SQLite format 3" + std::string(1, '\0') + "garbage after the header");
 }
