@@ -11,7 +11,8 @@
 # "#no-who COMMAND" only when they are not. A line "#! data-contains FILE TEXT" checks, after the
 # last run, that the data folder's FILE (for example pebblory.log or prefs.json) holds TEXT.
 # The app's documents folder is WORK/documents; "#! documents-count GLOB N" checks, after the
-# last run, that N files there match GLOB.
+# last run, that N files there match GLOB, and "#! documents-file NAME TEXT" writes the file NAME
+# there with TEXT before the first run.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
 file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
@@ -45,6 +46,9 @@ foreach(line IN LISTS lines)
     endif()
   elseif(line MATCHES "^#! data-contains ([^ ]+) (.*)$")
     list(APPEND contains "${CMAKE_MATCH_1}=>${CMAKE_MATCH_2}")
+    string(APPEND current "\n")
+  elseif(line MATCHES "^#! documents-file ([^ ]+) (.*)$")
+    file(WRITE "${WORK}/documents/${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}\n")
     string(APPEND current "\n")
   elseif(line MATCHES "^#! documents-count ([^ ]+) ([0-9]+)$")
     list(APPEND counts "${CMAKE_MATCH_1}=>${CMAKE_MATCH_2}")
