@@ -118,6 +118,13 @@ struct TextKeys {
   static constexpr TextKey correctedMonths{"correctedMonths"};
   static constexpr TextKey correctedMonth{"correctedMonth"};
   static constexpr TextKey growthCorrectedAgeAxis{"growthCorrectedAgeAxis"};
+  // growth chart: percentile words, measured date, notes
+  // "{0}" in these texts stands for the ordinal or the date
+  static constexpr TextKey growthPercentileWords{"growthPercentileWords"};
+  static constexpr TextKey growthMeasured{"growthMeasured"};
+  static constexpr TextKey growthBeyondWho{"growthBeyondWho"};
+  static constexpr TextKey growthFirstHint{"growthFirstHint"};
+  static constexpr TextKey growthTitleSeparator{"growthTitleSeparator"};
   // the data controls: export, backup and restore
   static constexpr TextKey exportData{"exportData"};
   static constexpr TextKey backUp{"backUp"};

@@ -19,6 +19,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
+#include "growth/ChartClip.h"
 #include "growth/ChartSwitch.h"
 #include "growth/CurveColor.h"
 #include "growth/FollowUp.h"
@@ -37,13 +38,16 @@
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
 #include "ui/KeepOrChange.h"
+#include "ui/PillFit.h"
 #include "ui/ScreenNames.h"
 
 namespace {
 
 using kit::kCardWidth;
 constexpr float kInset = 32.0f;
-constexpr Color kPercentileColor = Color::Hex(0x5FAF74);
+constexpr float kValueCardHeight = 204.0f;
+constexpr float kChartCardTop = 280.0f + kValueCardHeight + 24.0f;
+constexpr float kChartCardHeight = 1180.0f - kChartCardTop;
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
 
 using kit::Label;
@@ -68,6 +72,15 @@ Series SeriesOf(GrowthMeasure measure) {
 }
 
 Weak<GrowthService> Service() { return GrowthService::instance; }
+
+// "Growth · Ana": the screen's title names the child when the child has a name.
+std::string TitleOf(const ResultRow* child) {
+  std::string title = LanguageManager::TextOf(TextKeys::growthTitle);
+  if (child)
+    if (const auto* name = std::get_if<std::string>(&child->Get("baby_name")); name && !name->empty())
+      title += LanguageManager::TextOf(TextKeys::growthTitleSeparator) + *name;
+  return title;
+}
 
 const GrowthStandard* Reference() {
   const GrowthService* service = GrowthService::instance.Get();
@@ -112,7 +125,7 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel, std::function<vo
 void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, GraphicsPanelText& values,
                KeepOrChange& ask) {
   Node& card = panel.AddChild(s.column + "-card");
-  card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, 172));
+  card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, kValueCardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);
 
   Node& value = card.AddChild(s.column + "-value");
@@ -125,16 +138,26 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   follow.number = Weak<Text>(number);
   follow.gap = kInset + 10;  // the number's node starts at the card's inset
 
+  // "12th percentile", the z smaller just after it, and below them the day it was measured.
   Node& pct = card.AddChild(s.column + "-percentile");
-  pct.SetRect(TopLeft(kInset, 116, 400, 40));
+  pct.SetRect(TopLeft(kInset, 116, kCardWidth - 2 * kInset, 40));
   Text& pctText = pct.Add<Text>();
   pctText.SetFontSize(Theme::captionSize + 4);
-  pctText.SetColor(kPercentileColor);
+  pctText.SetColor(Theme::textPrimary);
   pctText.SetWeight(FontWeight::Bold);
+  Text& zText =
+      Label(card, s.column + "-z", TopLeft(kInset, 118, 200, 40), "", Theme::captionSize, Theme::textSecondary);
+  AfterText& besideWords = zText.GetNode().Add<AfterText>();
+  besideWords.number = Weak<Text>(pctText);
+  besideWords.gap = 12.0f;
+  Text& measured = Label(card, s.column + "-measured", TopLeft(kInset, 154, kCardWidth - 2 * kInset, 34), "",
+                         Theme::captionSize, Theme::textSecondary);
   PercentileText& percentile = pct.Add<PercentileText>();
   percentile.table = s.table;
   percentile.column = s.column;
   percentile.reference = Service();
+  percentile.zLabel = Weak<Text>(zText);
+  percentile.measuredLabel = Weak<Text>(measured);
 
   // The entry: a decimal field over the number, opened by the edit button.
   Node& input = card.AddChild(s.column + "-input");
@@ -175,13 +198,17 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   };
 
   Node& edit = card.AddChild(s.column + "-edit");
-  edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
+  edit.SetRect(TopLeft(kCardWidth - kInset - 136, 30, 136, Theme::touchHeight));
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
   editBg.SetShadow(Theme::PillShadow());
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
       Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
+  PillFit& fit = edit.Add<PillFit>();  // "Modifică" needs a wider pill than "Edit"
+  fit.label = Weak<Text>(editLabel);
+  fit.keep = PillFit::Keep::Right;
+  fit.maxWidth = 220.0f;
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
   Weak<HEdit> openerRef(opener);
@@ -207,26 +234,27 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   World& world = *panel.GetWorld();
   const Series s = SeriesOf(measure);
   Node& card = panel.AddChild(s.column + "-chart-card");
-  card.SetRect(TopLeft(Theme::margin, 480, kCardWidth, 700));
+  card.SetRect(TopLeft(Theme::margin, kChartCardTop, kCardWidth, kChartCardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);
+  card.Add<ChartClip>();  // the axis labels stay on the card
   Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40),
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, kChartCardHeight - 62, kCardWidth, 40),
                          correctedAge ? TextKeys::growthCorrectedAgeAxis : TextKeys::growthAgeAxis, Theme::captionSize,
                          Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
-  chart.SetRect(TopLeft(80, 60, kCardWidth - 80 - 40, 520));
-  Node& grid = chart.AddChild("grid");
-  grid.SetRect(Rect::Fill());
-
-  Node& axisNode = grid.AddChild("axes");
+  chart.SetRect(TopLeft(80, 60, kCardWidth - 80 - 40, kChartCardHeight - 178));
+  // The axes behind the plot, so that the plot's clip does not halve them.
+  Node& axisNode = chart.AddChild("axes");
   axisNode.SetRect(Rect::Fill());
   Polyline& axis = axisNode.Add<Polyline>();
   axis.SetColor(Theme::textSecondary);
   axis.SetLineWidth(2.0f);
   axis.SetPoints({{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}});
+  Node& grid = chart.AddChild("grid");
+  grid.SetRect(Rect::Fill());
 
   Node& lineNode = grid.AddChild("curve");
   lineNode.SetRect(Rect::Fill());
@@ -311,8 +339,9 @@ void BuildGrowthScreen(Node& root) {
   backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
-  Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,
-        FontWeight::Bold);
+  Text& title = Label(screen, "title", TopLeft(140, 46, 540, 76), TitleOf(current.get()), Theme::titleSize,
+                      Theme::textPrimary, FontWeight::Bold);
+  title.SetEllipsize(true);
 
   // The page scrolls under the header: value, chart, the list of measurements, the credit.
   Node& viewport = screen.AddChild("growth-scroll");

@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "i18n/TranstatedText.h"
 #include "ui/ClickSound.h"
+#include "ui/PillFit.h"
 
 namespace kit {
 
@@ -86,6 +87,7 @@ Button& Pill(Node& parent, std::string name, Rect rect, std::string_view text, C
   b.SetTargetGraphic(bg);
   Text& t = Label(n, "label", Rect::Fill(), text, textSize, textColor, FontWeight::Bold);
   t.SetAlign(TextAlign::Center);
+  n.Add<PillFit>().label = Weak<Text>(t);  // a longer translation takes a smaller type
   return b;
 }
 

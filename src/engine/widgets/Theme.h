@@ -28,6 +28,7 @@ struct Theme {
   static constexpr float captionSize = 22.0f;
   static constexpr float margin = 32.0f;
   static constexpr float touchHeight = 88.0f;
+  static constexpr float pillPadding = 24.0f;  // at least this between a pill's text and its ends
   static constexpr float fadeSeconds = 0.2f;
   static constexpr float canvasWidth = 720.0f;
   static constexpr float cardWidth = canvasWidth - 2 * margin;  // a card from margin to margin
