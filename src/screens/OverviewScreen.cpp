@@ -162,9 +162,11 @@ void BuildOverviewScreen(Node& root) {
   reportStatus.SetVerticalAlign(VerticalAlign::Top);
   ReportMaker& maker = screen.Add<ReportMaker>();
   maker.status = Weak<Text>(&reportStatus);
-  const Color curveColor = CurveColor(ChildScreen::LoadChild(world.Prefs().GetInt("loadId")).get());
-  maker.chartBuilder = [curveColor](Node& parent, GrowthMeasure measure) -> Node& {
-    return BuildChartCard(parent, measure, curveColor);
+  const ResultRowPtr shown = ChildScreen::LoadChild(world.Prefs().GetInt("loadId"));
+  const Color curveColor = CurveColor(shown.get());
+  const bool chartCorrected = FollowedAtCorrectedAge(world, shown.get());
+  maker.chartBuilder = [curveColor, chartCorrected](Node& parent, GrowthMeasure measure) -> Node& {
+    return BuildChartCard(parent, measure, curveColor, chartCorrected);
   };
   Weak<ReportMaker> makerRef(&maker);
   report.AddOnClick([makerRef] {
