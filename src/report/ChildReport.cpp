@@ -231,12 +231,19 @@ void PlanMeasurements(Planner& p, const ChildRecord& child, const ChildReport::S
   auto alignOf = [](int i) { return i < 2 ? TextAlign::Left : TextAlign::Right; };
 
   const float lineHeight = Layout("0", kTableSize)->LineHeight();
+  // A heading may take two lines where a language's words are long ("Înălțime (cm)").
   auto heading = [&] {
-    p.Fill(p.Left(), p.Y(), w, lineHeight + 6, AppTheme::thinking.WithAlpha(0.18f), 3);
-    for (int i = 0; i < kColumns; ++i)
-      p.Text(Layout(header[i], kTableSize, FontWeight::Bold, share[i] * w - 6, alignOf(i)), x[i] + 3, p.Y() + 3, kText);
-    p.Skip(lineHeight + 8);
+    float tallest = lineHeight;
+    std::shared_ptr<TextLayout> cells[kColumns];
+    for (int i = 0; i < kColumns; ++i) {
+      cells[i] = Layout(header[i], kTableSize, FontWeight::Bold, share[i] * w - 6, alignOf(i));
+      tallest = std::max(tallest, cells[i]->Size().y);
+    }
+    p.Fill(p.Left(), p.Y(), w, tallest + 6, AppTheme::thinking.WithAlpha(0.18f), 3);
+    for (int i = 0; i < kColumns; ++i) p.Text(cells[i], x[i] + 3, p.Y() + 3, kText);
+    p.Skip(tallest + 8);
   };
+
   auto title = Layout(T(TextKeys::reportMeasurements), 13, FontWeight::Bold);
   p.Need(title->Size().y + 3 * lineHeight + 16);
   p.Text(title, p.Left(), p.Y(), kText);
