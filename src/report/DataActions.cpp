@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "growth/GrowthService.h"
@@ -37,11 +38,10 @@ void DataActions::Show(const std::string& text) {
   if (Text* label = status.Get()) label->SetText(text);
 }
 
-std::string DataActions::Stamp(const BackupFolder::Entry& e) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", e.taken.year, e.taken.month, e.taken.day,
-                e.taken.hour, e.taken.minute, e.taken.second);
-  return buffer;
+std::string DataActions::Stamp(const BackupFolder::Entry& e) const {
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", e.taken.hour, e.taken.minute, e.taken.second);
+  return GetWorld().Numbers().Dates().FormatMedium(e.taken.year, e.taken.month, e.taken.day) + " " + time;
 }
 
 void DataActions::Export() {

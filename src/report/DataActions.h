@@ -46,7 +46,8 @@ class DataActions : public Element {
 
  private:
   void Show(const std::string& text);
-  static std::string Stamp(const BackupFolder::Entry& entry);
+  // When a backup was taken, in the locale's words.
+  std::string Stamp(const BackupFolder::Entry& entry) const;
 
   std::vector<BackupFolder::Entry> listed_;
   int chosen_ = -1;
