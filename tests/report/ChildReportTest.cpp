@@ -127,6 +127,16 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
   EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62 +48 +-0.05 +6.4 +48.6 +-0.04")));
   EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +68.9 +52.1 +0.05 +8 +51.9 +0.05")));
   EXPECT_EQ(text.find("Ștefan"), std::string::npos);
+  // Every font is embedded: the lines after pdffonts' two heading lines say "yes" under emb.
+  std::istringstream fonts(Shell("pdffonts '" + en.path + "'"));
+  std::string line;
+  int listed = 0;
+  for (int n = 0; std::getline(fonts, line); ++n)
+    if (n >= 2) {
+      ++listed;
+      EXPECT_TRUE(std::regex_search(line, std::regex(" yes +(yes|no) +(yes|no) +[0-9]+ +[0-9]+$"))) << line;
+    }
+  EXPECT_GT(listed, 0);
 
   const Pdf ro = Report(dir, "1", "--lang ro --locale ro_RO");
   ASSERT_EQ(ro.code, 0);
