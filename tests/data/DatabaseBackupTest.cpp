@@ -265,3 +265,19 @@ TEST(DatabaseBackupTest, RestoreOverDamagedDataKeepsItsBytes) {
   EXPECT_EQ(Scalar(database, "SELECT group_concat(baby_name) FROM baby_data"), "New 0");
   EXPECT_EQ(ReadBytes(keep), "SQLite format 3" + std::string(1, '\0') + "garbage after the header");
 }
+
+// Damaged data cannot be opened; restoring a backup through the data manager brings the app
+// back to work on it.
+TEST(DatabaseBackupTest, DataManagerRestoresOverDataItCannotOpen) {
+  TempDir dir;
+  const std::string backup = MakeDatabase(dir, "other", "New", 2);
+  std::filesystem::create_directories(dir / "data");
+  WriteFile(dir / "data/game.db", std::string(4096, 'x'));
+  DbApp app(dir / "data");
+  ASSERT_FALSE(app.manager->IsUsable());
+  ASSERT_EQ(app.manager->RestoreFrom(backup, dir / "keep.db"), "");
+  EXPECT_TRUE(app.manager->IsUsable());
+  ASSERT_TRUE(app.manager->childs);
+  EXPECT_EQ(app.manager->childs->Rows.size(), 2u);
+  EXPECT_EQ(ReadBytes(dir / "keep.db"), std::string(4096, 'x'));
+}
