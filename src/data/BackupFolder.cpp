@@ -29,6 +29,9 @@ std::vector<std::string> ChildrenIn(const std::string& path, bool& readable) {
   readable = false;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Any file in the folder is listed: read it as SQLite advises for untrusted files.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT baby_name FROM baby_data ORDER BY _id", -1, &s, nullptr) == SQLITE_OK) {
       int rc;

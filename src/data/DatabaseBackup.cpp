@@ -31,6 +31,10 @@ Connection Open(const std::string& path, int flags, std::string& error) {
     return nullptr;
   }
   sqlite3_busy_timeout(raw, 2000);
+  // A file handed in from outside is read the way SQLite advises for untrusted files: its
+  // schema may not call functions with side effects, and no statement may corrupt it.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   return db;
 }
 

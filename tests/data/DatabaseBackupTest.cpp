@@ -119,6 +119,11 @@ TEST(DatabaseBackupTest, BadFilesAreRefusedAndChangeNothing) {
   sqlite3_open((dir / "foreign.db").c_str(), &raw);
   sqlite3_exec(raw, "CREATE TABLE baby_data (_id INTEGER PRIMARY KEY, baby_name TEXT)", nullptr, nullptr, nullptr);
   sqlite3_close(raw);
+  // The shipped tables, but the children's one replaced by a view.
+  std::filesystem::copy_file(datatest::AssetDir() + "/default.db", dir / "view.db");
+  sqlite3_open((dir / "view.db").c_str(), &raw);
+  sqlite3_exec(raw, "DROP TABLE baby_data; CREATE VIEW baby_data AS SELECT 1 AS _id", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
   // A page in the middle overwritten: the header is fine, the integrity check is not.
   std::string damaged = goodBytes;
   for (size_t i = 4096 * 3; i < 4096 * 4 && i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
@@ -134,6 +139,7 @@ TEST(DatabaseBackupTest, BadFilesAreRefusedAndChangeNothing) {
       {"empty", "", "not an SQLite database"},
       {"damaged", damaged, "cannot be restored"},
       {"foreign tables", ReadBytes(dir / "foreign.db"), "has no table"},
+      {"a view for a table", ReadBytes(dir / "view.db"), "has no table \"baby_data\""},
   };
   const std::string before = ReadBytes(database);
   for (const Case& c : cases) {
