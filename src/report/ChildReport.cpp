@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -88,10 +89,13 @@ class Planner {
   std::vector<std::vector<Step>> pages_;
 };
 
+// A number with a fixed count of decimals and the locale's decimal mark: a column reads evenly.
 std::string Decimal(const Numbers& numbers, double value, int places) {
-  const double scale = std::pow(10.0, places);
-  const double rounded = std::round(value * scale) / scale;
-  std::string text = numbers.FormatGeneral(rounded, 15);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+  std::string text = buffer;
+  if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);  // no "-0.00"
+  if (size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, numbers.DecimalSeparator());
   return text;
 }
 

@@ -124,8 +124,8 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
   // A row per day: date, age, then the height and the weight of that day with their
   // percentiles and z.
   EXPECT_NE(text.find("Height (cm)"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62 +48 +-0.05 +6.4 +48.6 +-0.04")));
-  EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +68.9 +52.1 +0.05 +8 +51.9 +0.05")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62.0 +48.0 +-0.05 +6.40 +48.6 +-0.04")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +68.9 +52.1 +0.05 +8.00 +51.9 +0.05")));
   EXPECT_EQ(text.find("Ștefan"), std::string::npos);
   // Every font is embedded: the lines after pdffonts' two heading lines say "yes" under emb.
   std::istringstream fonts(Shell("pdffonts '" + en.path + "'"));
@@ -145,7 +145,7 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
        {"Ana-Maria Țepeș", "Fată", "Măsurători", "Etape de dezvoltare",
         "Se liniștește când îi vorbiți sau când îl țineți aproape.", "încă nebifată", "Pagina 1 din"})
     EXPECT_NE(romanian.find(expected), std::string::npos) << expected;
-  EXPECT_TRUE(std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +62 +48 +-0,05 +6,4 +48,6 +-0,04")));
+  EXPECT_TRUE(std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +62,0 +48,0 +-0,05 +6,40 +48,6 +-0,04")));
 }
 
 TEST(ChildReportTest, ManyMeasurementsFlowOntoNumberedPages) {
