@@ -1,5 +1,7 @@
 #include "report/ReportMaker.h"
 
+#include <filesystem>
+
 #include "data/DatabaseManager.h"
 #include "data/OutputFolder.h"
 #include "engine/core/Node.h"
@@ -104,7 +106,12 @@ Routine ReportMaker::Write(std::string path) {
   }
   const ChildRecord child = std::move(children.front());
   const LocalDateTime today = world.Clock().Now();
-  if (path.empty()) path = Files::Join(OutputFolder::Path(), FileNameFor(child.name, today));
+  // No path, or a folder: the child's own file name, in the documents folder or that one.
+  std::error_code ec;
+  if (path.empty())
+    path = Files::Join(OutputFolder::Path(), FileNameFor(child.name, today));
+  else if (std::filesystem::is_directory(path, ec))
+    path = Files::Join(path, FileNameFor(child.name, today));
 
   // The charts are laid out far to the right of the canvas: built and updated like the
   // screen's, never seen on it.

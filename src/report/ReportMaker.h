@@ -28,7 +28,8 @@ class ReportMaker : public Element {
 
   // The tap: writes into the Pebblory documents folder.
   void MakeReport();
-  // Writes to `path`; the outcome is in Finished() and Problem() a few frames later.
+  // Writes to `path` (into it, under the child's file name, when it is a folder; "" is the
+  // documents folder); the outcome is in Finished() and Problem() a few frames later.
   void MakeReportAt(const std::string& path);
 
   bool Busy() const { return busy_; }

@@ -165,6 +165,20 @@ TEST(ChildReportTest, ManyMeasurementsFlowOntoNumberedPages) {
   EXPECT_EQ(rows, 400);
 }
 
+TEST(ChildReportTest, AFolderAsOutGetsTheChildsFileName) {
+  TempDir dir;
+  MakeData(dir.path);
+  std::filesystem::create_directories(dir / "reports");
+  int code = -1;
+  const std::string out = Shell(std::string(PEBBLORY_BINARY) + " --data-dir '" + dir.path +
+                                    "' --today 2025-10-01 --report 1 --out '" + (dir / "reports") + "'",
+                                &code);
+  EXPECT_EQ(code, 0);
+  const std::string expected = dir / "reports/pebblory-report-Ana-Maria-Țepeș-2025-10-01.pdf";
+  EXPECT_TRUE(std::filesystem::exists(expected));
+  EXPECT_EQ(out, expected + "\n");
+}
+
 TEST(ChildReportTest, BadChildIdsExitWithTwoAndOneLine) {
   TempDir dir;
   MakeData(dir.path);
