@@ -10,6 +10,7 @@
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseManager.h"
 #include "data/OutputFolder.h"
+#include "data/SqliteManager.h"
 #include "engine/core/World.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
@@ -28,7 +29,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-std::string WorkingDatabase(Services& services) { return Files::Join(services.files->DataFolder(), "game.db"); }
+std::string WorkingDatabase(Services& services) {
+  return Files::Join(services.files->DataFolder(), SqliteManager::kWorkingFile);
+}
 
 int Backup(const CommandLine& flags, Services& services) {
   const std::string database = WorkingDatabase(services);

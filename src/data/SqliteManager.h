@@ -24,7 +24,9 @@ class SqliteManager : public Element {
 
   std::unique_ptr<DatabaseHandle> sqlDB;
   std::string defaultDb = "default.db";
-  std::string persistentDb = "game.db";
+  // The working database in the data folder.
+  static constexpr const char* kWorkingFile = "game.db";
+  std::string persistentDb = kWorkingFile;
 
   // The set-up; runs once (OnCreate calls it, DatabaseManager makes sure it ran first).
   void SetUp();
