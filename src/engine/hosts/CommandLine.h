@@ -11,16 +11,18 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
-  std::string script;   // --script FILE
-  std::string outDir;   // --out DIR
-  std::string dataDir;  // --data-dir DIR
-  std::string lang;     // --lang, one of the app's languages
-  std::string locale;   // --locale ro_RO
-  std::string today;    // --today YYYY-MM-DD
-  std::string screen;   // --screen NAME
-  std::string report;   // --report CHILD_ID: write that child's report (to --out FILE) and exit
-  std::string backup;   // --backup FILE: write a backup of the stored data and exit
-  std::string restore;  // --restore FILE: replace the stored data with a backup and exit
+  std::string script;      // --script FILE
+  std::string outDir;      // --out DIR
+  std::string dataDir;     // --data-dir DIR
+  std::string lang;        // --lang, one of the app's languages
+  std::string locale;      // --locale ro_RO
+  std::string today;       // --today YYYY-MM-DD
+  std::string screen;      // --screen NAME
+  std::string frameStats;  // --frame-stats FILE
+  float scale = 1.0f;      // --scale S (headless pixels per canvas unit)
+  std::string report;      // --report CHILD_ID: write that child's report (to --out FILE) and exit
+  std::string backup;      // --backup FILE: write a backup of the stored data and exit
+  std::string restore;     // --restore FILE: replace the stored data with a backup and exit
 
   // Returns the flags, or nullopt with one clear line in `error`.
   static std::optional<CommandLine> Parse(const AppDescription& app, const std::vector<std::string>& args,
