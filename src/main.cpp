@@ -17,6 +17,7 @@
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
+#include "engine/hosts/WindowLayout.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
     std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
+  if (flags->windowWidth > 0)  // headless, the canvas a window of that size would show
+    world.SetCanvasSize(
+        WindowLayout(flags->windowWidth, flags->windowHeight, flags->windowWidth, flags->windowHeight).CanvasSize());
   world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;
@@ -170,6 +174,7 @@ int main(int argc, char** argv) {
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
     SdlHost window(world, renderer, kApp.title);
+    if (flags->windowWidth > 0) window.SetWindowSize(flags->windowWidth, flags->windowHeight);
     if (!window.Open(error)) {
       std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;

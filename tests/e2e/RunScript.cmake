@@ -10,6 +10,8 @@
 # are not always installed: a line "#who COMMAND" runs only when they are (-DWHO=1) and a line
 # "#no-who COMMAND" only when they are not. A line "#! data-contains FILE TEXT" checks, after the
 # last run, that the data folder's FILE (for example pebblory.log or prefs.json) holds TEXT.
+# -DEXTRA="--window-size;1280x720" adds flags to every run (one script at several sizes);
+# -DDISPLAY_NUMBER=N is where the launcher starts looking for a free display.
 # The app's documents folder is WORK/documents; "#! documents-count GLOB N" checks, after the
 # last run, that N files there match GLOB, and "#! documents-file NAME TEXT" writes the file NAME
 # there with TEXT before the first run.
@@ -68,14 +70,18 @@ file(WRITE "${WORK}/part${part}.pbs" "${current}")
 list(APPEND parts "${WORK}/part${part}.pbs")
 # Reports, exports and backups go into the run's own documents folder.
 if(DEFINED LAUNCHER)
-  set(host ${CMAKE_COMMAND} -E env "XDG_DOCUMENTS_DIR=${WORK}/documents" ${LAUNCHER} -a "${APP}")
+  # A screen large enough for every window size the scripts ask for.
+  if(NOT DEFINED DISPLAY_NUMBER)
+    set(DISPLAY_NUMBER 99)
+  endif()
+  set(host ${CMAKE_COMMAND} -E env "XDG_DOCUMENTS_DIR=${WORK}/documents" ${LAUNCHER} -a -n ${DISPLAY_NUMBER} -s "-screen 0 1920x1200x24" "${APP}")
 else()
   set(host ${CMAKE_COMMAND} -E env "XDG_DOCUMENTS_DIR=${WORK}/documents" "${APP}" --headless)
 endif()
 set(index 0)
 foreach(p IN LISTS parts)
   execute_process(
-    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
+    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags} ${EXTRA}
             ${part_flags_${index}}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)

@@ -26,6 +26,7 @@ class CairoRenderer : public Renderer {
     background_ = color;
     retained_ = false;
   }
+  Color Background() const { return background_; }
   // On by default; off, every frame is drawn whole.
   void SetDamageTracking(bool on) { damageTracking_ = on; }
 
