@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCommands.h"
 #include "engine/core/World.h"
 #include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
@@ -93,8 +94,12 @@ int main(int argc, char** argv) {
     std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
+  if (DataCommands::Wanted(*flags))
+    return DataCommands::Run(
+        *flags, HostServices::Build(kApp, *flags, argv[0], true, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR})
+                    .services);
 
-  bool headless = flags->headless;
+  bool headless = flags->headless || !flags->report.empty();
   bool demo = false;
   ScratchFolder demoData;  // outlives the world, whose database lives in it
   if (!headless && !HaveDisplay()) {
@@ -162,7 +167,10 @@ int main(int argc, char** argv) {
     });
     if (script) runner.AddCommands(*script);
     OpenRequestedScreen(world, flags->screen);
-    code = script ? runner.Run(*script, stop) : 0;
+    if (!flags->report.empty())
+      code = DataCommands::RunReport(world, runner, *flags);
+    else
+      code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
     SdlHost window(world, renderer, kApp.title);

@@ -5,6 +5,7 @@
 
 #include "data/ChildAge.h"
 #include "data/ChildProfile.h"
+#include "data/DatabaseBackup.h"
 #include "data/PendingMeasurement.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
@@ -220,4 +221,20 @@ void DatabaseManager::RestoreAchievements(const ResultTable& rows) {
       sql.InsertQuery("baby_milestones", "dev_milestone,baby,achieved,date_achieved",
                       {row->Get("dev_milestone"), row->Get("baby"), row->Get("achieved"), row->Get("date_achieved")});
   });
+}
+
+std::string DatabaseManager::BackUpTo(const std::string& target) {
+  SqliteManager& sql = Sql();
+  if (!sql.IsUsable()) return "The stored data cannot be opened, so there is nothing to back up.";
+  return DatabaseBackup::Write(sql.WorkingPath(), target);
+}
+
+std::string DatabaseManager::RestoreFrom(const std::string& file, const std::string& keepAs) {
+  // Refused before the connection closes: a bad file costs nothing, not even a reload.
+  if (std::string problem = DatabaseBackup::Check(file); !problem.empty()) return problem;
+  SqliteManager& sql = Sql();
+  const std::string result = sql.ReplaceWorkingFile(
+      [&](const std::string& working) { return DatabaseBackup::Restore(file, working, keepAs); });
+  if (sql.IsUsable()) UpdateUsualDatabases();
+  return result;
 }

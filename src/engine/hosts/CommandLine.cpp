@@ -135,10 +135,25 @@ std::optional<CommandLine> CommandLine::Parse(const AppDescription& app, const s
         error = "--window-size must be WIDTHxHEIGHT in points from 100 to 16384, such as 1280x720, not '" + size + "'";
         return std::nullopt;
       }
+    } else if (flag == "--report") {
+      if (!value(cl.report)) return std::nullopt;
+    } else if (flag == "--backup") {
+      if (!value(cl.backup)) return std::nullopt;
+    } else if (flag == "--restore") {
+      if (!value(cl.restore)) return std::nullopt;
     } else {
       error = "unknown option '" + args[i] + "' (see --help)";
       return std::nullopt;
     }
+  }
+  const int commands = !cl.report.empty() + !cl.backup.empty() + !cl.restore.empty();
+  if (commands > 1) {
+    error = "only one of --report, --backup and --restore at a time";
+    return std::nullopt;
+  }
+  if (commands && (cl.headless || !cl.script.empty() || !cl.screen.empty())) {
+    error = "--report, --backup and --restore run without a window, script or screen";
+    return std::nullopt;
   }
   return cl;
 }
@@ -163,6 +178,11 @@ std::string CommandLine::Usage(const AppDescription& app) {
          "  --scale S           headless: pixels per canvas unit (1.5 draws 1080x1920; default 1)\n"
          "  --window-size WxH   open the window at that size in points, such as 1280x720\n"
          "                      (headless: lay the canvas out as that window would)\n"
+         "  --report CHILD_ID   write that child's PDF report and exit (to --out FILE.pdf,\n"
+         "                      default: a file in the documents folder)\n"
+         "  --backup FILE       write a one-file backup of the stored data and exit\n"
+         "  --restore FILE      replace the stored data with a backup and exit (the current\n"
+         "                      data is kept as a backup first, in --out DIR or the documents folder)\n"
          "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }
