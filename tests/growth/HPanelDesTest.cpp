@@ -297,6 +297,26 @@ TEST(ChartPixels, NothingLeavesThePlotWhateverTheValues) {
   }
 }
 
+TEST(HPanelDes, ValuesPastTheEdgeShareTheRingsAlongIt) {
+  // 200 daily typos far above the axis: on the edge they would stand on top of each other.
+  GrowthApp app;
+  for (int day = 100; day < 300; ++day) AddRow(app, "Height", day, 300.0 + 10.0 * day, app.id);
+  AddRow(app, "Height", 365, 75.0, app.id);
+  Chart c(app, "height");
+  app.world->FlushActivation();
+  app.world->Step(0.016f);
+  Node* points = c.grid->Find("points");
+  ASSERT_NE(points, nullptr);
+  std::vector<float> rings;
+  for (size_t i = 0; i < points->ChildCount(); ++i)
+    if (Node& n = points->Child(i); n.Find("off-axis")) rings.push_back(n.GetWorldRect().Center().x);
+  // Each day is about 1.1 units along a 600-unit plot of 18 months: a ring every 4 units or more.
+  EXPECT_GT(rings.size(), 30u);
+  EXPECT_LT(rings.size(), 70u);
+  for (size_t i = 1; i < rings.size(); ++i) EXPECT_GE(rings[i] - rings[i - 1], 4.0f - 1e-3f);
+  EXPECT_NE(points->Find("chart-point-200"), nullptr);  // the newest, on the plot
+}
+
 TEST(HPanelDes, LabelsTheBandsAtTheirEndsApartFromEachOther) {
   GrowthApp app;
   GrowthService& who = app.AddGrowthService();
