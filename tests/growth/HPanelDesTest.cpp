@@ -180,6 +180,7 @@ TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
     const char* z;
     const char* measured;
     bool amber;
+    int unusableAfter = 0;  // later rows without a whole age or a number, passed over
   };
   const Case cases[] = {
       {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false},  // the median
@@ -190,6 +191,8 @@ TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
        "measured Mar 15, 2026", true},
       {"", "03/15/2026", "5.1", ">99th percentile", "z 3.11", "measured Mar 15, 2026", true},
       {"", "03/15/2020", "21", "WHO standards cover birth to 5 years", "", "measured Mar 15, 2026", false},
+      {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false, 3},
+      {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + " " + c.weight);
@@ -197,6 +200,11 @@ TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
     app.AddLanguage(c.tag);
     if (std::string(c.tag) == "_ro") app.world->Numbers() = Numbers("ro_RO");
     AddRow(app, "Weight", app.child->Age, std::stod(c.weight), app.id);
+    for (int k = 1; k <= c.unusableAfter; ++k)
+      if (k % 2)
+        AddRow(app, "Weight", app.child->Age + k + 0.5, 9.0, app.id);
+      else
+        AddRow(app, "Weight", app.child->Age + k, std::string("n/a"), app.id);
     GrowthService& who = app.AddGrowthService();
     if (!who.Reference().Loaded()) GTEST_SKIP() << "WHO reference data is not installed in the assets";
     Node& n = app.world->Root().AddChild("weight-percentile");
