@@ -97,6 +97,9 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
     return;
   }
   sqlite3_extended_result_codes(db, 1);
+  // Another connection (a backup being written) may hold the file for a moment: wait for it
+  // rather than fail the parent's write.
+  sqlite3_busy_timeout(db, 3000);
   // Opening is lazy in SQLite; reading the schema tells a database from any other file.
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     reason_ = "the file " + path_ + " cannot be read as a database: " + sqlite3_errmsg(db);
