@@ -162,6 +162,7 @@ TEST(GraphicsPanelText, ShowsTheStoredValueInTheChosenUnitRoundedTo2Decimals) {
       {"70.126", "height", 1, "70.13"}, {"70.5", "height", 1, "70.5"}, {"70", "height", 1, "70"},
       {"76.2", "height", 0, "30"},      {"9.4", "weight", 1, "9.4"},   {"10", "weight", 0, "22.05"},
       {"", "height", 1, "–"},           {"abc", "weight", 1, "–"},     {"1,5", "weight", 1, "–"},  // strict
+      {"1E+300", "height", 1, "–"},     {"3.4E+38", "weight", 0, "–"},  // beyond single precision
   };
   for (const ShownCase& c : cases) {
     app.Prefs().SetInt(std::string(c.column) == "height" ? "options_metric" : "options_kg", c.metric);

@@ -5,6 +5,7 @@
 #include "engine/platform/DiskFiles.h"
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
+#include "growth/ChartAxes.h"
 #include "growth/GrowthStandard.h"
 #include "growth/GrowthTestSupport.h"
 #include "growth/HPanelDes.h"
@@ -83,6 +84,21 @@ TEST(HPanelDes, GridAndLabelsForAOneYearOldOf75Centimetres) {
   EXPECT_FLOAT_EQ(c.oy->Child(5).GetRect().offset.y, 400.0f);
   const Polyline* last = c.grid->Find("grid-age-18")->Get<Polyline>();
   EXPECT_EQ(last->Points(), (std::vector<Vec2>{{1.0f, 0.0f}, {1.0f, 1.0f}}));
+}
+
+// A stored height of 10^8 cm draws in one frame with at most 20 lines an axis, behind the curve.
+TEST(HPanelDes, AHugeStoredValueGivesABoundedChart) {
+  GrowthApp app("03/15/2025", "M", "99999999", "1E+300");
+  Chart h(app, "height"), w(app, "weight");
+  app.world->Step(1.0f / 60);
+  app.world->Step(1.0f / 60);
+  EXPECT_LE(h.Count("grid-value-"), kMaxDivisions);
+  EXPECT_EQ(h.Labels(*h.oy).back(), "150000000");
+  EXPECT_EQ(h.grid->Child(h.grid->ChildCount() - 1).Name(), "marker");
+  EXPECT_EQ(h.grid->Child(0).Name().rfind("grid-age-", 0), 0u);
+  // 1E+300 is beyond single precision: an axis of 1, no marker.
+  EXPECT_EQ(w.Count("grid-value-"), 1);
+  EXPECT_EQ(w.grid->Find("marker"), nullptr);
 }
 
 TEST(HPanelDes, ImperialAxesAreWorkedOutInInches) {
