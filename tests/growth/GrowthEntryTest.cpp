@@ -130,9 +130,11 @@ TEST(GetText, OnEndEditWritesTheCachedRowClosesTheInputAndReloads) {
   Entry e(app, "height");
   ResultRowPtr row = app.child->childCpy;
   e.field->SetText("30,5");
+  // The reload may free the field's node: it is looked at through a weak reference only.
+  const Weak<Node> fieldNode(&e.field->GetNode());
   e.entry->onEndEdit();
   EXPECT_DOUBLE_EQ(row->GetDouble("height"), UnitConverter::ConvertInchToCm(30.5f));
-  EXPECT_FALSE(e.field->GetNode().ActiveSelf());
+  EXPECT_TRUE(!fieldNode || !fieldNode->ActiveSelf());
   app.world->Step(0.016f);
   EXPECT_TRUE(reloaded);  // "babyscreen" reaches the overview
 }
