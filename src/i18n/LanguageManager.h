@@ -21,13 +21,14 @@ class LanguageManager : public Element {
   // The loaded table: key to text.
   std::map<std::string, std::string> fields;
 
-  // The text stored under `key`, as stored. Throws std::out_of_range when the table lacks it,
-  // which ends the hook that asked.
+  // The text stored under `key`, as stored. A key the table lacks takes the default
+  // language's text, and failing that the key itself (logged once per key); never throws.
   const std::string& Get(const std::string& key) const;
 
   // Empties `fields` and loads the resource of `languageTag`, or the default resource when
-  // that one does not exist. A line that is not UTF-8 or repeats a key is logged with the
-  // resource and line and ends the load; the entries before it stay.
+  // that one does not exist; another language also loads the default texts as its fallback.
+  // A line that is not UTF-8 or repeats a key is logged with the resource and line, and
+  // skipped.
   void LoadLanguage();
 
   // What a label showing the current child's name shows: the preference "babyName" while a
@@ -46,4 +47,6 @@ class LanguageManager : public Element {
 
  private:
   std::string loadedFrom_;
+  std::map<std::string, std::string> fallback_;
+  mutable std::map<std::string, std::string> missing_;  // keys standing for their own text
 };

@@ -15,9 +15,7 @@ std::string LanguageTag() {
 
 std::string Text(const std::string& key) {
   LanguageManager* language = LanguageManager::instance.Get();
-  if (!language) return {};
-  auto it = language->fields.find(key);
-  return it == language->fields.end() ? std::string() : it->second;
+  return language ? language->Get(key) : std::string();
 }
 
 std::string CompletedText(const std::string& date) { return Text("completed") + date; }

@@ -12,9 +12,7 @@ namespace kit {
 std::string Tr(const std::string& key) {
   TextKeys::Declare(key);
   const LanguageManager* language = LanguageManager::instance.Get();
-  if (!language) return key;
-  auto it = language->fields.find(key);
-  return it == language->fields.end() ? key : it->second;
+  return language ? language->Get(key) : key;
 }
 
 namespace {
