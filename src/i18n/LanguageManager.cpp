@@ -54,7 +54,7 @@ const std::string& LanguageManager::Get(const std::string& key) const {
   if (auto it = fields.find(key); it != fields.end()) return it->second;
   if (auto it = fallback_.find(key); it != fallback_.end()) return it->second;
   auto [it, added] = missing_.emplace(key, key);
-  if (added && GetNode().GetWorld())
+  if (added && IsAttached() && GetNode().GetWorld())
     GetWorld().Log().Write("LanguageManager: no text under the key \"" + key + "\" in " +
                            (loadedFrom_.empty() ? std::string("the language table") : loadedFrom_) +
                            "; the key is shown");
