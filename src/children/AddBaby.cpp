@@ -6,8 +6,10 @@
 #include "children/CheckText.h"
 #include "children/ChildSpawner.h"
 #include "children/MenuList.h"
+#include "children/SaveError.h"
 #include "data/DatabaseManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Graphic.h"
@@ -68,8 +70,15 @@ void AddBaby::Add() {
     const std::string sexText = sex ? sex->currentString() : std::string(CheckText::leftPosString);
 
     int id = -1;
-    data->AddChild(name, birth, sexText.empty() ? CheckText::leftPosString : sexText, cmText, kgText, photo_path, id);
-    data->AddFirstHeightWeight(birth, cmText, kgText, id);
+    try {
+      data->AddChildWithFirstMeasurements(name, birth, sexText.empty() ? CheckText::leftPosString : sexText, cmText,
+                                          kgText, photo_path, id);
+    } catch (const std::exception& e) {
+      SaveError::Report(world, "The new child", e, saveError);
+      return;
+    }
+    SaveError::Clear(saveError);
+    world.Log().Write("Child " + std::to_string(id) + " added");
     if (destroyScript) destroyScript->OnClick();
   }
   MenuList::shouldUpdate = true;

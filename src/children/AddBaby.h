@@ -15,7 +15,8 @@ class DestroyObject;
 
 // The add-child form. Its save button calls Add: every empty field flashes at once; when all
 // are filled the measurements are converted to metric, the child and its first height and
-// weight are stored, and the form closes itself.
+// weight are stored in one transaction, and the form closes itself. A save that fails keeps
+// the form and its values and says why on `saveError`.
 class AddBaby : public Element {
  public:
   Weak<InputField> childName;
@@ -32,6 +33,8 @@ class AddBaby : public Element {
   Weak<Graphic> heightImage;
   Weak<Graphic> weightImage;
   Color emptyColor = Color::Hex(0xF8C8C4);
+  // Shown when the save fails (the form stays open with what was typed).
+  Weak<Text> saveError;
 
   // The save button.
   void Add();

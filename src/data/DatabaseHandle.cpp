@@ -33,7 +33,7 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &raw, &tail) != SQLITE_OK)
-    throw DatabaseError(Describe(db, "the statement does not compile", text));
+    throw DatabaseError(Describe(db, "the statement does not compile", text), sqlite3_errcode(db));
   Statement s(raw);
   if (!s) throw DatabaseError("the statement is empty [" + text + "]");
   if (!OnlyBlanks(tail)) throw DatabaseError("only one statement may run at a time [" + text + "]");
@@ -55,7 +55,7 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
       rc = sqlite3_bind_blob64(raw, at, b->data(), b->size(), SQLITE_TRANSIENT);
     else
       rc = sqlite3_bind_null(raw, at);
-    if (rc != SQLITE_OK) throw DatabaseError(Describe(db, "a value cannot be bound", text));
+    if (rc != SQLITE_OK) throw DatabaseError(Describe(db, "a value cannot be bound", text), sqlite3_errcode(db));
   }
   return s;
 }
@@ -129,7 +129,7 @@ void DatabaseHandle::Execute(const std::string& statement, const DbValues& bound
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the statement failed", statement));
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the statement failed", statement), rc);
 }
 
 ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValues& bound) {
@@ -153,7 +153,7 @@ ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValue
     for (int i = 0; i < count; ++i) values.push_back(ReadColumn(s.get(), i));
     table->Rows.push_back(std::make_shared<ResultRow>(names, std::move(values)));
   }
-  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement), rc);
   return table;
 }
 

@@ -6,6 +6,7 @@
 #include "app/PersistentSingleton.h"
 #include "children/ChildScreen.h"
 #include "data/ChildAge.h"
+#include "data/DatabaseError.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -132,6 +133,19 @@ void DatabaseManager::AddFirstHeightWeight(const std::string& birthDate, const s
     sql.InsertQuery("Height", "age,height,baby_id", {age->days, h, id});
     sql.InsertQuery("Weight", "age,weight,baby_id", {age->days, w, id});
   });
+}
+
+void DatabaseManager::AddChildWithFirstMeasurements(const std::string& name, const std::string& birthDate,
+                                                    const std::string& sex, const std::string& height,
+                                                    const std::string& weight, const std::string& photo_path,
+                                                    int& lastID) {
+  if (!IsUsable()) throw DatabaseError("the database is unusable: " + UnusableReason());
+  int id = -1;
+  Sql().Transaction([&] {
+    AddChild(name, birthDate, sex, height, weight, photo_path, id);
+    AddFirstHeightWeight(birthDate, height, weight, id);
+  });
+  lastID = id;
 }
 
 void DatabaseManager::RemoveBaby(const std::string& baby_id) {

@@ -51,6 +51,11 @@ class DatabaseManager : public Element {
   void AddChild(const std::string& name, const std::string& birthDate, const std::string& sex,
                 const std::string& height, const std::string& weight, const std::string& photo_path, int& lastID);
   void AddFirstHeightWeight(const std::string& birthDate, const std::string& height, const std::string& weight, int id);
+  // The add-child save: the child and its first height and weight in one transaction, so
+  // that an interruption leaves all of it or none. DatabaseError when it cannot be stored.
+  void AddChildWithFirstMeasurements(const std::string& name, const std::string& birthDate, const std::string& sex,
+                                     const std::string& height, const std::string& weight,
+                                     const std::string& photo_path, int& lastID);
   void RemoveBaby(const std::string& baby_id);
   void UpdateHeights();
   void UpdateWeights();

@@ -224,6 +224,13 @@ void OpenAddChildForm(Node& panels) {
   form.weight = Weak<InputField>(&weight.input);
   form.weightImage = Weak<Graphic>(&weight.background);
 
+  // Why the last save failed; hidden until one does.
+  Text& saveError =
+      Label(card, "save-error", TopLeft(kInset, 862, kFieldWidth, 88), "", Theme::captionSize, Theme::error);
+  saveError.SetWrap(true);
+  saveError.GetNode().SetActive(false);
+  form.saveError = Weak<Text>(&saveError);
+
   const float w = (kFieldWidth - 36) / 2;
   Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), Tr("cancel"),
                               Theme::field, Theme::textSecondary);

@@ -1,0 +1,52 @@
+#include "children/SaveError.h"
+
+#include "data/DatabaseError.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+
+namespace {
+
+std::string ReasonKey(const std::exception& error) {
+  const auto* db = dynamic_cast<const DatabaseError*>(&error);
+  if (!db) return "saveReasonOther";
+  switch (db->Reason()) {
+    case DatabaseError::Kind::DiskFull:
+      return "saveReasonDiskFull";
+    case DatabaseError::Kind::ReadOnly:
+      return "saveReasonReadOnly";
+    case DatabaseError::Kind::Busy:
+      return "saveReasonBusy";
+    case DatabaseError::Kind::Io:
+      return "saveReasonIo";
+    case DatabaseError::Kind::Damaged:
+      return "saveReasonDamaged";
+    case DatabaseError::Kind::Other:
+      break;
+  }
+  return "saveReasonOther";
+}
+
+std::string Tr(const std::string& key) {
+  const LanguageManager* language = LanguageManager::instance.Get();
+  return language ? language->Get(key) : key;
+}
+
+}  // namespace
+
+std::string SaveError::Message(const std::exception& error) {
+  return Tr("saveFailedBefore") + Tr(ReasonKey(error)) + Tr("saveFailedAfter");
+}
+
+void SaveError::Report(World& world, const std::string& what, const std::exception& error, const Weak<Text>& label) {
+  world.Log().Write(what + " could not be saved: " + error.what());
+  if (!label) return;
+  label->SetText(Message(error));
+  label->GetNode().SetActive(true);
+}
+
+void SaveError::Clear(const Weak<Text>& label) {
+  if (label) label->GetNode().SetActive(false);
+}
