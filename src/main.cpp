@@ -14,6 +14,7 @@
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
@@ -36,10 +37,11 @@ class ScratchFolder {
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
+  // A fresh folder only this user can enter, under a name no one can guess ahead.
   const std::string& Make() {
     std::error_code ec;
-    path_ = (std::filesystem::temp_directory_path(ec) / ("pebblory-demo-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(path_, ec);
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "pebblory-demo-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
     return path_;
   }
 
@@ -91,12 +93,26 @@ int main(int argc, char** argv) {
     if (demo) flags->dataDir = demoData.Make();
   }
 
+  std::error_code folderError;
+  if (!flags->dataDir.empty() && std::filesystem::exists(flags->dataDir, folderError) &&
+      !std::filesystem::is_directory(flags->dataDir, folderError)) {
+    std::cerr << "pebblory: the data folder " << flags->dataDir << " is a file, not a folder\n";
+    return 2;
+  }
+
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
 
   HostServices host = HostServices::Build(*flags, argv[0], headless);
   Prefs* prefs = host.services.prefs.get();
+  // One copy of the app per data folder: a second one would lose what the first stores.
+  FolderLock folderLock;
+  bool folderBusy = false;
+  if (!folderLock.Take(host.services.files->DataFolder(), folderBusy) && folderBusy) {
+    std::cerr << "Pebblory is already running with this data folder\n";
+    if (headless) return 3;
+  }
   World world(std::move(host.services));
   CairoRenderer renderer(world.Files(), world.Log());
   renderer.SetBackground(Theme::background);
@@ -106,6 +122,14 @@ int main(int argc, char** argv) {
   if (flags->screen.size() && !world.HasScreen(flags->screen)) {
     std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
     return 2;
+  }
+  if (folderBusy) {
+    // The window says so and stays until closed; nothing of the folder is read or written.
+    SdlHost window(world, renderer);
+    if (!window.Open(error)) return 3;
+    world.LoadScreen(kAlreadyRunningScreen);
+    window.Run(nullptr, stop);
+    return 3;
   }
   world.LoadScreen(kStartScreen);
 

@@ -20,6 +20,9 @@ struct sqlite3;
 // a path without a database is a fault to report, not an empty database to fill.
 class DatabaseHandle {
  public:
+  // How long a statement waits for a lock held by another connection before it fails.
+  static constexpr int kBusyTimeoutMs = 2000;
+
   // `log` may be null (nothing is written then).
   DatabaseHandle(std::string path, Log* log);
   ~DatabaseHandle();

@@ -7,6 +7,8 @@
 // The real folders. Data: the override (--data-dir), else $XDG_DATA_HOME/pebblory, else
 // ~/.local/share/pebblory. Assets: $PEBBLORY_ASSETS, else "assets" beside the executable
 // (the build tree), else <prefix>/share/pebblory/assets beside its bin folder.
+// The data folder holds children's names and measurements: it is made readable by its
+// owner only (0700), and the files in it (0600) when found looser.
 class DiskFiles : public Files {
  public:
   DiskFiles(const std::string& dataDirOverride, const std::string& executablePath);
@@ -20,4 +22,5 @@ class DiskFiles : public Files {
   DiskFiles() = default;
   std::string data_;
   std::string assets_;
+  bool private_ = false;
 };
