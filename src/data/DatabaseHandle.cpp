@@ -1,7 +1,10 @@
 #include "data/DatabaseHandle.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -85,12 +88,25 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
   std::error_code ec;
   if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
     reason_ = "there is no database file at " + path_;
+    problem_ = Problem::Missing;
     return;
   }
+  if (::access(path_.c_str(), R_OK) != 0) {
+    reason_ = "the database " + path_ + " cannot be read: " + std::strerror(errno);
+    problem_ = Problem::NoPermission;
+    return;
+  }
+  // SQLite writes a journal beside the file: the folder must be writable as well.
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  if (::access(path_.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+    readOnly_ = true;
+    readOnlyReason_ = std::strerror(errno);
+  }
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const int rc = sqlite3_open_v2(path_.c_str(), &db, readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
     reason_ = "the database " + path_ + " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    problem_ = (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_PERM ? Problem::NoPermission : Problem::Damaged;
     sqlite3_close(db);
     return;
   }
@@ -100,8 +116,13 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
   // Opening is lazy in SQLite; reading the schema tells a database from any other file.
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     reason_ = "the file " + path_ + " cannot be read as a database: " + sqlite3_errmsg(db);
+    problem_ = Problem::Damaged;
     sqlite3_close(db);
     return;
+  }
+  if (!readOnly_ && sqlite3_db_readonly(db, "main") == 1) {
+    readOnly_ = true;
+    readOnlyReason_ = "the file cannot be written";
   }
   db_ = db;
 }
@@ -113,9 +134,10 @@ void DatabaseHandle::Close() {
   db_ = nullptr;
 }
 
-void DatabaseHandle::MarkUnusable(const std::string& reason) {
+void DatabaseHandle::MarkUnusable(const std::string& reason, Problem problem) {
   Close();
   reason_ = reason;
+  problem_ = problem;
 }
 
 void DatabaseHandle::Refuse(const std::string& statement) {

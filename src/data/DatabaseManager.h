@@ -39,6 +39,16 @@ class DatabaseManager : public Element {
   std::string UnusableReason() const;
   // The one sentence a screen shows when the database is unusable.
   static constexpr const char* kUnusableMessage = "Your data could not be opened.";
+  DatabaseHandle::Problem Problem() const;
+  // True when everything reads but nothing can be stored (a read-only file or folder).
+  bool IsReadOnly() const;
+  std::string ReadOnlyReason() const;
+  // The working database file.
+  std::string DataPath() const;
+  // For a file that cannot be used: moves it aside as "game.db.damaged-YYYYMMDD-HHMMSS"
+  // beside it (never deletes it), then starts again on a fresh copy of the shipped
+  // database. False, with the reason logged, when the file cannot be moved.
+  bool StartEmpty();
 
   void UpdateUsualDatabases();
   void UpdateChilds();

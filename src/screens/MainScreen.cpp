@@ -393,18 +393,53 @@ void BuildMainScreen(Node& root) {
 
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!data || !data->IsUsable()) {
-    // Nothing can be stored: say so rather than show an empty list.
+    // Nothing can be stored: say so, why, and that the file is kept, rather than show an
+    // empty list.
     emptyGroup.SetActive(false);
     listGroup.SetActive(false);
     add.GetNode().SetActive(false);
     Node& problem = screen.AddChild("data-unusable");
-    problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 240));
+    problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 520));
     Panel(problem, Theme::card, Theme::cornerRadius, true);
-    Text& message = Label(problem, "data-unusable-text", TopLeft(48, 40, kCardWidth - 96, 160), Tr("dataUnusable"),
+    std::string why = Tr("dataUnusable");
+    const auto kind = data ? data->Problem() : DatabaseHandle::Problem::Missing;
+    why += " ";
+    switch (kind) {
+      case DatabaseHandle::Problem::NoPermission:
+        why += Tr("dataNoPermission");
+        break;
+      case DatabaseHandle::Problem::NotPebblory:
+        why += Tr("dataNotPebblory");
+        break;
+      case DatabaseHandle::Problem::Damaged:
+        why += Tr("dataDamaged");
+        break;
+      default:
+        why += Tr("dataMissing");
+    }
+    if (data && kind != DatabaseHandle::Problem::Missing) why += " " + Tr("dataKept") + data->DataPath();
+    Text& message = Label(problem, "data-unusable-text", TopLeft(48, 40, kCardWidth - 96, 300), why,
                           Theme::bodySize + 2, Theme::error, FontWeight::SemiBold);
     message.SetWrap(true);
     message.SetAlign(TextAlign::Center);
+    if (data && kind != DatabaseHandle::Problem::Missing) {
+      Button& empty = PillButton(problem, "start-empty", TopLeft(48, 380, kCardWidth - 96, Theme::touchHeight),
+                                 Tr("startEmpty"), Theme::accent, Theme::onAccent);
+      World* world = screen.GetWorld();
+      empty.AddOnClick([world] {
+        DatabaseManager* manager = DatabaseManager::instance.Get();
+        if (manager && manager->StartEmpty() && world) world->LoadScreen("Main");
+      });
+    }
     problem.SetSiblingIndex(panels.SiblingIndex());
+  } else if (data->IsReadOnly()) {
+    Node& banner = screen.AddChild("data-read-only");
+    banner.SetRect(TopLeft(Theme::margin, 150, kCardWidth, 96));
+    Panel(banner, Theme::card, Theme::cornerRadius);
+    Text& message = Label(banner, "data-read-only-text", TopLeft(24, 8, kCardWidth - 48, 80),
+                          Tr("dataReadOnly") + " (" + data->ReadOnlyReason() + ")", Theme::captionSize, Theme::error);
+    message.SetWrap(true);
+    add.GetNode().SetActive(false);
   }
 
   add.AddOnClick([panelsRef] {
