@@ -8,7 +8,7 @@ void Settings::OnCreate() {
   Prefs& prefs = GetWorld().Prefs();
   if (height) height->Left(prefs.GetInt("options_metric") != 0);
   if (weight) weight->Left(prefs.GetInt("options_kg") != 0);
-  if (sound) sound->Left(prefs.GetInt("options_sound") != 0);
+  if (sound) sound->Left(SoundManager::SoundOn(prefs));
 }
 
 void Settings::OnFrame() {
