@@ -340,9 +340,11 @@ void BuildGrowthScreen(Node& root) {
   Switch(screen, heightPanel, weightPanel);
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
-  Text& credit =
-      Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-            who.Loaded() ? Tr("growthCredit") : Tr("growthNoReference"), Theme::captionSize, Theme::textSecondary);
+  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                       who.Loaded()                ? Tr("growthCredit")
+                       : who.DamagedFile().empty() ? Tr("growthNoReference")
+                                                   : Tr("growthDamagedReference") + who.DamagedFile(),
+                       Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);
