@@ -11,6 +11,7 @@
 
 #include "data/DatabaseError.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ValidUtf8.h"
 
 namespace {
 
@@ -52,9 +53,11 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
       rc = sqlite3_bind_int(raw, at, *n);
     else if (const auto* d = std::get_if<double>(&v))
       rc = sqlite3_bind_double(raw, at, *d);
-    else if (const auto* t = std::get_if<std::string>(&v))
-      rc = sqlite3_bind_text64(raw, at, t->data(), t->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    else if (const auto* b = std::get_if<DbBytes>(&v))
+    else if (const auto* t = std::get_if<std::string>(&v)) {
+      // Text is stored as valid UTF-8 whatever its source: bad sequences become U+FFFD.
+      const std::string valid = utf8::Valid(*t);
+      rc = sqlite3_bind_text64(raw, at, valid.data(), valid.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (const auto* b = std::get_if<DbBytes>(&v))
       rc = sqlite3_bind_blob64(raw, at, b->data(), b->size(), SQLITE_TRANSIENT);
     else
       rc = sqlite3_bind_null(raw, at);
