@@ -9,19 +9,24 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
+#include "ui/ScreenNames.h"
 
 namespace {
+
+const AppDescription kApp{"pebblory", "Pebblory", "Follow your children's growth and milestones.", {"en", "ro"}};
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
@@ -49,6 +54,14 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Where the build installs the read-only data; the build defines both for this file.
+#ifndef PEBBLORY_DATADIR_FROM_BIN
+#define PEBBLORY_DATADIR_FROM_BIN "../share/pebblory"
+#endif
+#ifndef PEBBLORY_INSTALL_DATADIR
+#define PEBBLORY_INSTALL_DATADIR "/usr/local/share/pebblory"
+#endif
+
 bool HaveDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -67,17 +80,17 @@ void OpenRequestedScreen(World& world, const std::string& screen) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto flags = CommandLine::Parse(args, error);
+  auto flags = CommandLine::Parse(kApp, args, error);
   if (!flags) {
-    std::cerr << "pebblory: " << error << "\n";
+    std::cerr << kApp.name << ": " << error << "\n";
     return 2;
   }
   if (flags->help) {
-    std::cout << CommandLine::Usage();
+    std::cout << CommandLine::Usage(kApp);
     return 0;
   }
   if (flags->version) {
-    std::cout << "pebblory " << PEBBLORY_VERSION << "\n";
+    std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
 
@@ -96,7 +109,7 @@ int main(int argc, char** argv) {
   std::error_code folderError;
   if (!flags->dataDir.empty() && std::filesystem::exists(flags->dataDir, folderError) &&
       !std::filesystem::is_directory(flags->dataDir, folderError)) {
-    std::cerr << "pebblory: the data folder " << flags->dataDir << " is a file, not a folder\n";
+    std::cerr << kApp.name << ": the data folder " << flags->dataDir << " is a file, not a folder\n";
     return 2;
   }
 
@@ -104,7 +117,8 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
 
-  HostServices host = HostServices::Build(*flags, argv[0], headless);
+  HostServices host =
+      HostServices::Build(kApp, *flags, argv[0], headless, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR});
   Prefs* prefs = host.services.prefs.get();
   // One copy of the app per data folder: a second one would lose what the first stores.
   FolderLock folderLock;
@@ -120,26 +134,31 @@ int main(int argc, char** argv) {
   world.SetInputHandler(std::make_unique<InputRouter>(world));
   RegisterAppScreens(world);
   if (flags->screen.size() && !world.HasScreen(flags->screen)) {
-    std::cerr << "pebblory: there is no screen named '" << flags->screen << "'\n";
+    std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
   if (folderBusy) {
     // The window says so and stays until closed; nothing of the folder is read or written.
-    SdlHost window(world, renderer);
+    SdlHost window(world, renderer, kApp.title);
     if (!window.Open(error)) return 3;
     world.LoadScreen(kAlreadyRunningScreen);
     window.Run(nullptr, stop);
     return 3;
   }
-  world.LoadScreen(kStartScreen);
+  world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;
   if (!flags->script.empty() || demo) {
     script = std::make_unique<ScriptRunner>(world);
     if (demo) {
-      script->LoadText(DemoScript(), "demo");
+      const AssetRead text = world.Files().ReadAsset(kDemoScript);
+      if (!text.ok) {
+        std::cerr << "pebblory: the built-in demo cannot be read: " << text.error << "\n";
+        return 1;
+      }
+      script->LoadText(text.bytes, "demo");
     } else if (!script->LoadFile(flags->script, error)) {
-      std::cerr << "pebblory: " << error << "\n";
+      std::cerr << kApp.name << ": " << error << "\n";
       return 2;
     }
   }
@@ -156,15 +175,17 @@ int main(int argc, char** argv) {
     code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
-    SdlHost window(world, renderer);
+    SdlHost window(world, renderer, kApp.title);
     if (!window.Open(error)) {
-      std::cerr << "pebblory: cannot open a window: " << error << "\n";
+      std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;
     }
     if (script) window.AddCommands(*script, flags->outDir);
     OpenRequestedScreen(world, flags->screen);
     code = window.Run(script.get(), stop);
   }
+  if (script && !script->Failure().empty())
+    std::cerr << kApp.name << ": script failed at " << script->Failure() << "\n";
   prefs->Save();
   return code;
 }

@@ -14,6 +14,7 @@
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
 #include "screens/GalleryScreen.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Gallery {
     world->SetRenderer(renderer.get());
     world->SetInputHandler(std::make_unique<InputRouter>(*world));
     RegisterAppScreens(*world);
-    world->LoadScreen(kGalleryScreen);
+    world->LoadScreen(ScreenNames::gallery);
     // By default past the start-up fades, so that nothing animates any more.
     for (int i = 0; i < frames; ++i) world->Step(1.0f / 60.0f);
   }

@@ -24,9 +24,10 @@
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/Theme.h"
-#include "growth/GrowthStandard.h"
+#include "growth/GrowthService.h"
 #include "i18n/LanguageManager.h"
 #include "screens/GrowthScreen.h"
+#include "ui/ScreenNames.h"
 #include "ui/SoundManager.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +85,7 @@ struct App {
     DatabaseManager& data = dataNode.Add<DatabaseManager>();
     world->Root().AddChild("LanguageManager").Add<LanguageManager>();
     world->Root().AddChild("SoundManager").Add<SoundManager>();
+    world->Root().AddChild("GrowthService").Add<GrowthService>();
     world->FlushActivation();
     if (!data.IsUsable()) {
       std::fprintf(stderr, "database unusable: %s\n", data.UnusableReason().c_str());
@@ -95,7 +97,7 @@ struct App {
     data.UpdateChilds();
     world->Prefs().SetInt("loadId", child);
     world->Prefs().SetString("babyName", "Ilinca");
-    world->RegisterScreen(kGrowthScreen, BuildGrowthScreen);
+    world->RegisterScreen(ScreenNames::growth, BuildGrowthScreen);
     world->RegisterScreen("BabyScreen", [](Node&) {});
     renderer = std::make_unique<CairoRenderer>(world->Files(), world->Log());
     renderer->SetPixelDensity(1.5f);  // 720 x 1280 canvas units at 1080 x 1920 pixels
@@ -106,10 +108,10 @@ struct App {
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
-  bool HasBands() const { return GrowthReference(*world).Loaded(); }
+  bool HasBands() const { return GrowthService::instance && GrowthService::instance->Reference().Loaded(); }
   // Loads the screen and steps until the height chart's marker is placed (its plot done).
   void Load() {
-    world->LoadScreen(kGrowthScreen);
+    world->LoadScreen(ScreenNames::growth);
     for (int i = 0; i < 10 && !world->Root().Find("marker"); ++i) world->Step(kFrame);
   }
   void Leave() {
@@ -178,7 +180,7 @@ void BM_GrowthScreenLoad(benchmark::State& state) {
   for (auto _ : state) {
     const uint64_t drawn = app.world->DrawCount();
     const auto t0 = std::chrono::steady_clock::now();
-    app.world->LoadScreen(kGrowthScreen);
+    app.world->LoadScreen(ScreenNames::growth);
     for (int i = 0; i < 10 && app.world->DrawCount() == drawn; ++i) app.world->Step(kFrame);
     seconds += Since(t0);
     state.PauseTiming();

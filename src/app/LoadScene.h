@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/core/Element.h"
+#include "ui/ScreenNames.h"
 
 // Tap handler that loads a screen by name.
 class LoadScene : public Element {
  public:
-  std::string sceneName = "Main";
+  std::string sceneName = ScreenNames::main;
   void OnClick();
 };

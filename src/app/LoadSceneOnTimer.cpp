@@ -1,11 +1,12 @@
 #include "app/LoadSceneOnTimer.h"
 
 #include "engine/core/World.h"
+#include "ui/ScreenNames.h"
 
 void LoadSceneOnTimer::OnFrame() {
   World& world = GetWorld();
   if (progress < waitTime)
     progress += world.DeltaTime();
   else
-    world.LoadScreen("Main");
+    world.LoadScreen(ScreenNames::main);
 }

@@ -3,9 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 
-void SetDefaults::SetDefaultChild() {
-  World* world = World::Current();
-  if (!world) return;
-  world->Prefs().SetInt("loadId", -1);
-  world->Prefs().Save();
+void SetDefaults::SetDefaultChild(World& world) {
+  world.Prefs().SetInt("loadId", -1);
+  world.Prefs().Save();
 }

@@ -6,11 +6,11 @@
 
 void Settings::OnCreate() {
   Prefs& prefs = GetWorld().Prefs();
-  if (height) height->Left(prefs.GetInt("options_metric") != 0);
-  if (weight) weight->Left(prefs.GetInt("options_kg") != 0);
-  if (sound) sound->Left(SoundManager::SoundOn(prefs));
+  if (height) height(prefs.GetInt("options_metric") != 0);
+  if (weight) weight(prefs.GetInt("options_kg") != 0);
+  if (sound) sound(SoundManager::SoundOn(prefs));
 }
 
 void Settings::OnFrame() {
-  if (SoundManager* s = SoundManager::instance.Get()) s->UpdateSettings();
+  if (updateSound) updateSound();
 }

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "children/CheckText.h"
+#include <functional>
+
 #include "engine/core/Element.h"
-#include "engine/core/Weak.h"
 
 // The settings panel: shows the three toggles from the store and keeps the sound service
-// in step with the sound toggle.
+// in step with the sound toggle. The panel's builder supplies how each toggle is shown and
+// how the sound service re-reads its setting.
 class Settings : public Element {
  public:
-  Weak<CheckText> height;
-  Weak<CheckText> weight;
-  Weak<CheckText> sound;
+  // Places a toggle's knob on the left (true) or right without storing anything.
+  using ShowToggle = std::function<void(bool left)>;
+  ShowToggle height;
+  ShowToggle weight;
+  ShowToggle sound;
+  // Asked every frame while the panel exists.
+  std::function<void()> updateSound;
 
  protected:
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "children/CheckText.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Weak.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 
@@ -17,4 +18,10 @@ void CheckText::OnClick() {
 void CheckText::UpdatePosition() {
   GetNode().SetOffset({left ? leftPos : rightPos, 0.0f});
   currentString_ = left ? leftPosString : rightPosString;
+}
+
+std::function<void(bool)> CheckText::KnobPlacer() {
+  return [self = Weak<CheckText>(this)](bool value) {
+    if (self) self->Left(value);
+  };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Element.h"
@@ -23,6 +24,8 @@ class CheckText : public Element {
     left = value;
     UpdatePosition();
   }
+  // Left(bool) for a panel to call later; does nothing once this toggle is gone.
+  std::function<void(bool)> KnobPlacer();
   const std::string& currentString() const { return currentString_; }
 
   void OnClick();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Element.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Weak.h"
 
 class Image;
@@ -14,14 +14,12 @@ class Text;
 // opens the confirmation panel.
 class ChildEntry : public Element {
  public:
-  using Template = std::function<Node&(Node& parent)>;
-
   Weak<Image> image;
   Weak<Text> childName;
   Weak<Text> age;
   Weak<Node> deleteButton;
   // Cloned by the delete button; carries a DeletePanelScript.
-  Template panelTemplate;
+  NodeTemplate panelTemplate;
   // Where the confirmation panel goes: the screen's panel layer, over everything else.
   Weak<Node> canvas;
 

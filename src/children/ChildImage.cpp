@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Image.h"
+#include "ui/ScreenNames.h"
 
 void ChildImage::OnStart() {
   World& world = GetWorld();
@@ -15,7 +16,7 @@ void ChildImage::OnStart() {
   }
   ResultRowPtr row = ChildScreen::FindChild(id);
   if (!row) {
-    world.LoadScreen("Main");
+    world.LoadScreen(ScreenNames::main);
     return;
   }
   world.Prefs().SetString("babyName", row->IsNull("baby_name") ? std::string() : row->GetString("baby_name"));

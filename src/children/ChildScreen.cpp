@@ -5,6 +5,7 @@
 
 #include "data/ChildAge.h"
 #include "data/DatabaseManager.h"
+#include "data/PendingMeasurement.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Numbers.h"
@@ -12,7 +13,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 #include "i18n/UnitConverter.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 std::string StringOr(const ResultRow& row, const char* column) {
@@ -31,6 +34,14 @@ ResultRowPtr ChildScreen::FindChild(int id) {
     if (rowId && *rowId == id) return row;
   }
   return nullptr;
+}
+
+ResultRowPtr ChildScreen::LoadChild(int id) {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!data) return nullptr;
+  if (ResultRowPtr row = FindChild(id)) return row;
+  data->UpdateChilds();
+  return FindChild(id);
 }
 
 std::string ChildScreen::PictureFor(const ResultRow& row, const std::string& male, const std::string& female) {
@@ -62,6 +73,7 @@ float ChildScreen::AchievedShare(int achieved, int milestones) {
 
 void ChildScreen::OnCreate() {
   Instance = Weak<ChildScreen>(this);
+  PendingMeasurement::PublishAge(*this, Age);
   id = GetWorld().Prefs().GetInt("loadId");
   ResultRowPtr row = DatabaseManager::instance ? FindChild(id) : nullptr;
   if (!row) {
@@ -76,15 +88,14 @@ void ChildScreen::OnCreate() {
 // being built: a load asked for outside a frame happens at once and would free the tree
 // under the builder. No frame of the overview is drawn either way.
 void ChildScreen::OnStart() {
-  if (backToMain_) GetWorld().LoadScreen("Main");
+  if (backToMain_) GetWorld().LoadScreen(ScreenNames::main);
 }
 
 void ChildScreen::Fill(const ResultRow& row) {
   World& world = GetWorld();
   Prefs& prefs = world.Prefs();
   DatabaseManager& data = *DatabaseManager::instance;
-  const LanguageManager* language = LanguageManager::instance.Get();
-  auto text = [language](const char* key) { return language ? language->Get(key) : std::string(); };
+  auto text = [](TextKey key) { return LanguageManager::TextOf(key); };
 
   const std::string name = StringOr(row, "baby_name");
   Show(childName, name);
@@ -116,10 +127,14 @@ void ChildScreen::Fill(const ResultRow& row) {
   Show(heightInfoText, heightText);
   Show(weightInfoText, weightText);
 
-  Show(ageMainText, text("preAge") + months + text(months == "1" ? "postAgeSingle" : "postAgeMulti"));
-  Show(heightMainText, text("preHeight") + heightText + text(metric ? "postHeightMetric" : "postHeightImp"));
-  Show(weightMainText, text("preWeight") + weightText + text(kg ? "postWeightKg" : "postWeightLbs"));
-  Show(achievementsMainText, text("preAchievement") + std::to_string(achievementCount) +
-                                 text(achievementCount == 1 ? "postAchievementSingle" : "postAchievementMulti"));
-  Show(cloudText, text("month") + months);
+  Show(ageMainText,
+       text(TextKeys::preAge) + months + text(months == "1" ? TextKeys::postAgeSingle : TextKeys::postAgeMulti));
+  Show(heightMainText,
+       text(TextKeys::preHeight) + heightText + text(metric ? TextKeys::postHeightMetric : TextKeys::postHeightImp));
+  Show(weightMainText,
+       text(TextKeys::preWeight) + weightText + text(kg ? TextKeys::postWeightKg : TextKeys::postWeightLbs));
+  Show(achievementsMainText,
+       text(TextKeys::preAchievement) + std::to_string(achievementCount) +
+           text(achievementCount == 1 ? TextKeys::postAchievementSingle : TextKeys::postAchievementMulti));
+  Show(cloudText, text(TextKeys::month) + months);
 }

@@ -13,8 +13,8 @@ class Numbers;
 class LanguageManager;
 
 // The current child's overview: the shared view of the current child for the growth
-// screens and the data manager. Filled once, on creation; a current child that cannot be
-// found sends the user back to "Main".
+// screens, and the publisher of its age for the data manager (PendingMeasurement). Filled once, on creation; a current
+// child that cannot be found sends the user back to "Main".
 class ChildScreen : public Element {
  public:
   static inline Weak<ChildScreen> Instance;
@@ -43,6 +43,9 @@ class ChildScreen : public Element {
 
   // The first row of the cached children table with that id, as cached (no query).
   static ResultRowPtr FindChild(int id);
+  // The same, reloading the children table once when it is absent or lacks that id (a child
+  // stored since it was last read); none without the data manager.
+  static ResultRowPtr LoadChild(int id);
   // The picture of a child: the default by sex for the photo path "" or "default", else none.
   static std::string PictureFor(const ResultRow& row, const std::string& male, const std::string& female);
   // A stored measurement as shown: converted when `metric` is false, rounded to 2 places.

@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/widgets/GridLayout.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 
 float ChildSpawner::TopPadding(int count) {
   if (count == 1) return 175.0f;
@@ -44,8 +45,7 @@ void ChildSpawner::Spawn() {
 
   World& world = GetWorld();
   const LocalDateTime now = world.Clock().Now();
-  LanguageManager* language = LanguageManager::instance.Get();
-  const std::string monthLabel = language ? language->Get("monthCapital") : std::string();
+  const std::string monthLabel = LanguageManager::TextOf(TextKeys::monthCapital);
   int index = 0;
   for (const auto& row : table->Rows) {
     Node& clone = rowTemplate(*contentTransform);

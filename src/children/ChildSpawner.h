@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Element.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/LocalDateTime.h"
 
@@ -15,14 +15,12 @@ class GridLayout;
 // becomes visible and on the frame after someone sets `shouldUpdate`.
 class ChildSpawner : public Element {
  public:
-  using Template = std::function<Node&(Node& parent)>;
-
   static inline Weak<ChildSpawner> instance;
   static inline bool shouldUpdate = false;
 
   int size = 0;
   // Cloned once per child; the clone carries a ChildEntry and a SelectChild.
-  Template rowTemplate;
+  NodeTemplate rowTemplate;
   Weak<GridLayout> layoutGroup;
   Weak<Node> contentTransform;
   std::vector<Weak<Node>> list;

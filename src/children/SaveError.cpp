@@ -9,35 +9,35 @@
 
 namespace {
 
-std::string ReasonKey(const std::exception& error) {
+TextKey ReasonKey(const std::exception& error) {
   const auto* db = dynamic_cast<const DatabaseError*>(&error);
-  if (!db) return "saveReasonOther";
+  if (!db) return TextKeys::saveReasonOther;
   switch (db->Reason()) {
     case DatabaseError::Kind::DiskFull:
-      return "saveReasonDiskFull";
+      return TextKeys::saveReasonDiskFull;
     case DatabaseError::Kind::ReadOnly:
-      return "saveReasonReadOnly";
+      return TextKeys::saveReasonReadOnly;
     case DatabaseError::Kind::Busy:
-      return "saveReasonBusy";
+      return TextKeys::saveReasonBusy;
     case DatabaseError::Kind::Io:
-      return "saveReasonIo";
+      return TextKeys::saveReasonIo;
     case DatabaseError::Kind::Damaged:
-      return "saveReasonDamaged";
+      return TextKeys::saveReasonDamaged;
     case DatabaseError::Kind::Other:
       break;
   }
-  return "saveReasonOther";
+  return TextKeys::saveReasonOther;
 }
 
-std::string Tr(const std::string& key) {
+std::string Tr(TextKey key) {
   const LanguageManager* language = LanguageManager::instance.Get();
-  return language ? language->Get(key) : key;
+  return language ? language->Get(key.String()) : key.String();
 }
 
 }  // namespace
 
 std::string SaveError::Message(const std::exception& error) {
-  return Tr("saveFailedBefore") + Tr(ReasonKey(error)) + Tr("saveFailedAfter");
+  return Tr(TextKeys::saveFailedBefore) + Tr(ReasonKey(error)) + Tr(TextKeys::saveFailedAfter);
 }
 
 void SaveError::Report(World& world, const std::string& what, const std::exception& error, const Weak<Text>& label) {

@@ -3,6 +3,7 @@
 #include "children/ChildEntry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
+#include "ui/ScreenNames.h"
 
 void SelectChild::OnCreate() { entry = Weak<ChildEntry>(GetNode().Get<ChildEntry>()); }
 
@@ -12,5 +13,5 @@ void SelectChild::SwapScene() {
   // Saved before the overview loads, so it reads this child.
   prefs.SetInt("loadId", entry->id());
   prefs.Save();
-  GetWorld().LoadScreen("BabyScreen");
+  GetWorld().LoadScreen(ScreenNames::overview);
 }

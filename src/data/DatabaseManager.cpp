@@ -5,19 +5,18 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/PersistentSingleton.h"
-#include "children/ChildScreen.h"
 #include "data/ChildAge.h"
 #include "data/DatabaseError.h"
+#include "data/PendingMeasurement.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
-#include "growth/GetText.h"
 
 namespace {
 
@@ -39,15 +38,12 @@ std::string StoredDateOrThrow(const std::string& text, std::string_view what) {
 void DatabaseManager::OnCreate() {
   if (!RegisterPersistent(*this, instance)) return;
   sqlManager = Weak<SqliteManager>(GetNode().Get<SqliteManager>());
-  if (!sqlManager) {
-    // Configuration fault: the data manager needs the statement builder beside it.
-    sqlManager = Weak<SqliteManager>(&GetNode().Add<SqliteManager>());
-  }
+  // A wiring fault, not a state of the data: it throws here as every later use does.
+  Sql();
   // Both are on one node; whichever hook ran first, the file is in place before the load.
+  // An unusable database was logged by SetUp, where it was found; the loads below leave
+  // their caches absent.
   sqlManager->SetUp();
-  if (!sqlManager->IsUsable())
-    GetWorld().Log().Write("DatabaseManager: " + std::string(kUnusableMessage) + " (" + sqlManager->UnusableReason() +
-                           ")");
   UpdateUsualDatabases();
 }
 
@@ -55,6 +51,11 @@ SqliteManager& DatabaseManager::Sql() {
   SqliteManager* sql = sqlManager.Get();
   if (!sql) throw std::logic_error("DatabaseManager has no SqliteManager");
   return *sql;
+}
+
+bool DatabaseManager::ServiceUsable() {
+  const DatabaseManager* data = instance.Get();
+  return data && data->IsUsable();
 }
 
 bool DatabaseManager::IsUsable() const {
@@ -214,10 +215,10 @@ void DatabaseManager::StoreMeasurement(const char* table, const char* column, Re
   SqliteManager& sql = Sql();
   cache = sql.SelectQuery(table, "*", "");
   const int32_t child = GetWorld().Prefs().GetInt("loadId");
-  ChildScreen* screen = ChildScreen::Instance.Get();
-  if (!screen) throw std::logic_error(std::string("no child overview is open to store a ") + column);
-  const int age = screen->Age;
-  const myPair sample = GetText::newpair;
+  const std::optional<int> childAge = PendingMeasurement::ChildAge();
+  if (!childAge) throw std::logic_error(std::string("no child overview is open to store a ") + column);
+  const int age = *childAge;
+  const myPair sample = PendingMeasurement::newpair;
   bool replaced = false;
   if (cache)
     for (const auto& row : cache->Rows) {

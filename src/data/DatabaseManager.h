@@ -14,7 +14,8 @@
 // unusable) and performs every change to stored data. Writes never refresh the caches;
 // each caller reloads what it needs.
 //
-// Ids handed over as text must be decimal integers ("12", "-1"); anything else raises
+// Built beside its SqliteManager on one node; without one, creation and every operation
+// throw std::logic_error. Ids handed over as text must be decimal integers ("12", "-1"); anything else raises
 // std::invalid_argument rather than binding a made-up id. Dates are stored as "MM/dd/yyyy"
 // whatever separator they arrive with.
 class DatabaseManager : public Element {
@@ -36,6 +37,9 @@ class DatabaseManager : public Element {
   // unreadable or not a Pebblory database); every load then leaves its cache absent and
   // every write does nothing. The file is left as it is.
   bool IsUsable() const;
+  // True when the data service runs and its database is usable: whether a screen may offer
+  // to store anything.
+  static bool ServiceUsable();
   std::string UnusableReason() const;
   // The one sentence a screen shows when the database is unusable.
   static constexpr const char* kUnusableMessage = "Your data could not be opened.";

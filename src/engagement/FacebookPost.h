@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/PersistentSingleton.h"
 #include "engine/core/Node.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/SocialResult.h"
 

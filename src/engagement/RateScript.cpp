@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Log.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/PendingMeasurement.h"
+#include "data/myPair.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
-#include "growth/myPair.h"
 
 class ChildScreen;
 class InputField;
@@ -14,8 +15,8 @@ class Numbers;
 
 // The growth measurement entry: reads a height or weight typed in the chosen unit and stores
 // it in metric at the child's current age, as a sample of its series and as the child's
-// current value. `newpair` holds the sample being stored, read by
-// DatabaseManager::UpdateHeights / UpdateWeights.
+// current value. `newpair` is the sample being stored, the one DatabaseManager::UpdateHeights /
+// UpdateWeights read.
 class GetText : public Element {
  public:
   Weak<InputField> maininput;
@@ -29,7 +30,7 @@ class GetText : public Element {
 
   std::string intext;
   double conv = 0.0;
-  static inline myPair newpair;
+  static inline myPair& newpair = PendingMeasurement::newpair;
 
   // Reads the field's text and stores it. Empty text logs "Main Input Empty"; text that is
   // not a number, is 0, NaN or infinite (also once converted) stores nothing.

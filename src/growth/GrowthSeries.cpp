@@ -28,10 +28,10 @@ double GrowthSeries::ToMetric(const Prefs& prefs, std::string_view column, doubl
   return column == "height" ? UnitConverter::ConvertInchToCm(v) : UnitConverter::ConvertLbToKg(v);
 }
 
-std::string GrowthSeries::UnitKey(const Prefs& prefs, std::string_view column) {
+TextKey GrowthSeries::UnitKey(const Prefs& prefs, std::string_view column) {
   const bool imperial = Imperial(prefs, column);
-  if (column == "weight") return imperial ? "lbs" : "kg";
-  return imperial ? "in" : "cm";
+  if (column == "weight") return imperial ? TextKeys::lbs : TextKeys::kg;
+  return imperial ? TextKeys::in : TextKeys::cm;
 }
 
 std::string GrowthSeries::CellText(const DbValue& value, const Numbers& numbers) {

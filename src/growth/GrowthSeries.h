@@ -7,6 +7,7 @@
 
 #include "data/DbValue.h"
 #include "growth/GrowthCurve.h"
+#include "i18n/TextKeys.h"
 
 class Numbers;
 class Prefs;
@@ -21,8 +22,8 @@ class GrowthSeries {
   static float ToDisplay(const Prefs& prefs, std::string_view column);
   // A typed value in display units back to metric, in single precision like the converter.
   static double ToMetric(const Prefs& prefs, std::string_view column, double typed);
-  // The unit text key: "cm" / "in", "kg" / "lbs".
-  static std::string UnitKey(const Prefs& prefs, std::string_view column);
+  // The key of the unit text: cm or in, kg or lbs.
+  static TextKey UnitKey(const Prefs& prefs, std::string_view column);
 
   // A stored cell as text: numbers in the default form of `numbers`, text as stored, "" for
   // null or bytes.

@@ -53,8 +53,8 @@ double LmsZ(const Lms& p, double x) {
 }  // namespace
 
 GrowthStandard GrowthStandard::FromAssets(const Files& files, Log& log) {
-  const AssetRead length = files.ReadAsset(kLengthAsset);
-  const AssetRead weight = files.ReadAsset(kWeightAsset);
+  const AssetRead length = files.ReadReference(kLengthAsset);
+  const AssetRead weight = files.ReadReference(kWeightAsset);
   if (!length.ok || !weight.ok) {
     log.Write(std::string("WHO reference data is not installed (") + (length.ok ? weight.error : length.error) +
               "); growth charts show no percentiles");

@@ -38,7 +38,8 @@ class GrowthStandard {
 
   // Not loaded.
   GrowthStandard() = default;
-  // Reads who/lenanthro.txt and who/weianthro.txt from the asset folder. Absent files are
+  // Reads who/lenanthro.txt and who/weianthro.txt from the asset folder or, as they are not
+  // shipped, from the first reference folder holding them (Files::ReadReference). Absent files are
   // a normal state: one log line, and Loaded() is false.
   static GrowthStandard FromAssets(const Files& files, Log& log);
   // Parses the two tables' texts (tab-separated, a header line, then sex, age, l, m, s).

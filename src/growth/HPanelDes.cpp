@@ -18,7 +18,9 @@
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
+#include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
+#include "ui/AppTheme.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ void HPanelDes::DrawLines() {
   std::vector<Node*> before;
   for (size_t i = 0; i < myGrid->ChildCount(); ++i) before.push_back(&myGrid->Child(i));
   const auto add = [&](const std::string& name, Vec2 a, Vec2 b) {
-    Node& n = myGrid->AddChild(name);
-    gridLineTemplate(n);
+    Node& n = gridLineTemplate(*myGrid);
+    n.SetName(name);
     n.SetRect(Rect::Fill());
     if (auto* p = n.Get<Polyline>()) p->SetPoints({a, b});
   };
@@ -79,16 +81,16 @@ void HPanelDes::DrawNumbers() {
   if (!labelTemplate) return;
   if (oxCan)
     for (const AxisTick& tick : axes.AgeTicks()) {
-      Node& n = oxCan->AddChild("age-" + tick.Name());
-      labelTemplate(n);
+      Node& n = labelTemplate(*oxCan);
+      n.SetName("age-" + tick.Name());
       const WorldRect box = oxCan->GetWorldRect();
       n.SetOffset({tick.t * box.width, -0.5f * n.GetRect().size.y});
       if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatDouble(tick.label));
     }
   if (oyCan)
     for (const AxisTick& tick : axes.ValueTicks()) {
-      Node& n = oyCan->AddChild("value-" + tick.Name());
-      labelTemplate(n);
+      Node& n = labelTemplate(*oyCan);
+      n.SetName("value-" + tick.Name());
       const WorldRect box = oyCan->GetWorldRect();
       n.SetOffset({-0.5f * n.GetRect().size.x, tick.t * box.height});
       if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatDouble(tick.label));
@@ -98,6 +100,7 @@ void HPanelDes::DrawNumbers() {
 void HPanelDes::OnStart() { StartRoutine(Plot()); }
 
 void HPanelDes::DrawBands(const ChartAxes& axes) {
+  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!myGrid || !standard || !standard->Loaded()) return;
   const ChildScreen* child = ChildScreen::Instance.Get();
   std::string sex;
@@ -189,16 +192,16 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   Node& dot = marker.AddChild("marker-dot");
   dot.SetRect(Rect::At({0.5f, 0.5f}, {22.0f, 22.0f}));
   Image& disc = dot.Add<Image>();
-  disc.SetColor(line ? line->GetColor() : Theme::boy);
+  disc.SetColor(line ? line->GetColor() : AppTheme::boy);
   disc.SetCornerRadius(11.0f);
   disc.SetRaycastTarget(false);
   if (triangle) {
-    Node& tail = marker.AddChild("marker-tail");
-    triangle(tail);
+    Node& tail = triangle(marker);
+    tail.SetName("marker-tail");
     tail.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * rap * w, 0.5f * rap * h}, {0.0f, 0.5f * rap * h}));
     if (circle) {
-      Node& head = tail.AddChild("marker-head");
-      circle(head);
+      Node& head = circle(tail);
+      head.SetName("marker-head");
       head.SetRect(Rect::At({0.5f, 1.0f}, {1.3f * rap * h, 0.6f * rap * h}, {0.0f, 0.3f * rap * h}));
       if (auto* t = head.GetInChildren<Text>()) t->SetText(MarkerText());
     }

@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "data/myPair.h"
 #include "engine/core/Element.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 #include "growth/ChartAxes.h"
-#include "growth/myPair.h"
 
 class Node;
 class Polyline;
-class GrowthStandard;
-
-// Configures a freshly added node: one copy of a template.
-using NodeTemplate = std::function<void(Node&)>;
+class GrowthService;
 
 // One growth chart of the current child (height or weight against age). On creation it
 // draws the grid lines and the axis labels and fixes the axis maxima; before its first frame
@@ -43,7 +41,7 @@ class HPanelDes : public Element {
   float newMaxHeight = 0.0f;  // display units
 
   // The WHO reference; none or not loaded draws no percentile curves.
-  const GrowthStandard* standard = nullptr;
+  Weak<GrowthService> reference;
 
   float rap = 0.0f;
 

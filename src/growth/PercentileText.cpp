@@ -8,11 +8,13 @@
 #include "growth/ChartAxes.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
+#include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
 
 std::string PercentileText::Compute() const {
   const ChildScreen* child = ChildScreen::Instance.Get();
   DatabaseManager* data = DatabaseManager::instance.Get();
+  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!standard || !standard->Loaded() || !child || !child->childCpy || !data || !data->sqlManager) return "";
   const std::vector<StoredSample> rows =
       GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -59,6 +59,11 @@ const std::string& LanguageManager::Get(const std::string& key) const {
                            (loadedFrom_.empty() ? std::string("the language table") : loadedFrom_) +
                            "; the key is shown");
   return it->second;
+}
+
+std::string LanguageManager::TextOf(TextKey key) {
+  const LanguageManager* language = instance.Get();
+  return language ? language->Get(key.String()) : std::string();
 }
 
 std::string LanguageManager::NameOrTitle(const Prefs& prefs, const std::string& defaultTextKey) const {

@@ -5,11 +5,23 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "i18n/TextKey.h"
+#include "i18n/TextKeys.h"
 
 class Prefs;
 
 // The run-long service that picks the language and answers text look-ups by key. The
 // language is chosen and its table loaded once, on creation; the table then stays as it is.
+//
+// How screens show texts: a label shows a key's text through a TranstatedText on its node
+// (the screen kit's helpers that take a TextKey add one); code that builds a text from
+// several pieces asks TextOf or Get. The keys are those of TextKeys.
+//
+// A key the table lacks is a fault of the resource, logged once, never thrown into a screen:
+// a Romanian text missing falls back to the English one, then to the key itself. Shipped
+// resources hold every key (the resource test checks it); a damaged copy costs the texts it
+// lost, not the screen. While no language service is registered (a part built alone in a
+// test), TextOf gives the empty text.
 class LanguageManager : public Element {
  public:
   // "" for the default language, "_ro" for Romanian; also names the catalogue's text columns.
@@ -24,6 +36,10 @@ class LanguageManager : public Element {
   // The text stored under `key`, as stored. A key the table lacks takes the default
   // language's text, and failing that the key itself (logged once per key); never throws.
   const std::string& Get(const std::string& key) const;
+  // Whether this language or the default one holds a text for `key`.
+  bool Has(const std::string& key) const { return fields.contains(key) || fallback_.contains(key); }
+  // The registered service's text of `key`; the empty text while none is registered.
+  static std::string TextOf(TextKey key);
 
   // Empties `fields` and loads the resource of `languageTag`, or the default resource when
   // that one does not exist; another language also loads the default texts as its fallback.
@@ -33,7 +49,8 @@ class LanguageManager : public Element {
 
   // What a label showing the current child's name shows: the preference "babyName" while a
   // child is chosen, else the text of `defaultTextKey`.
-  std::string NameOrTitle(const Prefs& prefs, const std::string& defaultTextKey = "achievements") const;
+  std::string NameOrTitle(const Prefs& prefs,
+                          const std::string& defaultTextKey = TextKeys::achievements.String()) const;
 
   // The tag for a system language: "_ro" for Romanian, "" for every other language.
   static std::string TagFor(const std::string& systemLanguage);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "i18n/TextKeys.h"
 
 class Text;
 
@@ -12,7 +13,7 @@ class Text;
 class NameSetter : public Element {
  public:
   Weak<Text> text;
-  std::string defaultTextKey = "achievements";
+  std::string defaultTextKey = TextKeys::achievements.String();
 
  protected:
   void OnStart() override;

@@ -1,48 +1,96 @@
 #include "i18n/TextKeys.h"
 
-#include <set>
-
-namespace {
-std::set<std::string>& Declared() {
-  static std::set<std::string> keys;
-  return keys;
-}
-}  // namespace
-
-std::vector<std::string> TextKeys::OfCode() {
-  return {
-      // child overview
-      "preAge",
-      "postAgeSingle",
-      "postAgeMulti",
-      "preHeight",
-      "postHeightMetric",
-      "postHeightImp",
-      "preWeight",
-      "postWeightKg",
-      "postWeightLbs",
-      "preAchievement",
-      "postAchievementSingle",
-      "postAchievementMulti",
-      "month",
-      // children list, milestone check-off, name label
-      "monthCapital",
-      "completed",
-      "achievements",
-      // unit suffixes: weights, and lengths
-      "kg",
-      "lbs",
-      "cm",
-      "in",
+std::span<const TextKey> TextKeys::All() {
+  static constexpr TextKey all[] = {
+      preAge,
+      postAgeSingle,
+      postAgeMulti,
+      preHeight,
+      postHeightMetric,
+      postHeightImp,
+      preWeight,
+      postWeightKg,
+      postWeightLbs,
+      preAchievement,
+      postAchievementSingle,
+      postAchievementMulti,
+      month,
+      ageCaption,
+      heightLabel,
+      weightLabel,
+      milestonesButton,
+      growthButton,
+      monthCapital,
+      completed,
+      achievements,
+      cm,
+      in,
+      kg,
+      lbs,
+      appName,
+      tagline,
+      yourChildren,
+      emptyTitle,
+      emptyHint,
+      addChild,
+      dataUnusable,
+      newChild,
+      childNameLabel,
+      childNamePlaceholder,
+      birthDateLabel,
+      pickDate,
+      sexLabel,
+      boy,
+      girl,
+      save,
+      deleteTitle,
+      deleteBody,
+      deleteChild,
+      cancel,
+      ok,
+      close,
+      pickerMonths,
+      pickerWeekdays,
+      settings,
+      optLength,
+      optWeight,
+      optSound,
+      on,
+      off,
+      disclaimerTitle,
+      disclaimerBody,
+      disclaimerOk,
+      share,
+      login,
+      rateTitle,
+      rateBody,
+      rateYes,
+      rateLater,
+      growthTitle,
+      growthHeight,
+      growthWeight,
+      growthEdit,
+      growthTypeValue,
+      growthAgeAxis,
+      growthCredit,
+      growthNoReference,
+      saveFailedBefore,
+      saveFailedAfter,
+      saveReasonDiskFull,
+      saveReasonReadOnly,
+      saveReasonBusy,
+      saveReasonIo,
+      saveReasonDamaged,
+      saveReasonOther,
+      alreadyRunning,
+      dataMissing,
+      dataNoPermission,
+      dataDamaged,
+      dataNotPebblory,
+      dataKept,
+      startEmpty,
+      dataReadOnly,
+      growthDamagedReference,
   };
-}
-
-const std::string& TextKeys::Declare(const std::string& key) { return *Declared().insert(key).first; }
-
-std::vector<std::string> TextKeys::OfScreens() { return {Declared().begin(), Declared().end()}; }
-
-std::vector<std::string> TextKeys::All() {
-  std::set<std::string> all(Declared());
-  for (auto& key : OfCode()) all.insert(std::move(key));
-  return {all.begin(), all.end()};
+  return all;
 }

@@ -1,20 +1,116 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <span>
 
-// Every text key the app asks for, so that each language resource can be checked to hold
-// them all. Screen configurations declare the keys they configure (the key of a translated
-// label, the key fields of a unit suffix or a name label) when they are registered.
-class TextKeys {
- public:
-  // The keys the code itself asks for.
-  static std::vector<std::string> OfCode();
-  // Records a key that a screen configuration uses; returns it, so a configuration can
-  // write `label.key = TextKeys::Declare("settings")`.
-  static const std::string& Declare(const std::string& key);
-  // The keys declared so far by screen configurations, sorted.
-  static std::vector<std::string> OfScreens();
-  // OfCode and OfScreens together, sorted and without repeats.
-  static std::vector<std::string> All();
+#include "i18n/TextKey.h"
+
+// Every text key the app asks for, in one list. Code names a key as TextKeys::appName; the
+// resource check makes sure both shipped languages hold exactly these keys and that each
+// one is named somewhere in the app.
+struct TextKeys {
+  // child overview
+  static constexpr TextKey preAge{"preAge"};
+  static constexpr TextKey postAgeSingle{"postAgeSingle"};
+  static constexpr TextKey postAgeMulti{"postAgeMulti"};
+  static constexpr TextKey preHeight{"preHeight"};
+  static constexpr TextKey postHeightMetric{"postHeightMetric"};
+  static constexpr TextKey postHeightImp{"postHeightImp"};
+  static constexpr TextKey preWeight{"preWeight"};
+  static constexpr TextKey postWeightKg{"postWeightKg"};
+  static constexpr TextKey postWeightLbs{"postWeightLbs"};
+  static constexpr TextKey preAchievement{"preAchievement"};
+  static constexpr TextKey postAchievementSingle{"postAchievementSingle"};
+  static constexpr TextKey postAchievementMulti{"postAchievementMulti"};
+  static constexpr TextKey month{"month"};
+  static constexpr TextKey ageCaption{"ageCaption"};
+  static constexpr TextKey heightLabel{"heightLabel"};
+  static constexpr TextKey weightLabel{"weightLabel"};
+  static constexpr TextKey milestonesButton{"milestonesButton"};
+  static constexpr TextKey growthButton{"growthButton"};
+  // children list, milestone check-off, the name label's title
+  static constexpr TextKey monthCapital{"monthCapital"};
+  static constexpr TextKey completed{"completed"};
+  static constexpr TextKey achievements{"achievements"};
+  // units
+  static constexpr TextKey cm{"cm"};
+  static constexpr TextKey in{"in"};
+  static constexpr TextKey kg{"kg"};
+  static constexpr TextKey lbs{"lbs"};
+  // start screen
+  static constexpr TextKey appName{"appName"};
+  static constexpr TextKey tagline{"tagline"};
+  // main screen
+  static constexpr TextKey yourChildren{"yourChildren"};
+  static constexpr TextKey emptyTitle{"emptyTitle"};
+  static constexpr TextKey emptyHint{"emptyHint"};
+  static constexpr TextKey addChild{"addChild"};
+  static constexpr TextKey dataUnusable{"dataUnusable"};
+  // add-child form
+  static constexpr TextKey newChild{"newChild"};
+  static constexpr TextKey childNameLabel{"childNameLabel"};
+  static constexpr TextKey childNamePlaceholder{"childNamePlaceholder"};
+  static constexpr TextKey birthDateLabel{"birthDateLabel"};
+  static constexpr TextKey pickDate{"pickDate"};
+  static constexpr TextKey sexLabel{"sexLabel"};
+  static constexpr TextKey boy{"boy"};
+  static constexpr TextKey girl{"girl"};
+  static constexpr TextKey save{"save"};
+  // delete confirmation
+  static constexpr TextKey deleteTitle{"deleteTitle"};
+  static constexpr TextKey deleteBody{"deleteBody"};
+  static constexpr TextKey deleteChild{"deleteChild"};
+  // dialogs and the date picker
+  static constexpr TextKey cancel{"cancel"};
+  static constexpr TextKey ok{"ok"};
+  static constexpr TextKey close{"close"};
+  static constexpr TextKey pickerMonths{"pickerMonths"};
+  static constexpr TextKey pickerWeekdays{"pickerWeekdays"};
+  // settings
+  static constexpr TextKey settings{"settings"};
+  static constexpr TextKey optLength{"optLength"};
+  static constexpr TextKey optWeight{"optWeight"};
+  static constexpr TextKey optSound{"optSound"};
+  static constexpr TextKey on{"on"};
+  static constexpr TextKey off{"off"};
+  // disclaimer
+  static constexpr TextKey disclaimerTitle{"disclaimerTitle"};
+  static constexpr TextKey disclaimerBody{"disclaimerBody"};
+  static constexpr TextKey disclaimerOk{"disclaimerOk"};
+  // sharing and the rate prompt
+  static constexpr TextKey share{"share"};
+  static constexpr TextKey login{"login"};
+  static constexpr TextKey rateTitle{"rateTitle"};
+  static constexpr TextKey rateBody{"rateBody"};
+  static constexpr TextKey rateYes{"rateYes"};
+  static constexpr TextKey rateLater{"rateLater"};
+  // growth screen
+  static constexpr TextKey growthTitle{"growthTitle"};
+  static constexpr TextKey growthHeight{"growthHeight"};
+  static constexpr TextKey growthWeight{"growthWeight"};
+  static constexpr TextKey growthEdit{"growthEdit"};
+  static constexpr TextKey growthTypeValue{"growthTypeValue"};
+  static constexpr TextKey growthAgeAxis{"growthAgeAxis"};
+  static constexpr TextKey growthCredit{"growthCredit"};
+  static constexpr TextKey growthNoReference{"growthNoReference"};
+  // failures said to the parent: a save, the data file, a second copy, the WHO tables
+  static constexpr TextKey saveFailedBefore{"saveFailedBefore"};
+  static constexpr TextKey saveFailedAfter{"saveFailedAfter"};
+  static constexpr TextKey saveReasonDiskFull{"saveReasonDiskFull"};
+  static constexpr TextKey saveReasonReadOnly{"saveReasonReadOnly"};
+  static constexpr TextKey saveReasonBusy{"saveReasonBusy"};
+  static constexpr TextKey saveReasonIo{"saveReasonIo"};
+  static constexpr TextKey saveReasonDamaged{"saveReasonDamaged"};
+  static constexpr TextKey saveReasonOther{"saveReasonOther"};
+  static constexpr TextKey alreadyRunning{"alreadyRunning"};
+  static constexpr TextKey dataMissing{"dataMissing"};
+  static constexpr TextKey dataNoPermission{"dataNoPermission"};
+  static constexpr TextKey dataDamaged{"dataDamaged"};
+  static constexpr TextKey dataNotPebblory{"dataNotPebblory"};
+  static constexpr TextKey dataKept{"dataKept"};
+  static constexpr TextKey startEmpty{"startEmpty"};
+  static constexpr TextKey dataReadOnly{"dataReadOnly"};
+  static constexpr TextKey growthDamagedReference{"growthDamagedReference"};
+
+  // The keys above, each once.
+  static std::span<const TextKey> All();
 };

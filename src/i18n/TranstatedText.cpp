@@ -3,9 +3,6 @@
 #include "engine/core/Node.h"
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
-#include "i18n/TextKeys.h"
-
-TranstatedText::TranstatedText(std::string k) : key(TextKeys::Declare(k)) {}
 
 void TranstatedText::OnStart() {
   text = Weak<Text>(GetNode().Get<Text>());

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "i18n/TextKeys.h"
+
 class LanguageManager;
 class Prefs;
 
@@ -11,8 +13,8 @@ class Prefs;
 class UnitSuffix {
  public:
   std::string prefsCondition = "options_metric";
-  std::string trueValue = "kg";
-  std::string falseValue = "lbs";
+  std::string trueValue = TextKeys::kg.String();
+  std::string falseValue = TextKeys::lbs.String();
   std::string firstBracket = " (";
   std::string lastBracket = ")";
 

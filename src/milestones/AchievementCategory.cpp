@@ -80,7 +80,7 @@ void AchievementCategory::PopulateAchievementList() {
       if (!milestone_data::Usable(GetWorld(), "milestones", *row, {"timeline_id", "_id", "category_id"}, {column}) ||
           row->GetInt("timeline_id") != monthNumber_)
         continue;
-      Node& clone = entryTemplate.Clone(*holder);
+      Node& clone = entryTemplate(*holder);
       AchievementEntry* entry = clone.GetInChildren<AchievementEntry>();
       if (!entry) {
         clone.Destroy();

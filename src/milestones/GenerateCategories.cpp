@@ -30,13 +30,12 @@ Routine GenerateCategories::PopulateList() {
       rows.push_back(row);
   const std::string column = "milestone" + milestone_data::LanguageTag();
   entries = std::make_shared<std::vector<Weak<Node>>>();
-  const float h0 = rowTemplate.Height();
   if (colors.empty() && !rows.empty())
     GetWorld().Log().Write("GenerateCategories: no colours configured; using a neutral grey");
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!holder) break;  // the screen is being left
     const ResultRow& row = *rows[i];
-    Node& clone = rowTemplate.Clone(*holder.Get());
+    Node& clone = rowTemplate(*holder.Get());
     clone.SetName(rowNamePrefix + std::to_string(i));
     AchievementCategory* c = clone.Get<AchievementCategory>();
     ScrollContentExpandable* list = scrollContent.Get();
@@ -61,7 +60,7 @@ Routine GenerateCategories::PopulateList() {
     clone.SetOffset({0.0f, -(h + distance) * static_cast<float>(i) - previous});
     if (list) {
       list->content = entries;
-      list->SetValues(h0, distance, static_cast<int>(entries->size()));
+      list->SetValues(h, distance, static_cast<int>(entries->size()));
     }
     const size_t batch = static_cast<size_t>(instancesPerFrame > 0 ? instancesPerFrame : 1);
     if ((i + 1) % batch == 0 && i + 1 < rows.size()) co_await NextFrame();

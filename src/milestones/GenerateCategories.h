@@ -6,8 +6,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Element.h"
+#include "engine/core/NodeTemplate.h"
 #include "engine/core/Weak.h"
-#include "milestones/NodeTemplate.h"
 
 class Node;
 class ScrollContentExpandable;

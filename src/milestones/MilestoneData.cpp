@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/TextKeys.h"
 
 namespace milestone_data {
 
@@ -15,12 +16,7 @@ std::string LanguageTag() {
   return language ? language->languageTag : std::string();
 }
 
-std::string Text(const std::string& key) {
-  LanguageManager* language = LanguageManager::instance.Get();
-  return language ? language->Get(key) : std::string();
-}
-
-std::string CompletedText(const std::string& date) { return Text("completed") + date; }
+std::string CompletedText(const std::string& date) { return LanguageManager::TextOf(TextKeys::completed) + date; }
 
 int CurrentChild(const World& world) { return world.Prefs().GetInt("loadId"); }
 

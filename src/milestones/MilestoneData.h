@@ -20,9 +20,8 @@ inline const std::vector<ResultRowPtr>& Rows(const ResultTablePtr& table) {
 
 // "" for the default language, "_ro" for Romanian; "" while no language service runs.
 std::string LanguageTag();
-// The text of the language key, or "" when the service or the key is missing.
-std::string Text(const std::string& key);
-// The "completed" text followed by the date, with nothing in between.
+// The "completed" text followed by the date, with nothing in between; throws like
+// LanguageManager::Get when the table lacks it.
 std::string CompletedText(const std::string& date);
 // The current child's id, -1 for none.
 int CurrentChild(const World& world);

@@ -1,35 +1,15 @@
 #include "screens/ChildToggle.h"
 
 #include "children/CheckText.h"
+#include "children/ToggleLook.h"
 #include "engine/core/Weak.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
 
-namespace {
-// Keeps the knob's colour and the two texts' colours in step with the toggle's side.
-class ToggleLook : public Element {
- public:
-  Weak<CheckText> toggle;
-  Weak<Image> knob;
-  Weak<Text> leftText, rightText;
-  Color leftColor, rightColor;
-
- protected:
-  void OnLateFrame() override {
-    if (!toggle) return;
-    const bool left = toggle->Left();
-    if (knob) knob->SetColor(left ? leftColor : rightColor);
-    if (leftText) leftText->SetColor(left ? Theme::onAccent : Theme::textSecondary);
-    if (rightText) rightText->SetColor(left ? Theme::textSecondary : Theme::onAccent);
-  }
-};
-}  // namespace
-
-CheckText& BuildChildToggle(Node& parent, const std::string& name, Rect rect, const std::string& leftText,
-                            const std::string& rightText, const std::string& prefsKey, Color leftColor,
-                            Color rightColor) {
+CheckText& BuildChildToggle(Node& parent, const std::string& name, Rect rect, TextKey leftText, TextKey rightText,
+                            const std::string& prefsKey, Color leftColor, Color rightColor) {
   Node& track = parent.AddChild(name);
   track.SetRect(rect);
   kit::Panel(track, Theme::field, rect.size.y / 2);

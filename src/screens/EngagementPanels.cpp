@@ -5,18 +5,19 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 
 using namespace kit;
 
 void BuildEngagementButtons(Node& card, float y, float x, float width) {
   const float w = (width - 24) / 2;
-  Button& share =
-      PillButton(card, "share", TopLeft(x, y, w, Theme::touchHeight), Tr("share"), Theme::language, Theme::onAccent);
+  Button& share = PillButton(card, "share", TopLeft(x, y, w, Theme::touchHeight), TextKeys::share, AppTheme::language,
+                             Theme::onAccent);
   share.AddOnClick([] {
     if (FacebookPost* post = FacebookPost::Instance()) post->FacebookShare();
   });
-  Button& login = PillButton(card, "login", TopLeft(x + w + 24, y, w, Theme::touchHeight), Tr("login"), Theme::field,
-                             Theme::textSecondary);
+  Button& login = PillButton(card, "login", TopLeft(x + w + 24, y, w, Theme::touchHeight), TextKeys::login,
+                             Theme::field, Theme::textSecondary);
   login.AddOnClick([] {
     if (FacebookPost* post = FacebookPost::Instance()) post->LoginFacebook();
   });
@@ -31,25 +32,21 @@ void BuildRatePanel(Node& rateNode) {
   Node& art = card.AddChild("rate-art");
   art.SetRect(TopLeft((kCardWidth - 150) / 2, 36, 150, 120));
   art.Add<Image>().SetSprite("sprites/pebble.svg");
-  Text& title = Label(card, "rate-title", TopLeft(inset, 170, width, 56), Tr("rateTitle"), Theme::headingSize,
+  Text& title = Label(card, "rate-title", TopLeft(inset, 170, width, 56), TextKeys::rateTitle, Theme::headingSize,
                       Theme::textPrimary, FontWeight::Bold);
   title.SetAlign(TextAlign::Center);
-  Localise(title, "rateTitle");
-  Text& body =
-      Label(card, "rate-body", TopLeft(inset, 236, width, 100), Tr("rateBody"), Theme::bodySize, Theme::textSecondary);
+  Text& body = Label(card, "rate-body", TopLeft(inset, 236, width, 100), TextKeys::rateBody, Theme::bodySize,
+                     Theme::textSecondary);
   body.SetWrap(true);
   body.SetAlign(TextAlign::Center);
   body.SetVerticalAlign(VerticalAlign::Top);
-  Localise(body, "rateBody");
   const float w = (width - 24) / 2;
   Button& later = PillButton(card, "rate-later", TopLeft(inset, 520 - 40 - Theme::touchHeight, w, Theme::touchHeight),
-                             Tr("rateLater"), Theme::field, Theme::textSecondary);
+                             TextKeys::rateLater, Theme::field, Theme::textSecondary);
   later.SetBackKey(true);
-  Localise(ButtonLabel(later), "rateLater");
   Button& yes =
       PillButton(card, "rate-yes", TopLeft(inset + w + 24, 520 - 40 - Theme::touchHeight, w, Theme::touchHeight),
-                 Tr("rateYes"), Theme::accent, Theme::onAccent);
-  Localise(ButtonLabel(yes), "rateYes");
+                 TextKeys::rateYes, Theme::accent, Theme::onAccent);
   Weak<RateScript> ref(rate);
   later.AddOnClick([ref] {
     if (ref) ref->DontRate();

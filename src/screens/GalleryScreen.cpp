@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "children/NotEmpty.h"
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
@@ -18,35 +19,24 @@
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
-constexpr float kCardWidth = 720.0f - 2 * Theme::margin;
+using kit::kCardWidth;
 constexpr float kInset = 40.0f;  // from a card's edge to its contents
 constexpr const char* kTapSound = "gallery-tap";
 
 using kit::Label;
 using kit::Panel;
+using kit::Tint;
 using kit::TopLeft;
 
-ColorBlock Tint(float fade = 0.1f) {
-  ColorBlock c = kit::Tint();
-  c.fadeDuration = fade;
-  return c;
-}
-
+// The gallery's buttons are silent pills: its own taps play the gallery's sound.
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
                    Color textColor) {
-  Node& n = parent.AddChild(std::move(name));
-  n.SetRect(rect);
-  Image& bg = Panel(n, background, rect.size.y / 2, true);
-  bg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
-  Button& b = n.Add<Button>();
-  b.SetColors(Tint());
-  b.SetTargetGraphic(bg);
-  Text& t = Label(n, "label", Rect::Fill(), text, Theme::bodySize, textColor, FontWeight::Bold);
-  t.SetAlign(TextAlign::Center);
-  return b;
+  return kit::Pill(parent, std::move(name), rect, text, background, textColor, Theme::bodySize);
 }
 
 // A white card with a heading; returns the node its contents go in.
@@ -60,30 +50,11 @@ Node& Card(Node& content, std::string name, std::string_view heading, float& y, 
   return card;
 }
 
-class NotEmpty : public Validator {
- public:
-  bool IsTextValid(const std::string& text, std::string& message) override {
-    if (text.find_first_not_of(' ') != std::string::npos) return true;
-    message = "Please enter a name";
-    return false;
-  }
-};
-
 InputField& Field(Node& parent, std::string name, float y, std::string_view caption, std::string_view placeholder) {
   Label(parent, name + "-caption", TopLeft(kInset, y, 400, 32), caption, Theme::captionSize, Theme::textSecondary);
-  Node& n = parent.AddChild(std::move(name));
-  n.SetRect(TopLeft(kInset, y + 40, kCardWidth - 2 * kInset, Theme::touchHeight));
-  Image& bg = Panel(n, Theme::field, 22.0f);
-  (void)bg;
-  InputField& field = n.Add<InputField>();
-  Rect inner = Rect::Fill();
-  inner.size = {-56.0f, 0.0f};
-  Text& ph = Label(n, "placeholder", inner, placeholder, Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
-  Text& text = Label(n, "text", inner, "");
-  text.SetEllipsize(true);
-  field.SetTextComponent(text);
-  field.SetPlaceholder(ph);
-  return field;
+  return kit::TextField(parent, std::move(name), TopLeft(kInset, y + 40, kCardWidth - 2 * kInset, Theme::touchHeight),
+                        placeholder)
+      .input;
 }
 
 void TextCard(Node& content, float& y) {
@@ -168,15 +139,15 @@ void Ring(Node& parent, std::string name, float x, float y, float amount, Color 
 
 void FillCard(Node& content, float& y) {
   Node& card = Card(content, "fill-card", "Rings and bars", y, 392);
-  Ring(card, "ring-quarter", kInset, 100, 0.25f, Theme::language);
-  Ring(card, "ring-two-thirds", kInset + 200, 100, 0.66f, Theme::thinking);
+  Ring(card, "ring-quarter", kInset, 100, 0.25f, AppTheme::language);
+  Ring(card, "ring-two-thirds", kInset + 200, 100, 0.66f, AppTheme::thinking);
   Ring(card, "ring-full", kInset + 400, 100, 1.0f, Theme::accent);
   Node& bar = card.AddChild("bar");
   bar.SetRect(TopLeft(kInset, 280, kCardWidth - 2 * kInset, 24));
   Panel(bar, Theme::divider, 12);
   Node& barFill = bar.AddChild("bar-fill");
   barFill.SetRect(Rect::Fill());
-  Image& f = Panel(barFill, Theme::movement, 12);
+  Image& f = Panel(barFill, AppTheme::movement, 12);
   f.SetFillMethod(FillMethod::Horizontal);
   f.SetFillAmount(0.6f);
   Label(card, "bar-caption", TopLeft(kInset, 316, 560, 36), "Movement: 3 of 5 achieved", Theme::captionSize,
@@ -216,10 +187,10 @@ void GridCard(Node& content, float& y) {
   layout.SetCellSize({132, 104});
   layout.SetSpacing({16, 16});
   layout.SetTopPadding(8);
-  const std::pair<const char*, Color> chips[] = {{"Social", Theme::social},     {"Language", Theme::language},
-                                                 {"Thinking", Theme::thinking}, {"Movement", Theme::movement},
-                                                 {"Boy", Theme::boy},           {"Girl", Theme::girl},
-                                                 {"Apricot", Theme::accent},    {"Ink", Theme::textPrimary}};
+  const std::pair<const char*, Color> chips[] = {{"Social", AppTheme::social},     {"Language", AppTheme::language},
+                                                 {"Thinking", AppTheme::thinking}, {"Movement", AppTheme::movement},
+                                                 {"Boy", AppTheme::boy},           {"Girl", AppTheme::girl},
+                                                 {"Apricot", Theme::accent},       {"Ink", Theme::textPrimary}};
   for (const auto& [name, color] : chips) {
     Node& chip = grid.AddChild(std::string("chip-") + name);
     Panel(chip, color, 20);
@@ -261,8 +232,10 @@ void DateCard(Node& content, float& y, World& world) {
 
 void SpriteCard(Node& content, float& y) {
   Node& card = Card(content, "sprite-card", "Sprites", y, 408);
-  const std::pair<const char*, Color> icons[] = {
-      {"heart", Theme::social}, {"bubble", Theme::language}, {"sparkle", Theme::thinking}, {"step", Theme::movement}};
+  const std::pair<const char*, Color> icons[] = {{"heart", AppTheme::social},
+                                                 {"bubble", AppTheme::language},
+                                                 {"sparkle", AppTheme::thinking},
+                                                 {"step", AppTheme::movement}};
   const char* names[] = {"Social", "Language", "Thinking", "Movement"};
   for (int i = 0; i < 4; ++i) {
     const float x = kInset + i * 148.0f;
@@ -305,12 +278,12 @@ void FadeCard(Node& content, float& y) {
   s.CrossFadeColor(Theme::accent, 0.0f);
   const float w = kCardWidth - 3 * kInset - 88;
   Button& fade = PillButton(card, "fade-button", TopLeft(2 * kInset + 88, 100, w, Theme::touchHeight), "Fade colour",
-                            Theme::boy, Theme::onAccent);
+                            AppTheme::boy, Theme::onAccent);
   Weak<Image> swatchRef(s);
   auto toBoy = std::make_shared<bool>(true);
   fade.AddOnClick([swatchRef, toBoy] {
     if (!swatchRef) return;
-    swatchRef->CrossFadeColor(*toBoy ? Theme::boy : Theme::accent, Theme::fadeSeconds);
+    swatchRef->CrossFadeColor(*toBoy ? AppTheme::boy : Theme::accent, Theme::fadeSeconds);
     *toBoy = !*toBoy;
   });
 }
@@ -333,7 +306,7 @@ void BuildGalleryScreen(Node& root) {
   backButton.SetColors(Tint());
   backButton.SetTargetGraphic(backBg);
   backButton.SetBackKey(true);
-  backButton.AddOnClick([&world] { world.LoadScreen(kStartScreen); });
+  backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::start); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
   Label(screen, "title", TopLeft(140, 46, 540, 76), "Widget gallery", Theme::titleSize, Theme::textPrimary,

@@ -4,5 +4,4 @@ class Node;
 
 // The widget gallery ("gallery"): every engine widget in use, in the app's look, for eyes
 // and for end-to-end tests.
-inline constexpr const char* kGalleryScreen = "gallery";
 void BuildGalleryScreen(Node& root);

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "children/ChildScreen.h"
-#include "data/ChildAge.h"
-#include "data/DatabaseManager.h"
 #include "engine/core/World.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
@@ -16,10 +13,12 @@
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
-#include "growth/BackToGraphics.h"
+#include "growth/ChartSwitch.h"
+#include "growth/CurveColor.h"
 #include "growth/GetText.h"
 #include "growth/GraphicsPanelText.h"
 #include "growth/GrowthSeries.h"
+#include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
 #include "growth/HEdit.h"
 #include "growth/HPanelDes.h"
@@ -27,22 +26,20 @@
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
 #include "screens/ScreenKit.h"
+#include "ui/AfterText.h"
+#include "ui/ScreenNames.h"
 
 namespace {
 
-constexpr float kCardWidth = 720.0f - 2 * Theme::margin;
+using kit::kCardWidth;
 constexpr float kInset = 32.0f;
 constexpr Color kPercentileColor = Color::Hex(0x5FAF74);
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
-
-// Which chart was shown last, so that a reload after an entry stays on it.
-bool showWeight = false;
 
 using kit::Label;
 using kit::Panel;
 using kit::Tint;
 using kit::TopLeft;
-using kit::Tr;
 
 Button& MakeButton(Node& n, Graphic& target) {
   Button& b = n.Add<Button>();
@@ -51,66 +48,30 @@ Button& MakeButton(Node& n, Graphic& target) {
   return b;
 }
 
-// Keeps a unit label just after the number it belongs to, whatever its width.
-class AfterText : public Element {
- public:
-  Weak<Text> number;
-  float gap = 10.0f;
-
- protected:
-  void OnLateFrame() override {
-    if (!number) return;
-    const float x = number->GetNode().GetRect().offset.x + number->Layout().Size().x + gap;
-    Rect r = GetNode().GetRect();
-    if (r.offset.x == x) return;
-    r.offset.x = x;
-    GetNode().SetRect(r);
-  }
-};
-
-// Chooses the current child ("loadId") for the growth elements: its row of the cached
-// children table and its age today.
-void TakeCurrentChild(World& world, Node& root) {
-  Node& node = root.AddChild("current-child");
-  ChildScreen& child = node.Add<ChildScreen>();
-  ChildScreen::Instance = Weak<ChildScreen>(child);
-  DatabaseManager* data = DatabaseManager::instance.Get();
-  if (!data) return;
-  const int32_t id = world.Prefs().GetInt("loadId");
-  ResultRowPtr row = ChildScreen::FindChild(id);
-  if (!row) {
-    data->UpdateChilds();
-    row = ChildScreen::FindChild(id);
-  }
-  if (!row) return;
-  child.childCpy = row;
-  if (const auto* birth = std::get_if<std::string>(&row->Get("birth_date")))
-    if (auto age = ChildAge::Of(*birth, world.Clock().Now())) child.Age = age->days;
-}
-
-// The curve takes the child's colour, as the child's picture does: blue for "M", pink otherwise.
-Color ChildColor() {
-  if (ChildScreen* child = ChildScreen::Instance.Get(); child && child->childCpy)
-    if (const auto* sex = std::get_if<std::string>(&child->childCpy->Get("sex")); sex && *sex != "M")
-      return Theme::girl;
-  return Theme::boy;
-}
-
 struct Series {
   std::string column;  // "height" / "weight"
   std::string table;   // "Height" / "Weight"
 };
 
+Series SeriesOf(GrowthMeasure measure) {
+  return measure == GrowthMeasure::Weight ? Series{"weight", "Weight"} : Series{"height", "Height"};
+}
+
+Weak<GrowthService> Service() { return GrowthService::instance; }
+
 void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
   Node& track = screen.AddChild("growth-switch");
   track.SetRect(TopLeft(Theme::margin, 160, kCardWidth, 88));
   Panel(track, Theme::field, 44);
+  ChartSwitch& chooser = track.Add<ChartSwitch>();
+  chooser.heightPanel = Weak<Node>(heightPanel);
+  chooser.weightPanel = Weak<Node>(weightPanel);
+  chooser.chosenColor = Theme::textPrimary;
+  chooser.otherColor = Theme::textSecondary;
   const float half = (kCardWidth - 16) / 2;
-  Node* pills[2] = {};
-  Text* labels[2] = {};
-  Button* buttons[2] = {};
   const char* names[2] = {"growth-height", "growth-weight"};
-  const char* keys[2] = {"growthHeight", "growthWeight"};
+  const TextKey keys[2] = {TextKeys::growthHeight, TextKeys::growthWeight};
+  const GrowthMeasure measures[2] = {GrowthMeasure::Length, GrowthMeasure::Weight};
   for (int i = 0; i < 2; ++i) {
     Node& n = track.AddChild(names[i]);
     n.SetRect(TopLeft(8 + i * half, 8, half, 72));
@@ -118,43 +79,20 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
     Node& pill = n.AddChild("selected");
     pill.SetRect(Rect::Fill());
     Panel(pill, Theme::card, 36);
-    pills[i] = &pill;
-    Text& t = Label(n, "label", Rect::Fill(), Tr(keys[i]), Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
+    Text& t = Label(n, "label", Rect::Fill(), keys[i], Theme::bodySize, Theme::textPrimary, FontWeight::Bold);
     t.SetAlign(TextAlign::Center);
-    labels[i] = &t;
-    buttons[i] = &MakeButton(n, hit);
+    (i == 0 ? chooser.heightPill : chooser.weightPill) = Weak<Node>(pill);
+    (i == 0 ? chooser.heightLabel : chooser.weightLabel) = Weak<Text>(t);
+    Weak<ChartSwitch> ref(chooser);
+    MakeButton(n, hit).AddOnClick([ref, measure = measures[i]] {
+      if (ref) ref->Show(measure);
+    });
   }
-  BackToGraphics& toHeight = track.Find(names[0])->Add<BackToGraphics>();
-  toHeight.crtPanel = Weak<Node>(weightPanel);
-  toHeight.panelToOpen = Weak<Node>(heightPanel);
-  BackToGraphics& toWeight = track.Find(names[1])->Add<BackToGraphics>();
-  toWeight.crtPanel = Weak<Node>(heightPanel);
-  toWeight.panelToOpen = Weak<Node>(weightPanel);
-
-  auto show = [p0 = Weak<Node>(*pills[0]), p1 = Weak<Node>(*pills[1]), l0 = Weak<Text>(*labels[0]),
-               l1 = Weak<Text>(*labels[1])](bool weight) {
-    showWeight = weight;
-    if (p0) p0->SetActive(!weight);
-    if (p1) p1->SetActive(weight);
-    if (l0) l0->SetColor(weight ? Theme::textSecondary : Theme::textPrimary);
-    if (l1) l1->SetColor(weight ? Theme::textPrimary : Theme::textSecondary);
-  };
-  Weak<BackToGraphics> h(toHeight), w(toWeight);
-  buttons[0]->AddOnClick([h, show] {
-    if (h) h->OnClick();
-    show(false);
-  });
-  buttons[1]->AddOnClick([w, show] {
-    if (w) w->OnClick();
-    show(true);
-  });
-  show(showWeight);
-  heightPanel.SetActive(!showWeight);
-  weightPanel.SetActive(showWeight);
+  chooser.Show(ChartSwitch::Remembered());
 }
 
 // The current value with its unit and percentile, the edit button and the hidden entry field.
-void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard& who, GraphicsPanelText& values) {
+void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, GraphicsPanelText& values) {
   Node& card = panel.AddChild(s.column + "-card");
   card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, 172));
   Panel(card, Theme::card, Theme::cornerRadius, true);
@@ -164,7 +102,7 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   Text& number = Label(value, "number", Rect::Fill(), "", 72, Theme::textPrimary, FontWeight::Bold);
   (s.column == "height" ? values.heightPan : values.weightPan) = Weak<Node>(value);
   Text& unit = Label(card, s.column + "-unit", TopLeft(kInset, 52, 120, 48),
-                     Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)), Theme::bodySize + 4, Theme::textSecondary);
+                     GrowthSeries::UnitKey(world.Prefs(), s.column), Theme::bodySize + 4, Theme::textSecondary);
   AfterText& follow = unit.GetNode().Add<AfterText>();
   follow.number = Weak<Text>(number);
   follow.gap = kInset + 10;  // the number's node starts at the card's inset
@@ -178,7 +116,7 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   PercentileText& percentile = pct.Add<PercentileText>();
   percentile.table = s.table;
   percentile.column = s.column;
-  percentile.standard = &who;
+  percentile.reference = Service();
 
   // The entry: a decimal field over the number, opened by the edit button.
   Node& input = card.AddChild(s.column + "-input");
@@ -189,8 +127,8 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   field.SetCharacterLimit(8);
   Rect inner = Rect::Fill();
   inner.size = {-40.0f, 0.0f};
-  Text& placeholder =
-      Label(input, "placeholder", inner, Tr("growthTypeValue"), Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
+  Text& placeholder = Label(input, "placeholder", inner, TextKeys::growthTypeValue, Theme::bodySize,
+                            Theme::textSecondary.WithAlpha(0.7f));
   Text& typed = Label(input, "text", inner, "", 48, Theme::textPrimary, FontWeight::Bold);
   field.SetTextComponent(typed);
   field.SetPlaceholder(placeholder);
@@ -198,17 +136,17 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
 
   GetText& entry = input.Add<GetText>();
   entry.maininput = Weak<InputField>(field);
-  entry.cscreen = ChildScreen::Instance;
+  entry.cscreen = Weak<ChildScreen>(child);
   entry.update = s.column;
   entry.bindEndEdit = true;
 
   Node& edit = card.AddChild(s.column + "-edit");
   edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
-  editBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
+  editBg.SetShadow(Theme::PillShadow());
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
-      Label(edit, "label", Rect::Fill(), Tr("growthEdit"), Theme::bodySize, Theme::onAccent, FontWeight::Bold);
+      Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
@@ -218,14 +156,18 @@ void ValueCard(World& world, Node& panel, const Series& s, const GrowthStandard&
   });
 }
 
-void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who) {
+}  // namespace
+
+Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
+  World& world = *panel.GetWorld();
+  const Series s = SeriesOf(measure);
   Node& card = panel.AddChild(s.column + "-chart-card");
   card.SetRect(TopLeft(Theme::margin, 480, kCardWidth, 700));
   Panel(card, Theme::card, Theme::cornerRadius, true);
-  Label(card, "unit-title", TopLeft(24, 10, 120, 36), Tr(GrowthSeries::UnitKey(world.Prefs(), s.column)),
+  Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), Tr("growthAgeAxis"), Theme::captionSize,
-                         Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), TextKeys::growthAgeAxis,
+                         Theme::captionSize, Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
@@ -242,7 +184,7 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
 
   Node& lineNode = grid.AddChild("curve");
   lineNode.SetRect(Rect::Fill());
-  const Color childColor = ChildColor();
+  const Color childColor = curveColor;
   Polyline& curve = lineNode.Add<Polyline>();
   curve.SetColor(childColor);
   curve.SetLineWidth(5.0f);
@@ -264,28 +206,27 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
   plot.line = Weak<Polyline>(curve);
   plot.oxCan = Weak<Node>(ox);
   plot.oyCan = Weak<Node>(oy);
-  plot.standard = &who;
-  plot.gridLineTemplate = [](Node& n) {
+  plot.reference = Service();
+  plot.gridLineTemplate = MakeNodeTemplate("grid-line", Rect::Fill(), [](Node& n) {
     Polyline& p = n.Add<Polyline>();
     p.SetColor(kGridColor);
     p.SetLineWidth(2.0f);
-  };
-  plot.labelTemplate = [](Node& n) {
-    Rect r = Rect::At({0.0f, 0.0f}, {72.0f, 36.0f});
-    r.pivot = {0.5f, 0.5f};
-    n.SetRect(r);
+  });
+  Rect labelRect = Rect::At({0.0f, 0.0f}, {72.0f, 36.0f});
+  labelRect.pivot = {0.5f, 0.5f};
+  plot.labelTemplate = MakeNodeTemplate("label", labelRect, [](Node& n) {
     Text& t = n.Add<Text>();
     t.SetFontSize(Theme::captionSize);
     t.SetColor(Theme::textSecondary);
     t.SetAlign(TextAlign::Center);
-  };
-  plot.triangle = [childColor](Node& n) {
+  });
+  plot.triangle = MakeNodeTemplate("marker-tail", Rect{}, [childColor](Node& n) {
     Image& tail = n.Add<Image>();
     tail.SetSprite("sprites/growth/marker-tail.svg");
     tail.SetColor(childColor);
     tail.SetRaycastTarget(false);
-  };
-  plot.circle = [childColor](Node& n) {
+  });
+  plot.circle = MakeNodeTemplate("marker-head", Rect{}, [childColor](Node& n) {
     Image& bubble = n.Add<Image>();
     bubble.SetColor(childColor);
     bubble.SetCornerRadius(18.0f);
@@ -297,20 +238,20 @@ void Chart(World& world, Node& panel, const Series& s, const GrowthStandard& who
     t.SetColor(Theme::onAccent);
     t.SetWeight(FontWeight::Bold);
     t.SetAlign(TextAlign::Center);
-  };
-}
-
-}  // namespace
-
-const GrowthStandard& GrowthReference(World& world) {
-  static const GrowthStandard who = GrowthStandard::FromAssets(world.Files(), world.Log());
-  return who;
+  });
+  ;
+  return card;
 }
 
 void BuildGrowthScreen(Node& root) {
   World& world = *root.GetWorld();
-  const GrowthStandard& who = GrowthReference(world);
-  TakeCurrentChild(world, root);
+  // The current child ("loadId"), for every growth element of the screen.
+  const ResultRowPtr current = ChildScreen::LoadChild(world.Prefs().GetInt("loadId"));
+  ChildScreen& child = root.AddChild("current-child").Add<ChildScreen>();
+  ChildScreen::Instance = Weak<ChildScreen>(child);
+  const Color curveColor = CurveColor(current.get());
+  const GrowthService* service = GrowthService::instance.Get();
+  const bool reference = service && service->Reference().Loaded();
 
   Node& screen = root.AddChild("growth");
   screen.SetRect(Rect::Fill());
@@ -321,10 +262,10 @@ void BuildGrowthScreen(Node& root) {
   Image& backBg = Panel(back, Theme::card, 44, true);
   Button& backButton = MakeButton(back, backBg);
   backButton.SetBackKey(true);
-  backButton.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
+  backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
-  Label(screen, "title", TopLeft(140, 46, 540, 76), Tr("growthTitle"), Theme::titleSize, Theme::textPrimary,
+  Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,
         FontWeight::Bold);
 
   Node& heightPanel = screen.AddChild("height-panel");
@@ -332,19 +273,21 @@ void BuildGrowthScreen(Node& root) {
   Node& weightPanel = screen.AddChild("weight-panel");
   weightPanel.SetRect(Rect::Fill());
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
-  const Series height{"height", "Height"}, weight{"weight", "Weight"};
-  ValueCard(world, heightPanel, height, who, values);
-  Chart(world, heightPanel, height, who);
-  ValueCard(world, weightPanel, weight, who, values);
-  Chart(world, weightPanel, weight, who);
+  ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values);
+  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor);
+  ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values);
+  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor);
   Switch(screen, heightPanel, weightPanel);
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
-  Text& credit = Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-                       who.Loaded()                ? Tr("growthCredit")
-                       : who.DamagedFile().empty() ? Tr("growthNoReference")
-                                                   : Tr("growthDamagedReference") + who.DamagedFile(),
-                       Theme::captionSize, Theme::textSecondary);
+  // Damaged tables, not missing ones, are named, so that they can be put right.
+  const std::string damaged = service && !reference ? service->Reference().DamagedFile() : std::string();
+  Text& credit = damaged.empty() ? Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                                         reference ? TextKeys::growthCredit : TextKeys::growthNoReference,
+                                         Theme::captionSize, Theme::textSecondary)
+                                 : Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                                         LanguageManager::TextOf(TextKeys::growthDamagedReference) + damaged,
+                                         Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);

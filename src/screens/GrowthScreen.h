@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "growth/GrowthStandard.h"
+
 class Node;
-class World;
-class GrowthStandard;
 
 // The current child's growth: height and weight with their units and WHO percentiles, an
 // entry for each, and one chart at a time (height or weight) against the WHO bands.
 void BuildGrowthScreen(Node& root);
-inline constexpr const char* kGrowthScreen = "Growth";
 
-// The WHO reference of the app's asset folder, read once per run (not loaded when absent).
-const GrowthStandard& GrowthReference(World& world);
+// One chart card of the screen as it builds it, on `panel`: the current child's chart of
+// `measure` with its axes, labels, value marker and the growth service's WHO bands, the curve
+// and marker in `curveColor`. Returns the card ("height-chart-card" / "weight-chart-card").
+Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor);

@@ -1,7 +1,7 @@
 #include "screens/MainScreen.h"
 
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "app/DisclaimerPop.h"
 #include "app/Settings.h"
@@ -17,18 +17,20 @@
 #include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/DatePicker.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "i18n/AddStringSuffix.h"
 #include "i18n/LanguageManager.h"
-#include "i18n/UnitSuffix.h"
+#include "i18n/PickerTexts.h"
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/SoundManager.h"
 
 using namespace kit;
 
@@ -46,51 +48,38 @@ void OnTap(Button& button, T* target, void (T::*method)()) {
   });
 }
 
-// The week and month words of the date picker in the app's language.
-void LocaliseDatePicker() {
-  DatePickerTexts texts;
-  auto split = [](const std::string& text, auto& out) {
-    std::stringstream in(text);
-    std::string word;
-    for (size_t i = 0; i < out.size() && std::getline(in, word, ','); ++i) out[i] = word;
-  };
-  split(Tr("pickerMonths"), texts.months);
-  split(Tr("pickerWeekdays"), texts.weekdays);
-  texts.cancel = Tr("cancel");
-  texts.confirm = Tr("ok");
-  DatePicker::SetTexts(texts);
-}
-
 // --- the delete confirmation ---
 
 // Names the child it asks about: with several children a parent must see whose data goes.
 Node& BuildDeletePanel(Node& parent, const std::string& childName) {
   Node& overlay = parent.AddChild("delete-panel");
   Node& card = Dialog(overlay, 400, 420);
-  Label(card, "delete-title", TopLeft(kInset, 40, kFieldWidth, 56), Tr("deleteTitle"), Theme::headingSize,
+  Label(card, "delete-title", TopLeft(kInset, 40, kFieldWidth, 56), TextKeys::deleteTitle, Theme::headingSize,
         Theme::textPrimary, FontWeight::Bold);
   Text& name = Label(card, "delete-child-name", TopLeft(kInset, 100, kFieldWidth, 52), childName, Theme::bodySize + 4,
                      Theme::error, FontWeight::SemiBold);
   name.SetEllipsize(true);
-  Text& body = Label(card, "delete-body", TopLeft(kInset, 160, kFieldWidth, 120), Tr("deleteBody"), Theme::bodySize,
+  Text& body = Label(card, "delete-body", TopLeft(kInset, 160, kFieldWidth, 120), TextKeys::deleteBody, Theme::bodySize,
                      Theme::textSecondary);
   body.SetWrap(true);
   body.SetVerticalAlign(VerticalAlign::Top);
   DeletePanelScript& script = overlay.Add<DeletePanelScript>();
   const float w = (kFieldWidth - 24) / 2;
-  Button& cancel = PillButton(card, "delete-cancel", TopLeft(kInset, 292, w, Theme::touchHeight), Tr("cancel"),
+  Button& cancel = PillButton(card, "delete-cancel", TopLeft(kInset, 292, w, Theme::touchHeight), TextKeys::cancel,
                               Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
   Button& confirm = PillButton(card, "delete-confirm", TopLeft(kInset + w + 24, 292, w, Theme::touchHeight),
-                               Tr("delete"), Theme::error, Theme::onAccent);
+                               TextKeys::deleteChild, Theme::error, Theme::onAccent);
   OnTap(cancel, &script, &DeletePanelScript::ClosePanel);
   OnTap(confirm, &script, &DeletePanelScript::DeleteChild);
   return overlay;
 }
 
+}  // namespace
+
 // --- one row of the children list ---
 
-Node& BuildRow(Node& parent, Weak<Node> panels) {
+Node& BuildChildRow(Node& parent, Weak<Node> panels) {
   Node& row = parent.AddChild("child-row");
   row.SetRect(TopLeft(0, 0, kCardWidth, kRowHeight));
   Image& bg = Panel(row, Theme::card, Theme::cornerRadius, true);
@@ -128,46 +117,34 @@ Node& BuildRow(Node& parent, Weak<Node> panels) {
 
 // --- the add-child form ---
 
-struct Field {
+namespace {
+
+struct FormInput {
   InputField& input;
   Image& background;
+  Text& caption;
 };
 
-Field FormField(Node& card, const std::string& name, float y, const std::string& caption,
-                const std::string& placeholder) {
-  Label(card, name + "-caption", TopLeft(kInset, y, kFieldWidth, 32), caption, Theme::captionSize,
-        Theme::textSecondary);
-  Node& n = card.AddChild(name);
-  n.SetRect(TopLeft(kInset, y + 38, kFieldWidth, Theme::touchHeight));
-  Image& bg = Panel(n, Theme::field, 22.0f);
-  InputField& field = n.Add<InputField>();
-  Rect inner = Rect::Fill();
-  inner.size = {-56.0f, 0.0f};
-  Text& ph = Label(n, name + "-placeholder", inner, placeholder, Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
-  Text& text = Label(n, name + "-text", inner, "");
-  text.SetEllipsize(true);
-  field.SetTextComponent(text);
-  field.SetPlaceholder(ph);
-  return {field, bg};
+FormInput FormField(Node& card, const std::string& name, float y, TextKey caption,
+                    std::optional<TextKey> placeholder = std::nullopt) {
+  Text& captionText = Label(card, name + "-caption", TopLeft(kInset, y, kFieldWidth, 32), caption, Theme::captionSize,
+                            Theme::textSecondary);
+  Field field = TextField(card, name, TopLeft(kInset, y + 38, kFieldWidth, Theme::touchHeight), "");
+  if (placeholder) Translate(field.placeholder, *placeholder);
+  return {field.input, field.background, captionText};
 }
 
-std::string UnitCaption(World& world, const std::string& key, const std::string& prefsKey, const std::string& metricKey,
-                        const std::string& imperialKey) {
-  Tr(metricKey);
-  Tr(imperialKey);
-  std::string caption = Tr(key);
-  if (const LanguageManager* language = LanguageManager::instance.Get()) {
-    UnitSuffix suffix;
-    suffix.prefsCondition = prefsKey;
-    suffix.trueValue = metricKey;
-    suffix.falseValue = imperialKey;
-    caption += suffix.Build(world.Prefs(), *language);
-  }
-  return caption;
+// Writes the unit of the preference `prefsKey` after the caption: `metric` when it is 1.
+void WithUnit(Text& caption, const std::string& prefsKey, TextKey metric, TextKey imperial) {
+  AddStringSuffix& suffix = caption.GetNode().Add<AddStringSuffix>();
+  suffix.prefsCondition = prefsKey;
+  suffix.trueValue = metric.String();
+  suffix.falseValue = imperial.String();
 }
 
-void OpenAddChildForm(Node& panels) {
-  World& world = *panels.GetWorld();
+}  // namespace
+
+Node& BuildAddChildForm(Node& panels) {
   Node& overlay = panels.AddChild("add-child-panel");
   Node& card = Dialog(overlay, 96, 1096);
   AddBaby& form = overlay.Add<AddBaby>();
@@ -175,16 +152,16 @@ void OpenAddChildForm(Node& panels) {
   DestroyObject& close = overlay.Add<DestroyObject>();
   close.obj = Weak<Node>(&overlay);
   form.destroyScript = Weak<DestroyObject>(&close);
-  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60), Tr("newChild"), Theme::headingSize + 4,
+  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::newChild, Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
 
   // The name takes any name a parent types: letters with diacritics, hyphens, apostrophes.
-  Field name = FormField(card, "child-name", 118, Tr("childNameLabel"), Tr("childNamePlaceholder"));
+  FormInput name = FormField(card, "child-name", 118, TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
   name.input.SetCharacterLimit(60);
   form.childName = Weak<InputField>(&name.input);
   form.childImage = Weak<Graphic>(&name.background);
 
-  Label(card, "child-birth-date-caption", TopLeft(kInset, 270, kFieldWidth, 32), Tr("birthDateLabel"),
+  Label(card, "child-birth-date-caption", TopLeft(kInset, 270, kFieldWidth, 32), TextKeys::birthDateLabel,
         Theme::captionSize, Theme::textSecondary);
   Node& date = card.AddChild("child-birth-date");
   date.SetRect(TopLeft(kInset, 308, kFieldWidth, Theme::touchHeight));
@@ -194,7 +171,7 @@ void OpenAddChildForm(Node& panels) {
   dateButton.SetTargetGraphic(dateBg);
   Rect inner = Rect::Fill();
   inner.size = {-56.0f, 0.0f};
-  Text& datePlaceholder = Label(date, "child-birth-date-placeholder", inner, Tr("pickDate"), Theme::bodySize,
+  Text& datePlaceholder = Label(date, "child-birth-date-placeholder", inner, TextKeys::pickDate, Theme::bodySize,
                                 Theme::textSecondary.WithAlpha(0.7f));
   Text& dateText = Label(date, "child-birth-date-text", inner, "");
   Node& calendarIcon = date.AddChild("child-birth-date-icon");
@@ -207,19 +184,20 @@ void OpenAddChildForm(Node& panels) {
   form.dateOfBirth = Weak<Text>(&dateText);
   form.birthImage = Weak<Graphic>(&dateBg);
 
-  Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), Tr("sexLabel"), Theme::captionSize,
+  Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
-  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight), Tr("boy"),
-                                    Tr("girl"), "sex", Theme::boy, Theme::girl);
+  CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
+                                    TextKeys::boy, TextKeys::girl, "sex", AppTheme::boy, AppTheme::girl);
   form.sex = Weak<CheckText>(&sex);
 
-  Field height =
-      FormField(card, "child-height", 570, UnitCaption(world, "heightLabel", "options_metric", "cm", "in"), "");
+  FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
+  WithUnit(height.caption, "options_metric", TextKeys::cm, TextKeys::in);
   height.input.SetContentType(ContentType::DecimalNumber);
   form.height = Weak<InputField>(&height.input);
   form.heightImage = Weak<Graphic>(&height.background);
 
-  Field weight = FormField(card, "child-weight", 720, UnitCaption(world, "weightLabel", "options_kg", "kg", "lbs"), "");
+  FormInput weight = FormField(card, "child-weight", 720, TextKeys::weightLabel);
+  WithUnit(weight.caption, "options_kg", TextKeys::kg, TextKeys::lbs);
   weight.input.SetContentType(ContentType::DecimalNumber);
   form.weight = Weak<InputField>(&weight.input);
   form.weightImage = Weak<Graphic>(&weight.background);
@@ -232,55 +210,58 @@ void OpenAddChildForm(Node& panels) {
   form.saveError = Weak<Text>(&saveError);
 
   const float w = (kFieldWidth - 36) / 2;
-  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), Tr("cancel"),
+  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), TextKeys::cancel,
                               Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
-  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 960, w, Theme::touchHeight), Tr("save"),
+  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 960, w, Theme::touchHeight), TextKeys::save,
                             Theme::accent, Theme::onAccent);
   OnTap(save, &form, &AddBaby::Add);
   OnTap(cancel, &close, &DestroyObject::OnClick);
 
   name.input.Activate();
+  return overlay;
 }
 
 // --- the settings panel ---
 
+namespace {
+
 void BuildSettingsPanel(Node& panels) {
   Node& overlay = panels.AddChild("settings-panel");
   Node& card = Dialog(overlay, 200, 860);
-  Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), Tr("settings"), Theme::headingSize + 4,
+  Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::settings, Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
   struct Row {
     const char* id;
-    const char* label;
-    const char* left;
-    const char* right;
+    TextKey label;
+    TextKey left;
+    TextKey right;
     const char* key;
   };
-  const Row rows[] = {{"opt-metric", "optLength", "cm", "in", "options_metric"},
-                      {"opt-kg", "optWeight", "kg", "lbs", "options_kg"},
-                      {"opt-sound", "optSound", "on", "off", "options_sound"}};
+  const Row rows[] = {{"opt-metric", TextKeys::optLength, TextKeys::cm, TextKeys::in, "options_metric"},
+                      {"opt-kg", TextKeys::optWeight, TextKeys::kg, TextKeys::lbs, "options_kg"},
+                      {"opt-sound", TextKeys::optSound, TextKeys::on, TextKeys::off, "options_sound"}};
   CheckText* toggles[3] = {};
   float y = 130;
   for (int i = 0; i < 3; ++i) {
     const Row& r = rows[i];
-    Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), Tr(r.label),
+    Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), r.label,
           Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
-    toggles[i] =
-        &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight), Tr(r.left),
-                          Tr(r.right), r.key, Theme::accent, i == 2 ? Theme::textSecondary : Theme::accent);
+    toggles[i] = &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight), r.left,
+                                   r.right, r.key, Theme::accent, i == 2 ? Theme::textSecondary : Theme::accent);
     y += 120;
   }
   Settings& settings = overlay.Add<Settings>();
-  settings.height = Weak<CheckText>(toggles[0]);
-  settings.weight = Weak<CheckText>(toggles[1]);
-  settings.sound = Weak<CheckText>(toggles[2]);
+  settings.height = toggles[0]->KnobPlacer();
+  settings.weight = toggles[1]->KnobPlacer();
+  settings.sound = toggles[2]->KnobPlacer();
+  settings.updateSound = &SoundManager::UpdateRegistered;
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
                              TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
-                             Tr("close"), Theme::accent, Theme::onAccent);
+                             TextKeys::close, Theme::accent, Theme::onAccent);
   close.SetBackKey(true);
   Weak<Node> ref(&overlay);
   close.AddOnClick([ref] {
@@ -297,17 +278,17 @@ Node& BuildDisclaimer(Node& panels) {
   Node& art = card.AddChild("disclaimer-art");
   art.SetRect(TopLeft((kCardWidth - 200) / 2, 40, 200, 160));
   art.Add<Image>().SetSprite("sprites/pebble.svg");
-  Text& title = Label(card, "disclaimer-title", TopLeft(kInset, 224, kFieldWidth, 60), Tr("disclaimerTitle"),
+  Text& title = Label(card, "disclaimer-title", TopLeft(kInset, 224, kFieldWidth, 60), TextKeys::disclaimerTitle,
                       Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   title.SetAlign(TextAlign::Center);
-  Text& body = Label(card, "disclaimer-body", TopLeft(kInset, 300, kFieldWidth, 320), Tr("disclaimerBody"),
+  Text& body = Label(card, "disclaimer-body", TopLeft(kInset, 300, kFieldWidth, 320), TextKeys::disclaimerBody,
                      Theme::bodySize, Theme::textSecondary);
   body.SetWrap(true);
   body.SetAlign(TextAlign::Center);
   body.SetVerticalAlign(VerticalAlign::Top);
   Button& ok =
       PillButton(card, "disclaimer-ok", TopLeft(kInset, 780 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
-                 Tr("disclaimerOk"), Theme::accent, Theme::onAccent);
+                 TextKeys::disclaimerOk, Theme::accent, Theme::onAccent);
   ok.SetBackKey(true);
   Weak<Node> ref(&overlay);
   ok.AddOnClick([ref] {
@@ -320,21 +301,21 @@ Node& BuildDisclaimer(Node& panels) {
 }  // namespace
 
 void BuildMainScreen(Node& root) {
-  LocaliseDatePicker();
+  PickerTexts::Apply();
   Node& screen = root.AddChild("main");
   screen.SetRect(Rect::Fill());
   screen.Add<Image>().SetColor(Theme::background);
 
-  Label(screen, "title", TopLeft(Theme::margin, 48, 480, 80), Tr("appName"), Theme::titleSize + 4, Theme::textPrimary,
-        FontWeight::Bold);
+  Label(screen, "title", TopLeft(Theme::margin, 48, 480, 80), TextKeys::appName, Theme::titleSize + 4,
+        Theme::textPrimary, FontWeight::Bold);
   Button& settingsButton =
       IconButton(screen, "settings", TopLeft(720 - Theme::margin - 88, 44, 88, 88), "sprites/gear.svg", Theme::card);
 
   // The list, while at least one child is stored.
   Node& listGroup = screen.AddChild("children-list");
   listGroup.SetRect(Rect::Fill());
-  Label(listGroup, "children-caption", TopLeft(Theme::margin, 150, 600, 52), Tr("yourChildren"), Theme::bodySize + 4,
-        Theme::textSecondary, FontWeight::SemiBold);
+  Label(listGroup, "children-caption", TopLeft(Theme::margin, 150, 600, 52), TextKeys::yourChildren,
+        Theme::bodySize + 4, Theme::textSecondary, FontWeight::SemiBold);
   Node& viewport = listGroup.AddChild("children-scroll");
   Rect vr = Rect::Fill();
   vr.pivot = {0.5f, 0.0f};
@@ -365,16 +346,16 @@ void BuildMainScreen(Node& root) {
   Node& art = emptyGroup.AddChild("empty-art");
   art.SetRect(TopLeft((kCardWidth - 250) / 2, 56, 250, 200));
   art.Add<Image>().SetSprite("sprites/pebble.svg");
-  Text& hintTitle = Label(emptyGroup, "empty-title", TopLeft(40, 290, kCardWidth - 80, 56), Tr("emptyTitle"),
+  Text& hintTitle = Label(emptyGroup, "empty-title", TopLeft(40, 290, kCardWidth - 80, 56), TextKeys::emptyTitle,
                           Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   hintTitle.SetAlign(TextAlign::Center);
-  Text& hint = Label(emptyGroup, "empty-hint", TopLeft(56, 356, kCardWidth - 112, 110), Tr("emptyHint"),
+  Text& hint = Label(emptyGroup, "empty-hint", TopLeft(56, 356, kCardWidth - 112, 110), TextKeys::emptyHint,
                      Theme::bodySize, Theme::textSecondary);
   hint.SetWrap(true);
   hint.SetAlign(TextAlign::Center);
   hint.SetVerticalAlign(VerticalAlign::Top);
 
-  Button& add = PillButton(screen, "add-child", BottomLeft(Theme::margin, 48, kCardWidth, 112), Tr("addChild"),
+  Button& add = PillButton(screen, "add-child", BottomLeft(Theme::margin, 48, kCardWidth, 112), TextKeys::addChild,
                            Theme::accent, Theme::onAccent);
 
   // Panels go above everything else.
@@ -385,14 +366,14 @@ void BuildMainScreen(Node& root) {
   ChildSpawner& spawner = content.Add<ChildSpawner>();
   spawner.layoutGroup = Weak<GridLayout>(&grid);
   spawner.contentTransform = Weak<Node>(&content);
-  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildRow(parent, panelsRef); };
+  spawner.rowTemplate = [panelsRef](Node& parent) -> Node& { return BuildChildRow(parent, panelsRef); };
 
   MenuList& menu = screen.Add<MenuList>();
   menu.emptyList = {Weak<Node>(&emptyGroup)};
   menu.list = {Weak<Node>(&listGroup)};
 
   DatabaseManager* data = DatabaseManager::instance.Get();
-  if (!data || !data->IsUsable()) {
+  if (!DatabaseManager::ServiceUsable()) {
     // Nothing can be stored: say so, why, and that the file is kept, rather than show an
     // empty list.
     emptyGroup.SetActive(false);
@@ -401,30 +382,31 @@ void BuildMainScreen(Node& root) {
     Node& problem = screen.AddChild("data-unusable");
     problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 520));
     Panel(problem, Theme::card, Theme::cornerRadius, true);
-    std::string why = Tr("dataUnusable");
+    const auto T = [](TextKey key) { return LanguageManager::TextOf(key); };
+    std::string why = T(TextKeys::dataUnusable);
     const auto kind = data ? data->Problem() : DatabaseHandle::Problem::Missing;
     why += " ";
     switch (kind) {
       case DatabaseHandle::Problem::NoPermission:
-        why += Tr("dataNoPermission");
+        why += T(TextKeys::dataNoPermission);
         break;
       case DatabaseHandle::Problem::NotPebblory:
-        why += Tr("dataNotPebblory");
+        why += T(TextKeys::dataNotPebblory);
         break;
       case DatabaseHandle::Problem::Damaged:
-        why += Tr("dataDamaged");
+        why += T(TextKeys::dataDamaged);
         break;
       default:
-        why += Tr("dataMissing");
+        why += T(TextKeys::dataMissing);
     }
-    if (data && kind != DatabaseHandle::Problem::Missing) why += " " + Tr("dataKept") + data->DataPath();
+    if (data && kind != DatabaseHandle::Problem::Missing) why += " " + T(TextKeys::dataKept) + data->DataPath();
     Text& message = Label(problem, "data-unusable-text", TopLeft(48, 40, kCardWidth - 96, 300), why,
                           Theme::bodySize + 2, Theme::error, FontWeight::SemiBold);
     message.SetWrap(true);
     message.SetAlign(TextAlign::Center);
     if (data && kind != DatabaseHandle::Problem::Missing) {
       Button& empty = PillButton(problem, "start-empty", TopLeft(48, 380, kCardWidth - 96, Theme::touchHeight),
-                                 Tr("startEmpty"), Theme::accent, Theme::onAccent);
+                                 TextKeys::startEmpty, Theme::accent, Theme::onAccent);
       World* world = screen.GetWorld();
       empty.AddOnClick([world] {
         DatabaseManager* manager = DatabaseManager::instance.Get();
@@ -437,13 +419,14 @@ void BuildMainScreen(Node& root) {
     banner.SetRect(TopLeft(Theme::margin, 150, kCardWidth, 96));
     Panel(banner, Theme::card, Theme::cornerRadius);
     Text& message = Label(banner, "data-read-only-text", TopLeft(24, 8, kCardWidth - 48, 80),
-                          Tr("dataReadOnly") + " (" + data->ReadOnlyReason() + ")", Theme::captionSize, Theme::error);
+                          LanguageManager::TextOf(TextKeys::dataReadOnly) + " (" + data->ReadOnlyReason() + ")",
+                          Theme::captionSize, Theme::error);
     message.SetWrap(true);
     add.GetNode().SetActive(false);
   }
 
   add.AddOnClick([panelsRef] {
-    if (panelsRef) OpenAddChildForm(*panelsRef);
+    if (panelsRef) BuildAddChildForm(*panelsRef);
   });
 
   BuildSettingsPanel(panels);

@@ -10,8 +10,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "i18n/NameSetter.h"
-#include "i18n/TextKeys.h"
-#include "i18n/TranstatedText.h"
 #include "milestones/AchievementCategory.h"
 #include "milestones/AchievementEntry.h"
 #include "milestones/CheckBoxAchievement.h"
@@ -22,7 +20,9 @@
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
 #include "ui/FlipUiElement.h"
+#include "ui/ScreenNames.h"
 
 using namespace kit;
 
@@ -130,7 +130,7 @@ AchievementCategory& MonthRow(Node& row, bool pinnedHeader) {
 
   const char* pictures[] = {"social.svg", "language.svg", "thinking.svg", "movement.svg"};
   for (const char* p : pictures) c.categorySprite.push_back(Sprite(p));
-  c.categoryColor = {Theme::social, Theme::language, Theme::thinking, Theme::movement};
+  c.categoryColor = {AppTheme::social, AppTheme::language, AppTheme::thinking, AppTheme::movement};
   return c;
 }
 
@@ -200,17 +200,16 @@ void FillEntry(Node& row) {
   shown.date = Weak<Text>(date);
 }
 
-// One month of the list: the row, its toggle and the holder its milestones go in.
-void FillMonth(Node& row) {
+}  // namespace
+
+void BuildMonthRow(Node& row) {
   AchievementCategory& c = MonthRow(row, false);
   Node& holder = row.AddChild("milestones");
   Rect below = TopRow(0.0f);
   below.anchorMin.y = below.anchorMax.y = 0.0f;
   holder.SetRect(below);
   c.contentHolder = Weak<Node>(holder);
-  c.entryTemplate.name = "entry";
-  c.entryTemplate.rect = TopRow(kEntryHeight);
-  c.entryTemplate.fill = FillEntry;
+  c.entryTemplate = MakeNodeTemplate("entry", TopRow(kEntryHeight), FillEntry);
 
   ToggleClick& toggle = row.Add<ToggleClick>();
   toggle.myTransform = Weak<Node>(row);
@@ -222,8 +221,6 @@ void FillMonth(Node& row) {
     if (ToggleClick* t = toggleRef.Get()) t->OnClick();
   });
 }
-
-}  // namespace
 
 void BuildMilestonesScreen(Node& root) {
   World& world = *root.GetWorld();
@@ -241,18 +238,16 @@ void BuildMilestonesScreen(Node& root) {
   Button& back =
       IconButton(screen, "milestones-back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg", Theme::card);
   back.SetBackKey(true);
-  back.AddOnClick([&world] { world.LoadScreen("BabyScreen"); });
+  back.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   const bool child = world.Prefs().GetInt("loadId") != -1;
   Text& name = Label(screen, "milestones-name", TopLeft(144, child ? 36 : 48, 540, child ? 60 : 80), "",
                      Theme::titleSize, Theme::textPrimary, FontWeight::Bold);
   name.SetEllipsize(true);
   NameSetter& setter = name.GetNode().Add<NameSetter>();
   setter.text = Weak<Text>(name);
-  setter.defaultTextKey = TextKeys::Declare("achievements");
   if (child) {
-    Text& caption = Label(screen, "milestones-caption", TopLeft(146, 96, 540, 40), Tr("achievements"),
-                          Theme::captionSize + 2, Theme::textSecondary);
-    caption.GetNode().Add<TranstatedText>("achievements").text = Weak<Text>(caption);
+    Label(screen, "milestones-caption", TopLeft(146, 96, 540, 40), TextKeys::achievements, Theme::captionSize + 2,
+          Theme::textSecondary);
   }
 
   // The list fills the screen below the header.
@@ -296,8 +291,6 @@ void BuildMilestonesScreen(Node& root) {
   builder.holder = Weak<Node>(content);
   builder.scrollContent = Weak<ScrollContentExpandable>(list);
   builder.distance = kMonthGap;
-  builder.colors = {Theme::accent, Theme::language, Theme::movement, Theme::thinking, Theme::social};
-  builder.rowTemplate.name = "month";
-  builder.rowTemplate.rect = TopRow(kMonthHeight);
-  builder.rowTemplate.fill = FillMonth;
+  builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
+  builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), BuildMonthRow);
 }

@@ -1,9 +1,11 @@
 #include "screens/OverviewScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "app/LoadScene.h"
 #include "app/SetDefaults.h"
+#include "children/AgeUnit.h"
 #include "children/ChildScreen.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
@@ -11,30 +13,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ScreenKit.h"
+#include "ui/AppTheme.h"
+#include "ui/ScreenNames.h"
 
 using namespace kit;
 
 namespace {
-
-// The small unit beside the age number: "month" for exactly one, else "months".
-class AgeUnit : public Element {
- public:
-  Weak<Text> number;
-  Weak<Text> unit;
-  std::string single, multi;
-
- protected:
-  void OnStart() override {
-    if (!number || !unit) return;
-    unit->SetText(number->GetText() == "1" ? single : multi);
-  }
-};
-
-std::string Trimmed(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  const auto last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
 
 struct Stat {
   Text& number;
@@ -42,8 +26,7 @@ struct Stat {
 };
 
 // A small card: a caption, a big number and its unit beside it.
-Stat StatCard(Node& parent, const std::string& id, float x, float width, const std::string& caption,
-              const std::string& unit) {
+Stat StatCard(Node& parent, const std::string& id, float x, float width, TextKey caption, std::optional<TextKey> unit) {
   Node& card = parent.AddChild(id + "-card");
   card.SetRect(TopLeft(x, 520, width, 172));
   Panel(card, Theme::card, Theme::cornerRadius, true);
@@ -51,12 +34,13 @@ Stat StatCard(Node& parent, const std::string& id, float x, float width, const s
   Text& number = Label(card, id, TopLeft(24, 74, width - 48, 64), "", Theme::headingSize + 14, Theme::textPrimary,
                        FontWeight::Bold);
   Text& unitText =
-      Label(card, id + "-unit", TopLeft(24, 136, width - 48, 30), unit, Theme::captionSize, Theme::textSecondary);
+      Label(card, id + "-unit", TopLeft(24, 136, width - 48, 30), "", Theme::captionSize, Theme::textSecondary);
+  if (unit) Translate(unitText, *unit);
   return {number, unitText};
 }
 
 Button& BigChoice(Node& parent, const std::string& id, float x, const std::string& sprite, Color color,
-                  const std::string& caption) {
+                  TextKey caption) {
   const float w = (kCardWidth - 16) / 2;
   Node& n = parent.AddChild(id);
   n.SetRect(TopLeft(x, 910, w, 260));
@@ -97,7 +81,7 @@ void BuildOverviewScreen(Node& root) {
   Node& backNode = back.GetNode();
   SetDefaults& forget = backNode.Add<SetDefaults>();
   LoadScene& toMain = backNode.Add<LoadScene>();
-  toMain.sceneName = "Main";
+  toMain.sceneName = ScreenNames::main;
   Weak<SetDefaults> forgetRef(&forget);
   Weak<LoadScene> mainRef(&toMain);
   back.AddOnClick([forgetRef, mainRef] {
@@ -125,16 +109,14 @@ void BuildOverviewScreen(Node& root) {
   const float statWidth = (kCardWidth - 32) / 3;
   const bool metric = world.Prefs().GetInt("options_metric") != 0;
   const bool kg = world.Prefs().GetInt("options_kg") != 0;
-  Stat age = StatCard(screen, "overview-age", Theme::margin, statWidth, Tr("ageCaption"), "");
-  Stat height = StatCard(screen, "overview-height", Theme::margin + statWidth + 16, statWidth, Tr("heightLabel"),
-                         Tr(metric ? "cm" : "in"));
-  Stat weight = StatCard(screen, "overview-weight", Theme::margin + 2 * (statWidth + 16), statWidth, Tr("weightLabel"),
-                         Tr(kg ? "kg" : "lbs"));
+  Stat age = StatCard(screen, "overview-age", Theme::margin, statWidth, TextKeys::ageCaption, std::nullopt);
+  Stat height = StatCard(screen, "overview-height", Theme::margin + statWidth + 16, statWidth, TextKeys::heightLabel,
+                         metric ? TextKeys::cm : TextKeys::in);
+  Stat weight = StatCard(screen, "overview-weight", Theme::margin + 2 * (statWidth + 16), statWidth,
+                         TextKeys::weightLabel, kg ? TextKeys::kg : TextKeys::lbs);
   AgeUnit& ageUnit = screen.Add<AgeUnit>();
   ageUnit.number = Weak<Text>(&age.number);
   ageUnit.unit = Weak<Text>(&age.unit);
-  ageUnit.single = Trimmed(Tr("postAgeSingle"));
-  ageUnit.multi = Trimmed(Tr("postAgeMulti"));
 
   Node& achievements = screen.AddChild("overview-achievements-card");
   achievements.SetRect(TopLeft(Theme::margin, 724, kCardWidth, 156));
@@ -150,12 +132,12 @@ void BuildOverviewScreen(Node& root) {
   fill.SetFillMethod(FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
 
-  Button& milestones =
-      BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", Theme::thinking, Tr("milestonesButton"));
-  milestones.AddOnClick([&world] { world.LoadScreen("Milestones"); });
+  Button& milestones = BigChoice(screen, "open-milestones", Theme::margin, "sprites/check.svg", AppTheme::thinking,
+                                 TextKeys::milestonesButton);
+  milestones.AddOnClick([&world] { world.LoadScreen(ScreenNames::milestones); });
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
-                             Theme::movement, Tr("growthButton"));
-  growth.AddOnClick([&world] { world.LoadScreen("Growth"); });
+                             AppTheme::movement, TextKeys::growthButton);
+  growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
 
   ChildScreen& overview = screen.Add<ChildScreen>();
   overview.childImage = Weak<Image>(&childImage);

@@ -2,34 +2,16 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
-#include "i18n/LanguageManager.h"
-#include "i18n/TextKeys.h"
+#include "i18n/TranstatedText.h"
 #include "ui/ClickSound.h"
 
 namespace kit {
 
-std::string Tr(const std::string& key) {
-  TextKeys::Declare(key);
-  const LanguageManager* language = LanguageManager::instance.Get();
-  return language ? language->Get(key) : key;
-}
-
-namespace {
-class KeyText : public Element {
- public:
-  std::string key;
-
- protected:
-  void OnStart() override {
-    if (Text* text = GetNode().Get<Text>()) text->SetText(Tr(key));
-  }
-};
-}  // namespace
-
-void Localise(Text& text, const std::string& key) {
-  Tr(key);
-  text.GetNode().Add<KeyText>().key = key;
+Text& Translate(Text& text, TextKey key) {
+  text.GetNode().Add<TranstatedText>(key);
+  return text;
 }
 
 Text& ButtonLabel(Button& button) { return *button.GetNode().Find("label")->Get<Text>(); }
@@ -58,12 +40,22 @@ Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, fl
   return t;
 }
 
+Text& Label(Node& parent, std::string name, Rect rect, TextKey key, float size, Color color, FontWeight weight) {
+  return Translate(Label(parent, std::move(name), rect, "", size, color, weight), key);
+}
+
 Image& Panel(Node& node, Color color, float radius, bool shadow) {
   Image& image = node.Add<Image>();
   image.SetColor(color);
   image.SetCornerRadius(radius);
   if (shadow) image.SetShadow(Theme::CardShadow());
   return image;
+}
+
+Button& PillButton(Node& parent, std::string name, Rect rect, TextKey key, Color background, Color textColor) {
+  Button& b = PillButton(parent, std::move(name), rect, "", background, textColor);
+  Translate(ButtonLabel(b), key);
+  return b;
 }
 
 ColorBlock Tint() {
@@ -82,19 +74,40 @@ void WithClickSound(Button& button) {
   button.AddOnClick([&sound] { sound.OnClick(); });
 }
 
-Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
-                   Color textColor) {
+Button& Pill(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor,
+             float textSize) {
   Node& n = parent.AddChild(std::move(name));
   n.SetRect(rect);
   Image& bg = Panel(n, background, rect.size.y / 2);
-  bg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f});
+  bg.SetShadow(Theme::PillShadow());
   Button& b = n.Add<Button>();
   b.SetColors(Tint());
   b.SetTargetGraphic(bg);
-  WithClickSound(b);
-  Text& t = Label(n, "label", Rect::Fill(), text, Theme::bodySize + 4, textColor, FontWeight::Bold);
+  Text& t = Label(n, "label", Rect::Fill(), text, textSize, textColor, FontWeight::Bold);
   t.SetAlign(TextAlign::Center);
   return b;
+}
+
+Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background,
+                   Color textColor) {
+  Button& b = Pill(parent, std::move(name), rect, text, background, textColor, Theme::bodySize + 4);
+  WithClickSound(b);
+  return b;
+}
+
+Field TextField(Node& parent, std::string name, Rect rect, std::string_view placeholder) {
+  Node& n = parent.AddChild(name);
+  n.SetRect(rect);
+  Image& bg = Panel(n, Theme::field, 22.0f);
+  InputField& field = n.Add<InputField>();
+  Rect inner = Rect::Fill();
+  inner.size = {-56.0f, 0.0f};
+  Text& ph = Label(n, name + "-placeholder", inner, placeholder, Theme::bodySize, Theme::textSecondary.WithAlpha(0.7f));
+  Text& text = Label(n, name + "-text", inner, "");
+  text.SetEllipsize(true);
+  field.SetTextComponent(text);
+  field.SetPlaceholder(ph);
+  return {field, bg, ph};
 }
 
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,

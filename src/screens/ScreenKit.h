@@ -10,24 +10,21 @@
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Theme.h"
+#include "i18n/TextKey.h"
+#include "i18n/TextKeys.h"
 
 class Text;
 class Image;
 class Button;
+class InputField;
 
 // The building blocks the children screens share, in the app's look.
 namespace kit {
 
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCardWidth = kCanvasWidth - 2 * Theme::margin;
+constexpr float kCardWidth = Theme::cardWidth;
 
-// The language text of a key (declared for the resource check); the key itself before the
-// language service exists.
-std::string Tr(const std::string& key);
-
-// Sets the text of `key` again before its first frame, for labels built before the language
-// service has loaded (the start screen builds both).
-void Localise(Text& text, const std::string& key);
+// Makes the label show the language text of `key` from before its first frame on.
+Text& Translate(Text& text, TextKey key);
 // The label of a button made by PillButton.
 Text& ButtonLabel(Button& button);
 
@@ -38,15 +35,31 @@ Rect BottomLeft(float x, float y, float w, float h);
 
 Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, float size = Theme::bodySize,
             Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular);
+// A label that shows the language text of `key`.
+Text& Label(Node& parent, std::string name, Rect rect, TextKey key, float size = Theme::bodySize,
+            Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular);
 Image& Panel(Node& node, Color color, float radius, bool shadow = false);
 ColorBlock Tint();
 // Makes a tap on the button play the click sound (when sound is on).
 void WithClickSound(Button& button);
+// A rounded button with a centred label of `textSize`, silent.
+Button& Pill(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor,
+             float textSize);
 // A rounded button with a centred label; it clicks.
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor);
+// The same, labelled with the language text of `key`.
+Button& PillButton(Node& parent, std::string name, Rect rect, TextKey key, Color background, Color textColor);
 // A round button with an icon sprite; it clicks.
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
                    bool shadow = true);
+// A text field at `rect` in the app's look: a rounded background, the placeholder and the
+// typed text inset from its edges.
+struct Field {
+  InputField& input;
+  Image& background;
+  Text& placeholder;
+};
+Field TextField(Node& parent, std::string name, Rect rect, std::string_view placeholder);
 // A full-screen dim layer that takes every tap beneath it, with a white card on it; returns the card.
 Node& Dialog(Node& overlay, float cardTop, float cardHeight);
 

@@ -1,7 +1,5 @@
 #include "screens/StartScreen.h"
 
-#include <cmath>
-
 #include "app/InitialiseScript.h"
 #include "app/LoadSceneOnTimer.h"
 #include "data/DatabaseManager.h"
@@ -12,32 +10,14 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "growth/GrowthService.h"
 #include "i18n/LanguageManager.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
+#include "ui/Breathe.h"
 #include "ui/SoundManager.h"
 
 using namespace kit;
-
-namespace {
-// A slow breathing of the node's size during the start wait: soft, never a blink.
-class Breathe : public Element {
- public:
-  Vec2 baseSize{260.0f, 208.0f};
-  float period = 1.6f;
-  float depth = 0.06f;
-
- protected:
-  void OnFrame() override {
-    elapsed_ += GetWorld().DeltaTime();
-    const float s = 1.0f + depth * 0.5f * (1.0f - std::cos(elapsed_ * 6.2831853f / period));
-    GetNode().SetSize({baseSize.x * s, baseSize.y * s});
-  }
-
- private:
-  float elapsed_ = 0.0f;
-};
-}  // namespace
 
 void BuildStartScreen(Node& root) {
   // The database service first: the data manager's load needs the file in place.
@@ -46,6 +26,7 @@ void BuildStartScreen(Node& root) {
   data.Add<DatabaseManager>();
   root.AddChild("LanguageManager").Add<LanguageManager>();
   root.AddChild("SoundManager").Add<SoundManager>();
+  root.AddChild("GrowthService").Add<GrowthService>();
   Node& rate = root.AddChild("RateScript");
   rate.SetRect(Rect::Fill());  // its prompt covers the whole canvas
   rate.Add<RateScript>();
@@ -62,12 +43,10 @@ void BuildStartScreen(Node& root) {
   Image& sprite = pebble.Add<Image>();
   sprite.SetSprite("sprites/pebble.svg");
   pebble.Add<Breathe>();
-  Text& name = Label(screen, "start-title", Rect::At({0.5f, 0.5f}, {600, 90}, {0, -60}), Tr("appName"),
+  Text& name = Label(screen, "start-title", Rect::At({0.5f, 0.5f}, {600, 90}, {0, -60}), TextKeys::appName,
                      Theme::titleSize + 12, Theme::textPrimary, FontWeight::Bold);
   name.SetAlign(TextAlign::Center);
-  Localise(name, "appName");
-  Text& tagline = Label(screen, "start-tagline", Rect::At({0.5f, 0.5f}, {600, 50}, {0, -126}), Tr("tagline"),
+  Text& tagline = Label(screen, "start-tagline", Rect::At({0.5f, 0.5f}, {600, 50}, {0, -126}), TextKeys::tagline,
                         Theme::bodySize, Theme::textSecondary);
   tagline.SetAlign(TextAlign::Center);
-  Localise(tagline, "tagline");
 }

@@ -3,19 +3,14 @@
 #include <stdexcept>
 
 #include "engine/core/Node.h"
-
-namespace {
-bool SameColors(const ColorBlock& a, const ColorBlock& b) {
-  return a.normal == b.normal && a.highlighted == b.highlighted && a.pressed == b.pressed && a.selected == b.selected &&
-         a.disabled == b.disabled && a.colorMultiplier == b.colorMultiplier && a.fadeDuration == b.fadeDuration;
-}
-}  // namespace
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
 
 void MultiImageButton::SetTargetGraphic(Graphic& graphic) {
   targetGraphic_ = Weak<Graphic>(graphic);
   m_graphics.clear();
   built_ = false;
-  applied_ = false;
+  if (following_) Follow(CurrentState(), true);
 }
 
 const std::vector<Weak<Graphic>>& MultiImageButton::Graphics() {
@@ -44,40 +39,19 @@ void MultiImageButton::DoStateTransition(State state, bool instant) {
   ColorTween(StateColor(state), instant);
 }
 
-void MultiImageButton::Follow(bool instant) {
-  applied_ = true;
-  applied_state_ = CurrentState();
-  applied_colors_ = Colors();
-  DoStateTransition(applied_state_, instant);
+void MultiImageButton::Follow(State state, bool instant) {
+  try {
+    DoStateTransition(state, instant);
+  } catch (const std::logic_error& e) {
+    GetWorld().Log().Write(e.what());
+  }
 }
 
-void MultiImageButton::OnStart() { Follow(true); }
-
-void MultiImageButton::OnLateFrame() {
-  if (!applied_ || applied_state_ != CurrentState() || !SameColors(applied_colors_, Colors())) Follow(!applied_);
+void MultiImageButton::OnStart() {
+  following_ = true;
+  Follow(CurrentState(), true);
 }
 
-void MultiImageButton::OnPointerEnter() {
-  Button::OnPointerEnter();
-  Follow(false);
-}
-void MultiImageButton::OnPointerExit() {
-  Button::OnPointerExit();
-  Follow(false);
-}
-void MultiImageButton::OnPointerDown(Vec2 at) {
-  Button::OnPointerDown(at);
-  Follow(false);
-}
-void MultiImageButton::OnPointerUp(Vec2 at, bool click) {
-  Button::OnPointerUp(at, click);
-  Follow(false);
-}
-void MultiImageButton::OnSelect() {
-  Button::OnSelect();
-  Follow(false);
-}
-void MultiImageButton::OnDeselect() {
-  Button::OnDeselect();
-  Follow(false);
+void MultiImageButton::OnStateChanged(State state, bool instant) {
+  if (following_) Follow(state, instant);
 }

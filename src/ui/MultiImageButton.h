@@ -6,8 +6,8 @@
 #include "engine/widgets/Button.h"
 
 // A button that tints every graphic of its target graphic's object and the objects below it
-// together, by state (the selected state takes the colour block's selected colour). It keeps
-// its target graphic itself, so the plain button tints nothing of its own.
+// together, by state (the selected state takes the colour block's selected colour), from its
+// start on. It keeps its target graphic itself, so the plain button tints nothing of its own.
 class MultiImageButton : public Button {
  public:
   enum class Transition { None, ColorTint, SpriteSwap, Animation };
@@ -27,25 +27,16 @@ class MultiImageButton : public Button {
   // other than ColorTint.
   void DoStateTransition(State state, bool instant);
 
-  void OnPointerEnter() override;
-  void OnPointerExit() override;
-  void OnPointerDown(Vec2 at) override;
-  void OnPointerUp(Vec2 at, bool click) override;
-  void OnSelect() override;
-  void OnDeselect() override;
-
  protected:
   void OnStart() override;
-  // Catches the changes that do not come through the pointer (interactable, colours).
-  void OnLateFrame() override;
+  void OnStateChanged(State state, bool instant) override;
 
  private:
-  void Follow(bool instant);
+  // An unsupported transition is logged: a state change is not the place to stop.
+  void Follow(State state, bool instant);
 
   Weak<Graphic> targetGraphic_;
   std::vector<Weak<Graphic>> m_graphics;
   bool built_ = false;
-  bool applied_ = false;
-  State applied_state_ = State::Normal;
-  ColorBlock applied_colors_;
+  bool following_ = false;  // from the start on, once its graphics exist
 };

@@ -1,6 +1,6 @@
 #include "ui/SoundManager.h"
 
-#include "app/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
@@ -23,6 +23,10 @@ void SoundManager::LoadSound(const std::string& path) {
 bool SoundManager::SoundOn(const Prefs& prefs) { return prefs.GetInt("options_sound") == 1; }
 
 void SoundManager::UpdateSettings() { isEnabled = SoundOn(GetWorld().Prefs()); }
+
+void SoundManager::UpdateRegistered() {
+  if (SoundManager* s = instance.Get()) s->UpdateSettings();
+}
 
 void SoundManager::PlayeClickSound() {
   if (isEnabled) GetWorld().Audio().Play(click);

@@ -21,6 +21,8 @@ class SoundManager : public Element {
   void UpdateSettings();
   // The one rule for the stored flag, for the sounds and the settings toggle alike.
   static bool SoundOn(const Prefs& prefs);
+  // UpdateSettings on the registered instance, when there is one.
+  static void UpdateRegistered();
   void PlayeClickSound();
   void PlayAchievementSound();
 

@@ -3,9 +3,9 @@
 #include "app/DisclaimerPop.h"
 #include "app/InitialiseScript.h"
 #include "app/LoadSceneOnTimer.h"
-#include "app/PersistentSingleton.h"
 #include "app/SetDefaults.h"
 #include "children/CheckText.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/RecordingLog.h"
@@ -157,9 +157,10 @@ TEST(Settings, ShowsTheStoredChoicesAndKeepsTheSoundInStep) {
   auto& sound = panel.AddChild("sound").Add<CheckText>();
   sound.prefsString = "options_sound";
   auto& settings = panel.Add<Settings>();
-  settings.height = &metric;
-  settings.weight = &kg;
-  settings.sound = &sound;
+  settings.height = metric.KnobPlacer();
+  settings.weight = kg.KnobPlacer();
+  settings.sound = sound.KnobPlacer();
+  settings.updateSound = &SoundManager::UpdateRegistered;
   auto& service = world.Root().AddChild("sound-service").Add<SoundManager>();
   world.Step(0.1f);
   EXPECT_FALSE(metric.Left()) << "inches sit on the right";
@@ -180,7 +181,7 @@ TEST(Settings, TheSoundToggleAndTheSoundsReadTheFlagAlike) {
     Node& panel = world.Root().AddChild("settings");
     auto& sound = panel.AddChild("sound").Add<CheckText>();
     sound.prefsString = "options_sound";
-    panel.Add<Settings>().sound = &sound;
+    panel.Add<Settings>().sound = sound.KnobPlacer();
     auto& service = world.Root().AddChild("sound-service").Add<SoundManager>();
     world.Step(0.1f);
     EXPECT_EQ(sound.Left(), service.isEnabled) << stored;

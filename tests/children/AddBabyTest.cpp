@@ -5,23 +5,24 @@
 
 #include "ChildrenTestSupport.h"
 #include "children/AddBaby.h"
-#include "children/CheckText.h"
 #include "children/OpenCalendar.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Theme.h"
+#include "screens/MainScreen.h"
 #include "ui/DestroyObject.h"
 
 namespace {
 
 using childrentest::ChildrenApp;
 
-constexpr Color kOwn = Color::Hex(0xF5EFE7);
-constexpr Color kEmpty = Color::Hex(0xF8C8C4);
+constexpr Color kOwn = Theme::field;
+constexpr Color kEmpty = Theme::fieldError;
 
-// The form as a screen configures it: four fields with their backgrounds, a sex toggle.
+// The main screen's add-child form, opened on a panel layer.
 struct Form {
   ChildrenApp& app;
   AddBaby* form = nullptr;
@@ -33,38 +34,14 @@ struct Form {
   Node* root = nullptr;
 
   explicit Form(ChildrenApp& a) : app(a) {
-    Node& root = app.world->Root().AddChild("form");
-    this->root = &root;
-    form = &root.Add<AddBaby>();
-    form->emptyColor = kEmpty;
-    auto field = [&](const char* id, int i) {
-      Node& n = root.AddChild(id);
-      images[i] = &n.Add<Image>();
-      images[i]->SetColor(kOwn);
-      return &n.Add<InputField>();
-    };
-    name = field("name", 0);
-    Node& d = root.AddChild("date");
-    images[1] = &d.Add<Image>();
-    images[1]->SetColor(kOwn);
-    date = &d.AddChild("text").Add<Text>();
-    height = field("height", 2);
-    weight = field("weight", 3);
-    height->SetContentType(ContentType::DecimalNumber);
-    weight->SetContentType(ContentType::DecimalNumber);
-    CheckText& sex = root.AddChild("sex").Add<CheckText>();
-    form->childName = Weak<InputField>(name);
-    form->dateOfBirth = Weak<Text>(date);
-    form->height = Weak<InputField>(height);
-    form->weight = Weak<InputField>(weight);
-    form->sex = Weak<CheckText>(&sex);
-    form->childImage = Weak<Graphic>(images[0]);
-    form->birthImage = Weak<Graphic>(images[1]);
-    form->heightImage = Weak<Graphic>(images[2]);
-    form->weightImage = Weak<Graphic>(images[3]);
-    DestroyObject& close = root.Add<DestroyObject>();
-    close.obj = Weak<Node>(&root);
-    form->destroyScript = Weak<DestroyObject>(&close);
+    root = &BuildAddChildForm(app.world->Root().AddChild("panels"));
+    form = root->Get<AddBaby>();
+    const char* fields[4] = {"child-name", "child-birth-date", "child-height", "child-weight"};
+    for (int i = 0; i < 4; ++i) images[i] = root->Find(fields[i])->Get<Image>();
+    name = root->Find("child-name")->Get<InputField>();
+    date = root->Find("child-birth-date-text")->Get<Text>();
+    height = root->Find("child-height")->Get<InputField>();
+    weight = root->Find("child-weight")->Get<InputField>();
     app.world->FlushActivation();
     app.world->Step(0.0f);  // the toggle starts
   }

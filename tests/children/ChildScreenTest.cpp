@@ -190,3 +190,17 @@ TEST(ChildImage, ShowsThePictureElsewhereOrHidesItWithoutAChild) {
 }
 
 }  // namespace
+
+TEST(ChildScreen, LoadChildReadsTheTableAgainForAChildStoredSinceItWasRead) {
+  ChildrenApp app;
+  const int ana = app.AddChild("Ana");
+  app.data->UpdateChilds();
+  const int luca = app.AddChild("Luca", "M");
+  EXPECT_EQ(ChildScreen::FindChild(luca), nullptr) << "not in the table as read";
+  ResultRowPtr row = ChildScreen::LoadChild(luca);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetString("baby_name"), "Luca");
+  EXPECT_EQ(ChildScreen::FindChild(luca), row) << "the table itself is fresh";
+  EXPECT_NE(ChildScreen::LoadChild(ana), nullptr);
+  EXPECT_EQ(ChildScreen::LoadChild(999), nullptr);
+}

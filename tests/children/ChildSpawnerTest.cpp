@@ -9,12 +9,14 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/MainScreen.h"
 
 namespace {
 
 using childrentest::ChildrenApp;
 
-// A list as the main screen configures it, with a panel layer and the two groups of MenuList.
+// A list as the main screen configures it, with the screen's own rows, a panel layer and the
+// two groups of MenuList.
 struct List {
   ChildrenApp& app;
   Node* content = nullptr;
@@ -40,33 +42,38 @@ struct List {
     spawner->layoutGroup = Weak<GridLayout>(grid);
     spawner->contentTransform = Weak<Node>(content);
     Weak<Node> panelLayer(panels);
-    spawner->rowTemplate = [panelLayer](Node& parent) -> Node& {
-      Node& row = parent.AddChild("row");
-      ChildEntry& entry = row.Add<ChildEntry>();
-      entry.image = Weak<Image>(&row.AddChild("picture").Add<Image>());
-      entry.childName = Weak<Text>(&row.AddChild("name").Add<Text>());
-      entry.age = Weak<Text>(&row.AddChild("age").Add<Text>());
-      entry.deleteButton = Weak<Node>(&row.AddChild("delete"));
-      entry.canvas = panelLayer;
-      entry.panelTemplate = [](Node& p) -> Node& {
-        Node& panel = p.AddChild("panel");
-        panel.Add<DeletePanelScript>();
-        return panel;
-      };
-      row.Add<SelectChild>();
-      return row;
-    };
+    spawner->rowTemplate = [panelLayer](Node& parent) -> Node& { return BuildChildRow(parent, panelLayer); };
     app.world->FlushActivation();
   }
   Node& Row(int i) { return *spawner->list.at(i); }
   ChildEntry& Entry(int i) { return *Row(i).Get<ChildEntry>(); }
-  std::string Picture(int i) { return Row(i).Find("picture")->Get<Image>()->Sprite(); }
+  std::string Picture(int i) { return Row(i).Find("avatar")->Get<Image>()->Sprite(); }
   std::string Age(int i) { return Row(i).Find("age")->Get<Text>()->GetText(); }
 };
 
 TEST(ChildSpawner, TopPaddingByCount) {
   const std::pair<int, float> cases[] = {{0, 0.0f}, {1, 175.0f}, {2, 100.0f}, {3, 0.0f}, {7, 0.0f}};
   for (auto [count, padding] : cases) EXPECT_EQ(ChildSpawner::TopPadding(count), padding) << count;
+}
+
+TEST(ChildSpawner, OneOrTwoRowsSitLowerAndTheListMovesUpAsItGrows) {
+  ChildrenApp app;
+  app.AddChild("Ana");
+  List list(app);
+  const float top[] = {175.0f, 100.0f, 0.0f, 0.0f};  // for 1, 2, 3 and 4 children
+  for (int count = 1; count <= 4; ++count) {
+    if (count > 1) {
+      app.AddChild("Child " + std::to_string(count));
+      ChildSpawner::shouldUpdate = true;
+    }
+    app.world->Step(0.01f);  // rebuilt in the frame, laid out at its end
+    ASSERT_EQ(list.spawner->size, count);
+    EXPECT_FLOAT_EQ(list.Row(0).GetRect().offset.y, -top[count - 1]) << count << " children";
+  }
+  list.Entry(0).DeleteChild();
+  list.panels->Child(0).Get<DeletePanelScript>()->DeleteChild();
+  app.world->Step(0.01f);
+  EXPECT_FLOAT_EQ(list.Row(0).GetRect().offset.y, 0.0f) << "3 children after a deletion";
 }
 
 TEST(ChildSpawner, AgeTextInWholeMonths) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "data/ChildAge.h"
 #include "data/StoredDate.h"
@@ -42,37 +44,82 @@ TEST(ChildAge, DaysAndMonthsTruncateTowardZero) {
   EXPECT_FALSE(ChildAge::Of("not a date", At(2026, 1, 1)));
 }
 
-TEST(ChildAge, ADaylightSavingNightNeverMakesADayShort) {
-  // Europe: clocks go forward on 29 March 2026 and back on 25 October 2026; the US on
-  // 8 March and 1 November. The wall clock is what counts.
-  FixedClock clock(At(2026, 3, 30, 0, 0, 0));
-  EXPECT_EQ(ChildAge::Of("03/29/2026", clock.Now())->days, 1);
-  clock.Set(At(2026, 3, 9, 0, 0, 0));
-  EXPECT_EQ(ChildAge::Of("03/08/2026", clock.Now())->days, 1);
-  clock.Set(At(2026, 10, 26, 0, 0, 0));
-  EXPECT_EQ(ChildAge::Of("10/25/2026", clock.Now())->days, 1);
-  clock.Set(At(2026, 10, 25, 23, 59, 59));
-  EXPECT_EQ(ChildAge::Of("10/25/2026", clock.Now())->days, 0);
-  clock.Set(At(2026, 11, 2, 0, 0, 1));
-  EXPECT_EQ(ChildAge::Of("11/01/2026", clock.Now())->days, 1);
-  EXPECT_EQ(ChildAge::Of("10/01/2026", clock.Now())->days, 32);
+// Runs a test in a time zone that changes its clocks, and puts the machine's zone back after.
+class InZone {
+ public:
+  explicit InZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~InZone() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  // False when the zone is unknown here (no time zone data): the local time would be UTC.
+  static bool ChangesClocks() {
+    std::tm january{}, july{};
+    const std::time_t winter = 1767225600, summer = 1782864000;  // 2026-01-01, 2026-07-01 UTC
+    localtime_r(&winter, &january);
+    localtime_r(&summer, &july);
+    return january.tm_gmtoff != july.tm_gmtoff;
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST(ChildAge, ADaylightSavingNightNeverMakesADayShortOrLong) {
+  // Europe/Bucharest: clocks go forward on 29 March 2026 (03:00 -> 04:00) and back on
+  // 25 October 2026 (04:00 -> 03:00); New York on 8 March and 1 November. An age counted
+  // through the zone's clock (mktime) would be an hour off on these nights; the wall clock
+  // is what counts.
+  struct Case {
+    const char* zone;
+    const char* birth;
+    LocalDateTime now;
+    int days;
+  } cases[] = {
+      {"Europe/Bucharest", "03/29/2026", At(2026, 3, 30, 0, 0, 0), 1},
+      {"Europe/Bucharest", "10/25/2026", At(2026, 10, 25, 23, 59, 59), 0},
+      {"Europe/Bucharest", "10/25/2026", At(2026, 10, 26, 0, 0, 0), 1},
+      {"Europe/Bucharest", "01/01/2026", At(2026, 7, 1, 0, 0, 0), 181},
+      {"America/New_York", "03/08/2026", At(2026, 3, 9, 0, 0, 0), 1},
+      {"America/New_York", "11/01/2026", At(2026, 11, 1, 23, 59, 59), 0},
+      {"America/New_York", "10/01/2026", At(2026, 11, 2, 0, 0, 1), 32},
+  };
+  for (const auto& c : cases) {
+    InZone zone(c.zone);
+    if (!InZone::ChangesClocks()) GTEST_SKIP() << "no time zone data for " << c.zone;
+    EXPECT_EQ(ChildAge::Of(c.birth, FixedClock(c.now).Now())->days, c.days) << c.zone << " " << c.birth;
+  }
 }
 
 TEST(ChildAge, WithTheSystemClockInAZoneThatChangesItsClocks) {
-  const char* old = std::getenv("TZ");
-  const std::string saved = old ? old : "";
-  setenv("TZ", "Europe/Bucharest", 1);
-  tzset();
-  const LocalDateTime now = SystemClock().Now();
-  // A birth date 200 days before today's local date spans at least one clock change.
-  const LocalDateTime birth =
-      LocalDateTime::FromCivilDays(LocalDateTime::DaysFromCivil(now.year, now.month, now.day) - 200);
-  EXPECT_EQ(ChildAge::Of(StoredDate::Format(birth), now)->days, 200);
-  if (old)
-    setenv("TZ", saved.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
+  InZone zone("Europe/Bucharest");
+  if (!InZone::ChangesClocks()) GTEST_SKIP() << "no time zone data for Europe/Bucharest";
+  // Instants (seconds since the epoch) read through the system clock's local time.
+  struct Case {
+    std::time_t instant;
+    LocalDateTime local;
+    const char* birth;
+    int days;
+  } cases[] = {
+      {1774818000, At(2026, 3, 30, 0, 0, 0), "03/29/2026", 1},  // the spring night was 23 hours long
+      {1774747800, At(2026, 3, 29, 4, 30, 0), "03/29/2026", 0},
+      {1792965599, At(2026, 10, 25, 23, 59, 59), "10/25/2026", 0},  // the autumn day was 25 hours long
+      {1792965600, At(2026, 10, 26, 0, 0, 0), "10/25/2026", 1},
+      {1782853200, At(2026, 7, 1, 0, 0, 0), "01/01/2026", 181},
+      {1798754400, At(2027, 1, 1, 0, 0, 0), "07/01/2026", 184},
+  };
+  for (const auto& c : cases) {
+    const LocalDateTime local = SystemClock::At(c.instant);
+    EXPECT_EQ(local, c.local) << c.instant;
+    EXPECT_EQ(ChildAge::Of(c.birth, local)->days, c.days) << c.instant << " " << c.birth;
+  }
 }
 
 TEST(StoredDate, IsMonthDayYearWithSlashes) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "children/ChildScreen.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
-#include "growth/GetText.h"
+#include "data/PendingMeasurement.h"
 
 using datatest::DbApp;
 using datatest::TempDir;
@@ -16,18 +15,23 @@ struct ManagerTest : ::testing::Test {
   DbApp app{data.path};
   DatabaseManager& m = *app.manager;
 
+  // Stands in for the child overview, which publishes the current child's age.
+  struct OpenOverview : Element {
+    int Age = 0;
+  };
+  OpenOverview* overview = nullptr;
+
   // Opens a child overview for `id` at `age` days, as the overview screen publishes it.
-  ChildScreen& Overview(int id, int age) {
+  void Overview(int id, int age) {
     app.Prefs().SetInt("loadId", id);
-    if (!ChildScreen::Instance) {
-      auto& screen = app.world->Root().AddChild("BabyScreen").Add<ChildScreen>();
-      ChildScreen::Instance = Weak<ChildScreen>(&screen);
+    if (!overview) {
+      overview = &app.world->Root().AddChild("BabyScreen").Add<OpenOverview>();
+      PendingMeasurement::PublishAge(*overview, overview->Age);
     }
-    ChildScreen::Instance->Age = age;
-    return *ChildScreen::Instance;
+    overview->Age = age;
   }
   void Store(const char* table, int age, double value) {
-    GetText::newpair = myPair{age, value};
+    PendingMeasurement::newpair = myPair{age, value};
     if (std::string(table) == "Height")
       m.UpdateHeights();
     else
@@ -237,9 +241,25 @@ TEST_F(ManagerTest, TwinsOfTheSameAgeKeepTheirOwnValues) {
 }
 
 TEST_F(ManagerTest, StoringAMeasurementNeedsAnOpenOverview) {
-  ChildScreen::Instance.Reset();
-  GetText::newpair = myPair{1, 2.0};
-  EXPECT_THROW(m.UpdateHeights(), std::logic_error);
+  const int a = app.AddChild("A");
+  Overview(a, 30);
+  overview->GetNode().Destroy();
+  app.world->Step(0.1f);
+  PendingMeasurement::newpair = myPair{30, 2.0};
+  EXPECT_THROW(m.UpdateHeights(), std::logic_error) << "the closed overview's age is not used";
+  EXPECT_EQ(Rows("Height"), 0);
+}
+
+TEST(DatabaseManagerWiring, WithoutItsStatementBuilderCreationFailsAndNothingIsMadeUp) {
+  World world(Services::ForTests());
+  Node& node = world.Root().AddChild("Database");
+  DatabaseManager& manager = node.Add<DatabaseManager>();
+  world.FlushActivation();
+  EXPECT_EQ(node.Get<SqliteManager>(), nullptr);
+  EXPECT_FALSE(manager.IsUsable());
+  EXPECT_TRUE(dynamic_cast<RecordingLog&>(world.Log()).Contains("DatabaseManager has no SqliteManager"));
+  EXPECT_THROW(manager.UpdateChilds(), std::logic_error);
+  DatabaseManager::instance.Reset();
 }
 
 TEST_F(ManagerTest, RemoveAchievementAfterADoubleAddDeletesBoth) {

@@ -106,6 +106,7 @@ TEST(SqliteManager, AMissingShippedFileLeavesTheAppRunningWithAnUnusableDatabase
   DbApp app(data.path, emptyAssets.path);
   EXPECT_FALSE(app.sql->IsUsable());
   EXPECT_FALSE(app.manager->IsUsable());
+  EXPECT_FALSE(DatabaseManager::ServiceUsable()) << "screens offer no storing";
   EXPECT_FALSE(app.manager->UnusableReason().empty());
   EXPECT_TRUE(app.Log().Contains("shipped database is missing"));
   EXPECT_FALSE(std::filesystem::exists(data / "game.db"));
@@ -122,8 +123,10 @@ TEST(SqliteManager, OnAndroidTheShippedFileIsReadThroughTheAssetReader) {
   {
     DbApp app(data.path, datatest::AssetDir(), true);
     ASSERT_TRUE(app.manager->IsUsable()) << app.manager->UnusableReason();
+    EXPECT_TRUE(DatabaseManager::ServiceUsable());
     EXPECT_EQ(app.manager->timeline->Rows.size(), 12u);
   }
+  EXPECT_FALSE(DatabaseManager::ServiceUsable()) << "without the data service";
   TempDir other;
   DbApp missing(other.path, emptyAssets.path, true);
   EXPECT_FALSE(missing.manager->IsUsable());

@@ -1,9 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/Files.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
 #include "growth/ChartAxes.h"
 #include "growth/GrowthBands.h"
+
+namespace {
+
+// A percentile value worked out from WHO's published daily LMS table ("who/weianthro.txt",
+// "who/lenanthro.txt": sex 1 boys, 2 girls, age in days, L, M, S): M (1 + L S z)^(1/L).
+double Published(const Files& files, const char* table, int sex, int day, double z) {
+  const AssetRead r = files.ReadAsset(std::string("who/") + table);
+  std::istringstream in(r.bytes);
+  std::string line;
+  const std::string prefix = std::to_string(sex) + "\t" + std::to_string(day) + "\t";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::istringstream fields(line.substr(prefix.size()));
+    double l = 0, m = 0, s = 0;
+    fields >> l >> m >> s;
+    return l == 0 ? m * std::exp(s * z) : m * std::pow(1 + l * s * z, 1 / l);
+  }
+  ADD_FAILURE() << "no row for sex " << sex << ", day " << day << " in " << table;
+  return 0;
+}
+
+}  // namespace
 
 TEST(GrowthBands, PercentileLinesInTheChartsAxes) {
   const Services s = Services::ForTests();
@@ -15,9 +42,11 @@ TEST(GrowthBands, PercentileLinesInTheChartsAxes) {
   const GrowthBandPoints bands = GrowthBands::Build(who, "F", GrowthMeasure::Weight, axes, 1.0f);
   for (size_t i = 0; i < bands.lines.size(); ++i) {
     ASSERT_EQ(bands.lines[i].size(), 550u);  // days 0..549
-    const double kg = *who.ValueAt("F", GrowthMeasure::Weight, 549, GrowthStandard::kPercentiles[i].z);
+    const double z = GrowthStandard::kPercentiles[i].z;
     EXPECT_FLOAT_EQ(bands.lines[i].back().x, 549.0f / 549.0f);
-    EXPECT_FLOAT_EQ(bands.lines[i].back().y, static_cast<float>(kg) / 15.0f);
+    EXPECT_NEAR(bands.lines[i].back().y, Published(*s.files, "weianthro.txt", 2, 549, z) / 15.0, 1e-5) << i;
+    EXPECT_FLOAT_EQ(bands.lines[i][200].x, 200.0f / 549.0f);
+    EXPECT_NEAR(bands.lines[i][200].y, Published(*s.files, "weianthro.txt", 2, 200, z) / 15.0, 1e-5) << i;
     if (i > 0) {
       EXPECT_GT(bands.lines[i][200].y, bands.lines[i - 1][200].y);
     }
@@ -36,8 +65,10 @@ TEST(GrowthBands, PercentileLinesInTheChartsAxes) {
   const auto len = GrowthBands::Build(who, "M", GrowthMeasure::Length, old, toInch);
   ASSERT_EQ(len.lines[2].size(), 1827u);
   EXPECT_FLOAT_EQ(len.lines[2].back().x, 1826.0f / 2440.0f);
-  EXPECT_FLOAT_EQ(len.lines[2].back().y,
-                  static_cast<float>(*who.ValueAt("M", GrowthMeasure::Length, 1826, 0.0)) * toInch / old.MaxValue());
+  EXPECT_NEAR(len.lines[2].back().y, Published(*s.files, "lenanthro.txt", 1, 1826, 0.0) * toInch / old.MaxValue(),
+              1e-5);
+  EXPECT_NEAR(len.lines[4][700].y, Published(*s.files, "lenanthro.txt", 1, 700, 1.881) * toInch / old.MaxValue(), 1e-5)
+      << "P97, lying length";
 
   EXPECT_TRUE(GrowthBands::Build(GrowthStandard(), "M", GrowthMeasure::Length, axes, 1.0f).middle.empty());
 }

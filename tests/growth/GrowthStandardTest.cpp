@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -140,6 +142,24 @@ TEST(GrowthStandard, AbsentDataIsANormalStateWithOneLogLine) {
   EXPECT_FALSE(who.ValueAt("M", GrowthMeasure::Weight, 0, 0.0));
   EXPECT_FALSE(who.ZScore("M", GrowthMeasure::Weight, 0, 3.3));
   EXPECT_TRUE(who.Curve("M", GrowthMeasure::Weight, 0.0, 0, 10).empty());
+}
+
+TEST(GrowthStandard, TablesPutInTheDataFolderAreLoadedWhenTheAssetsLackThem) {
+  std::string table = "sex\tage\tl\tm\ts\n";
+  for (int sex = 1; sex <= 2; ++sex)
+    for (int day = 0; day <= GrowthStandard::kLastDay; ++day)
+      table += std::to_string(sex) + "\t" + std::to_string(day) + "\t1\t50\t0.04\n";
+  const Services s = Services::ForTests();
+  const std::string data = s.files->DataFolder();
+  std::filesystem::create_directories(Files::Join(data, "who"));
+  for (const char* name : {"who/lenanthro.txt", "who/weianthro.txt"})
+    std::ofstream(Files::Join(data, name), std::ios::binary) << table;
+  RecordingLog log;
+  const auto files = DiskFiles::ForFolders(data, "/nonexistent-pebblory-assets", {data});
+  const GrowthStandard who = GrowthStandard::FromAssets(files, log);
+  EXPECT_TRUE(who.Loaded());
+  EXPECT_TRUE(log.Lines().empty());
+  std::filesystem::remove_all(data);
 }
 
 TEST(GrowthStandard, ADamagedOrIncompleteTableIsNotLoaded) {

@@ -6,6 +6,7 @@
 #include "data/ChildAge.h"
 #include "data/DataTestSupport.h"
 #include "engine/platform/Numbers.h"
+#include "growth/GrowthService.h"
 
 namespace growthtest {
 
@@ -32,6 +33,12 @@ struct GrowthApp : private DataFolder, datatest::DbApp {
     ChildScreen::Instance = Weak<ChildScreen>(child);
     world->FlushActivation();
     Reload();
+  }
+  // The run-long growth service, created now: the WHO tables of the assets when installed.
+  GrowthService& AddGrowthService() {
+    GrowthService& service = world->Root().AddChild("GrowthService").Add<GrowthService>();
+    world->FlushActivation();
+    return service;
   }
   // Takes the child's row again from a fresh children table, as a screen load does.
   void Reload() {

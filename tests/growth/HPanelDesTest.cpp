@@ -6,7 +6,7 @@
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
 #include "growth/ChartAxes.h"
-#include "growth/GrowthStandard.h"
+#include "growth/GrowthService.h"
 #include "growth/GrowthTestSupport.h"
 #include "growth/HPanelDes.h"
 #include "growth/PercentileText.h"
@@ -23,7 +23,7 @@ struct Chart {
   Node* oy = nullptr;
   Polyline* line = nullptr;
 
-  Chart(GrowthApp& app, const std::string& column, const GrowthStandard* who = nullptr) {
+  Chart(GrowthApp& app, const std::string& column, GrowthService* who = nullptr) {
     Node& chart = app.world->Root().AddChild(column + "-chart");
     chart.SetRect(Rect::At({0.5f, 0.5f}, {600, 400}));
     grid = &chart.AddChild("grid");
@@ -42,14 +42,14 @@ struct Chart {
     plot->line = Weak<Polyline>(line);
     plot->oxCan = Weak<Node>(ox);
     plot->oyCan = Weak<Node>(oy);
-    plot->standard = who;
-    plot->gridLineTemplate = [](Node& n) { n.Add<Polyline>(); };
-    plot->labelTemplate = [](Node& n) {
+    plot->reference = Weak<GrowthService>(who);
+    plot->gridLineTemplate = MakeNodeTemplate("line", Rect::Fill(), [](Node& n) { n.Add<Polyline>(); });
+    plot->labelTemplate = MakeNodeTemplate("label", Rect{}, [](Node& n) {
       n.SetSize({60, 30});
       n.Add<Text>();
-    };
-    plot->triangle = [](Node&) {};
-    plot->circle = [](Node& n) { n.AddChild("value").Add<Text>(); };
+    });
+    plot->triangle = MakeNodeTemplate("tail", Rect{}, nullptr);
+    plot->circle = MakeNodeTemplate("head", Rect{}, [](Node& n) { n.AddChild("value").Add<Text>(); });
   }
   std::vector<std::string> Labels(Node& can) const {
     std::vector<std::string> out;
@@ -159,9 +159,8 @@ TEST(HPanelDes, ANewbornWithASampleAtAgeZeroGetsAChart) {
 
 TEST(HPanelDes, DrawsTheWhoBandsBehindTheCurveWhenTheReferenceIsLoaded) {
   GrowthApp app;
-  RecordingLog log;
-  const GrowthStandard who = GrowthStandard::FromAssets(app.world->Files(), log);
-  if (!who.Loaded()) GTEST_SKIP() << "WHO reference data is not installed in the assets";
+  GrowthService& who = app.AddGrowthService();
+  if (!who.Reference().Loaded()) GTEST_SKIP() << "WHO reference data is not installed in the assets";
   Chart c(app, "height", &who);
   app.world->FlushActivation();
   app.world->Step(0.016f);
@@ -175,7 +174,8 @@ TEST(HPanelDes, DrawsTheWhoBandsBehindTheCurveWhenTheReferenceIsLoaded) {
 
 TEST(HPanelDes, NoReferenceNoBands) {
   GrowthApp app;
-  const GrowthStandard none;
+  GrowthService& none = app.world->Root().AddChild("growth").Add<GrowthService>(GrowthStandard());
+  app.world->FlushActivation();
   Chart c(app, "height", &none);
   app.world->FlushActivation();
   app.world->Step(0.016f);
@@ -185,16 +185,15 @@ TEST(HPanelDes, NoReferenceNoBands) {
 TEST(PercentileText, LabelsTheNewestSampleByTheWhoTables) {
   GrowthApp app("03/15/2026", "M", "49.9", "3.3464");
   app.manager->AddFirstHeightWeight("03/15/2026", "49.9", "3.3464", app.id);
-  RecordingLog log;
-  const GrowthStandard who = GrowthStandard::FromAssets(app.world->Files(), log);
+  GrowthService& who = app.AddGrowthService();
   Node& n = app.world->Root().AddChild("weight-percentile");
   Text& text = n.Add<Text>();
   PercentileText& p = n.Add<PercentileText>();
   p.table = "Weight";
   p.column = "weight";
-  p.standard = &who;
+  p.reference = Weak<GrowthService>(who);
   app.world->FlushActivation();
-  if (!who.Loaded()) {
+  if (!who.Reference().Loaded()) {
     EXPECT_EQ(text.GetText(), "");
     GTEST_SKIP() << "WHO reference data is not installed in the assets";
   }

@@ -1,21 +1,19 @@
 // The language resources the app ships.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/LanguageResource.h"
 #include "i18n/TextKeys.h"
-#include "screens/AppScreens.h"
 
 namespace {
 std::map<std::string, std::string> Shipped(const std::string& tag) {
@@ -27,52 +25,44 @@ std::map<std::string, std::string> Shipped(const std::string& tag) {
     ADD_FAILURE() << tag << " line " << problem.line << ": " << problem.message;
   return fields;
 }
-// Keys written as literals where the screens ask for texts: Tr("key"), Localise(label, "key"),
-// TextKeys::Declare("key") and Add<TranstatedText>("key").
-std::set<std::string> KeysNamedInScreenSources() {
-  const std::regex asked(R"re((?:\bTr|Declare|TranstatedText>)\(\s*"([^"]+)"|Localise\([^,()]+,\s*"([^"]+)")re");
-  std::set<std::string> keys;
+// The app's sources, but for the list of keys itself.
+std::string AppSources() {
+  std::string all;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(PEBBLORY_SOURCE_DIR "/src")) {
-    if (entry.path().extension() != ".cpp") continue;
+    const auto ext = entry.path().extension();
+    if ((ext != ".cpp" && ext != ".h") || entry.path().stem() == "TextKeys") continue;
     std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), asked), end; it != end; ++it)
-      keys.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  return keys;
+  return all;
+}
+bool Names(const std::string& sources, TextKey key) {
+  const std::string name = "TextKeys::" + key.String();
+  for (size_t at = sources.find(name); at != std::string::npos; at = sources.find(name, at + 1)) {
+    const char next = at + name.size() < sources.size() ? sources[at + name.size()] : ' ';
+    if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_') return true;
+  }
+  return false;
 }
 }  // namespace
 
-TEST(LanguageResources, BothLanguagesHoldEveryKeyTheAppAsksFor) {
-  // Screens declare the keys they configure when they are built: build each one, with the
-  // run-long services of the start screen in place. Panels built on a tap (the add-child form,
-  // the delete confirmation) and texts chosen by state (an unusable database, no WHO tables)
-  // are not reached that way, so the screens' sources are read for the keys they name too.
-  std::set<std::string> keys = KeysNamedInScreenSources();
-  World world(Services::ForTests());
-  RegisterAppScreens(world);
-  world.LoadScreen(kStartScreen);
-  world.Step(0.1f);
-  for (const auto& name : world.ScreenNames()) {
-    world.LoadScreen(name);
-    world.Step(0.1f);
+TEST(LanguageResources, BothLanguagesHoldExactlyTheDeclaredKeys) {
+  std::set<std::string> declared;
+  for (TextKey key : TextKeys::All()) EXPECT_TRUE(declared.insert(key.String()).second) << key.String() << " twice";
+  for (const char* tag : {"", "_ro"}) {
+    const auto shipped = Shipped(tag);
+    for (const auto& key : declared) EXPECT_TRUE(shipped.contains(key)) << key << " is missing in values" << tag;
+    for (const auto& [key, text] : shipped) {
+      EXPECT_TRUE(declared.contains(key)) << key << " in values" << tag << " is not a TextKeys key";
+      EXPECT_FALSE(text.empty()) << key << " in values" << tag;
+    }
   }
+}
 
-  const auto english = Shipped("");
-  const auto romanian = Shipped("_ro");
-  for (const auto& key : TextKeys::All()) keys.insert(key);
-  for (const auto& key : keys) {
-    EXPECT_TRUE(english.contains(key)) << key;
-    EXPECT_TRUE(romanian.contains(key)) << key;
-  }
-  for (const auto& [key, text] : english) {
-    EXPECT_TRUE(romanian.contains(key)) << key << " is missing in Romanian";
-    EXPECT_FALSE(text.empty()) << key;
-  }
-  for (const auto& [key, text] : romanian) {
-    EXPECT_TRUE(english.contains(key)) << key << " is missing in English";
-    EXPECT_FALSE(text.empty()) << key;
-  }
+TEST(LanguageResources, EveryDeclaredKeyIsUsed) {
+  // The code can only name keys of the list; a key the code no longer names is dead text.
+  const std::string sources = AppSources();
+  for (TextKey key : TextKeys::All()) EXPECT_TRUE(Names(sources, key)) << key.String() << " is never asked for";
 }
 
 TEST(LanguageResources, RomanianUsesTheCommaBelowLetters) {

@@ -1,27 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "i18n/LabelWorld.h"
 #include "i18n/TextKeys.h"
 #include "i18n/TranstatedText.h"
 
-TEST(TranstatedText, ShowsTheTextOfItsKeyAndDeclaresIt) {
-  // Declared keys are checked against the shipped resources: use one they hold.
+TEST(TranstatedText, ShowsTheTextOfItsKey) {
   LabelWorld w({{"achievements", "Etape"}});
   Text& label = w.Label("title", "?");
-  label.GetNode().Add<TranstatedText>("achievements");
+  label.GetNode().Add<TranstatedText>(TextKeys::achievements);
   w.world.Step(0.0f);
   EXPECT_EQ(label.GetText(), "Etape");
-  const auto declared = TextKeys::OfScreens();
-  EXPECT_NE(std::find(declared.begin(), declared.end(), "achievements"), declared.end());
 }
 
 TEST(TranstatedText, AMissingKeyShowsTheKeyAndIsLoggedOnce) {
   LabelWorld w({{"settings", "Settings"}});
   Text& missing = w.Label("missing", "as built");
   Text& present = w.Label("present", "as built");
-  missing.GetNode().Add<TranstatedText>().key = "no-such-key";  // not declared: no resource holds it
+  missing.GetNode().Add<TranstatedText>().key = "no-such-key";
   present.GetNode().Add<TranstatedText>().key = "settings";
   w.world.Step(0.0f);
   EXPECT_EQ(missing.GetText(), "no-such-key");

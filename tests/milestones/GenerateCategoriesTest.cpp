@@ -4,6 +4,7 @@
 #include "milestones/MilestoneTestSupport.h"
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
+#include "ui/AppTheme.h"
 
 using mstest::App;
 
@@ -24,15 +25,13 @@ class BuilderTest : public ::testing::Test {
     builder->holder = Weak<Node>(content);
     builder->scrollContent = Weak<ScrollContentExpandable>(list);
     builder->distance = 10.0f;
-    builder->rowTemplate.name = "month";
-    builder->rowTemplate.rect = mstest::TopRow(60.0f);
-    builder->rowTemplate.fill = [](Node& row) {
+    builder->rowTemplate = MakeNodeTemplate("month", mstest::TopRow(60.0f), [](Node& row) {
       AchievementCategory& c = mstest::FillCategory(row);
       ToggleClick& t = row.Add<ToggleClick>();
       t.myTransform = Weak<Node>(row);
       t.script = Weak<AchievementCategory>(c);
       t.targetTransform = c.contentHolder;
-    };
+    });
   }
   size_t Made() { return list->content->size(); }
   void Start() {
@@ -49,7 +48,7 @@ class BuilderTest : public ::testing::Test {
 
 TEST_F(BuilderTest, MakesABatchPerFrame) {
   builder->instancesPerFrame = 5;
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   Start();
   EXPECT_EQ(Made(), 5u);
   app.Step();
@@ -77,7 +76,7 @@ TEST_F(BuilderTest, MakesABatchPerFrame) {
 
 TEST_F(BuilderTest, ABatchSizeBelowOneCountsAsOne) {
   builder->instancesPerFrame = 0;
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   Start();
   EXPECT_EQ(Made(), 1u);
   app.Step();
@@ -85,7 +84,7 @@ TEST_F(BuilderTest, ABatchSizeBelowOneCountsAsOne) {
 }
 
 TEST_F(BuilderTest, ColoursCycleOverTheRows) {
-  const Color colors[] = {Theme::social, Theme::language, Theme::thinking};
+  const Color colors[] = {AppTheme::social, AppTheme::language, AppTheme::thinking};
   builder->colors.assign(std::begin(colors), std::end(colors));
   Start();
   ASSERT_EQ(Made(), 13u);
@@ -107,7 +106,7 @@ TEST_F(BuilderTest, WithoutColoursRowsAreGreyAndItIsLoggedOnce) {
 
 TEST_F(BuilderTest, AMonthOpenedMeanwhilePushesLaterRowsDown) {
   builder->instancesPerFrame = 5;
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   list->transitionTime = 0.0f;
   Start();
   app.Step();  // the first month's milestones are stacked
@@ -145,7 +144,7 @@ TEST_F(BuilderTest, ARowWithTextForAnIdIsLeftOutAndLoggedOnce) {
       {app.child});
   app.Choose(app.child);
   app.manager().UpdateUsualDatabases();
-  builder->colors = {Theme::social};
+  builder->colors = {AppTheme::social};
   Start();
   for (int i = 0; i < 20 && !builder->Done(); ++i) app.Step();
   ASSERT_EQ(Made(), 13u);

@@ -30,10 +30,7 @@ inline Rect TopRow(float height) {
 
 // A milestone row with every reference the milestone elements expect.
 inline NodeTemplate EntryTemplate(float height = 100.0f) {
-  NodeTemplate t;
-  t.name = "entry";
-  t.rect = TopRow(height);
-  t.fill = [](Node& row) {
+  return MakeNodeTemplate("entry", TopRow(height), [](Node& row) {
     AchievementEntry& entry = row.Add<AchievementEntry>();
     entry.categoryImage = Weak<Image>(row.AddChild("picture").Add<Image>());
     entry.mainText = Weak<Text>(row.AddChild("main").Add<Text>());
@@ -51,8 +48,7 @@ inline NodeTemplate EntryTemplate(float height = 100.0f) {
     shown.entryScript = Weak<AchievementEntry>(entry);
     shown.toggleButton = Weak<CheckBoxClick>(box);
     shown.date = Weak<Text>(date);
-  };
-  return t;
+  });
 }
 
 // Makes `row` a month row: ring, title, percentage and a milestone holder below it.

@@ -3,6 +3,7 @@
 #include "engine/platform/Services.h"
 #include "milestones/MilestoneTestSupport.h"
 #include "milestones/MonthRowLook.h"
+#include "ui/AppTheme.h"
 #include "ui/FlipUiElement.h"
 
 TEST(MonthRowLook, FollowsTheRowsHeightTheRingsColourAndTheArrowsMirroring) {
@@ -34,14 +35,14 @@ TEST(MonthRowLook, FollowsTheRowsHeightTheRingsColourAndTheArrowsMirroring) {
   EXPECT_EQ(percent.GetNode().GetRect(), ring.GetRect());  // the percentage sits in the ring
   EXPECT_EQ(arrow.Sprite(), "down.svg");
 
-  fill.SetColor(Theme::thinking);
+  fill.SetColor(AppTheme::thinking);
   row.SetSize({0.0f, 56.0f});  // opened
   flip.Flip();
   world.Step(0.0f);
   EXPECT_TRUE(look.IsSlim());
   EXPECT_FALSE(ring.ActiveSelf());
   EXPECT_NE(percent.GetNode().GetRect(), ring.GetRect());
-  EXPECT_EQ(strip.GetColor(), Theme::thinking);
+  EXPECT_EQ(strip.GetColor(), AppTheme::thinking);
   EXPECT_EQ(arrow.Sprite(), "up.svg");
 
   row.SetSize({0.0f, 168.0f});  // closed again

@@ -6,13 +6,13 @@
 #include "milestones/PinClick.h"
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
-#include "ui/FlipUiElement.h"
+#include "screens/MilestonesScreen.h"
 
 using mstest::TopRow;
 
 namespace {
 
-// Closed rows 60 high with gaps of 10; every month's milestone list is 400 high.
+// The screen's month rows, closed 60 high with gaps of 10; every month's milestone list is 400 high.
 class ListTest : public ::testing::Test {
  protected:
   explicit ListTest(int rows = 12) : world(Services::ForTests()) {
@@ -26,20 +26,15 @@ class ListTest : public ::testing::Test {
     list->targetObject = Weak<Node>(header);
     list->pinClick = Weak<PinClick>(header.Add<PinClick>());
     for (int k = 0; k < rows; ++k) {
-      AchievementCategory& c = mstest::MakeCategory(content, "month-" + std::to_string(k));
-      Node& row = c.GetNode();
+      // The screen's own month row, placed and handed to the list as the list's builder does.
+      Node& row = content.AddChild("month-" + std::to_string(k));
+      row.SetRect(TopRow(60.0f));
+      BuildMonthRow(row);
       row.SetOffset({0.0f, -70.0f * k});
+      AchievementCategory& c = *row.Get<AchievementCategory>();
       c.contentHolder->SetSize({0.0f, 400.0f});
       c.contentHolder->SetActive(false);
-      Node& arrow = row.AddChild("arrow");
-      FlipUiElement& flip = arrow.Add<FlipUiElement>();
-      flip.target = Weak<Node>(arrow);
-      flip.vertical = true;
-      ToggleClick& t = row.Add<ToggleClick>();
-      t.myTransform = Weak<Node>(row);
-      t.targetTransform = c.contentHolder;
-      t.script = Weak<AchievementCategory>(c);
-      t.flipScript = Weak<FlipUiElement>(flip);
+      ToggleClick& t = *row.Get<ToggleClick>();
       t.scrollScript = Weak<ScrollContentExpandable>(list);
       t.index = k;
       list->content->emplace_back(row);
@@ -89,7 +84,7 @@ TEST_F(ListTest, OpeningSlimsTheRowPushesLaterRowsAndScrollsToIt) {
   EXPECT_FLOAT_EQ(Y(3), -570.0f);
   EXPECT_FLOAT_EQ(Y(11), -770.0f - 360.0f);
   EXPECT_FLOAT_EQ(ContentHeight(), 1190.0f);
-  EXPECT_TRUE(Row(2).Find("holder")->ActiveSelf());
+  EXPECT_TRUE(Row(2).Find("milestones")->ActiveSelf());
   EXPECT_TRUE(ArrowTurned(2));
   EXPECT_TRUE(list->InTransition());
   EXPECT_EQ(ToggleClick::lastClicked.Get(), &Toggle(2));
@@ -149,7 +144,7 @@ TEST_F(ListTest, PinnedHeaderHidesWhileTheRowIsInViewAndClosesWhenScrolledAway) 
   EXPECT_FLOAT_EQ(ContentHeight(), 830.0f);
   EXPECT_FLOAT_EQ(Height(2), 60.0f);
   EXPECT_FLOAT_EQ(list->ContentY(), 210.0f);
-  EXPECT_FALSE(Row(2).Find("holder")->ActiveSelf());
+  EXPECT_FALSE(Row(2).Find("milestones")->ActiveSelf());
   EXPECT_FALSE(ToggleClick::lastClicked);
 }
 

@@ -53,7 +53,7 @@ TEST(MultiImageButton, TintsEveryGraphicBelowItsTargetByState) {
   w.button->OnPointerExit();
   w.button->OnSelect();
   w.ExpectAllTinted(Color::Hex(0xE0E0FF), "selected: its own colour, not black");
-  w.button->SetInteractable(false);  // not through the pointer: followed at the end of the frame
+  w.button->SetInteractable(false);  // not through the pointer: followed all the same
   w.world.Step(1.0f / 60);
   w.ExpectAllTinted(Color::Hex(0x808080, 0.5f), "disabled");
   EXPECT_EQ(w.caption->CrossFade(), Color());  // outside the target's object: untouched

@@ -9,6 +9,7 @@
 class Node;
 class World;
 class Canvas;
+class PointerTarget;
 
 // Base of every screen element. Hooks are virtual methods with empty defaults; the world
 // calls them (see World for the frame order) and never depends on a subclass calling its base.
@@ -32,6 +33,9 @@ class Element : public Trackable {
 
   // The element's class name, for the debug log.
   std::string TypeName() const;
+  // Its pointer and keyboard side when its class is a PointerTarget, else null; known from
+  // the moment it is added, so input dispatch needs no cast.
+  PointerTarget* AsPointerTarget() const { return pointerTarget_; }
 
  protected:
   // Once, after the node's tree is built and configured (or when it first becomes active).
@@ -57,6 +61,7 @@ class Element : public Trackable {
   friend class Renderer;
 
   Node* node_ = nullptr;
+  PointerTarget* pointerTarget_ = nullptr;
   uint64_t birthStep_ = 0;
   uint64_t lastFrameStep_ = 0;
   uint64_t lastLateStep_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/Trackable.h"
 
 class World;
+class PointerTarget;
 
 // A visual object: a name, an own active flag, a layout rectangle, owned children in sibling
 // order and owned elements. Nodes are never copied; a template is cloned by running its
@@ -60,6 +61,7 @@ class Node : public Trackable {
     static_assert(std::is_base_of_v<Element, T>);
     auto element = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *element;
+    if constexpr (std::is_base_of_v<PointerTarget, T>) static_cast<Element&>(ref).pointerTarget_ = &ref;
     Attach(std::move(element));
     return ref;
   }

@@ -1,13 +1,19 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Renderer.h"
 #include "engine/platform/Services.h"
 
 namespace {
-World* currentWorld = nullptr;
+// The worlds alive, oldest first. A world leaves the list wherever it stands, so worlds may
+// end in any order and Current never names one that has gone.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
+}  // namespace
 
 World::World(Services services, Vec2 canvasSize)
     : services_(std::make_unique<Services>(std::move(services))), root_(new Node("Canvas")), canvasSize_(canvasSize) {
@@ -17,8 +23,7 @@ World::World(Services services, Vec2 canvasSize)
   inputBatch_.reserve(64);
   activationQueue_.reserve(256);
   routines_.reserve(64);
-  previous_ = currentWorld;
-  currentWorld = this;
+  LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -28,10 +33,10 @@ World::~World() {
   for (auto& c : root_->children_) c->MarkDestroyed();
   FreeDestroyed(*root_);
   root_.reset();
-  if (currentWorld == this) currentWorld = previous_;
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return currentWorld; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 ::Prefs& World::Prefs() const { return *services_->prefs; }
 ::Log& World::Log() const { return *services_->log; }

@@ -45,7 +45,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world most recently made and still alive; for the app's static helpers.
+  // The world most recently made and still alive, whatever order the others ended in; for
+  // the app's static look-ups that no element is at hand for.
   static World* Current();
 
   Node& Root() { return *root_; }
@@ -183,5 +184,4 @@ class World {
   uint64_t drawCount_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
-  World* previous_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "engine/hosts/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "engine/hosts/AppDescription.h"
 #include "engine/platform/LocalDateTime.h"
 
 namespace {
@@ -17,9 +19,20 @@ bool ValidLocale(const std::string& s) {
   return false;
 }
 
+// "en|ro", or "en or ro" with `last` " or ".
+std::string Choices(const std::vector<std::string>& codes, const std::string& between, const std::string& last) {
+  std::string out;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (i) out += i + 1 == codes.size() ? last : between;
+    out += codes[i];
+  }
+  return out;
+}
+
 }  // namespace
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> CommandLine::Parse(const AppDescription& app, const std::vector<std::string>& args,
+                                              std::string& error) {
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
@@ -72,8 +85,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.screen)) return std::nullopt;
     } else if (flag == "--lang") {
       if (!value(cl.lang)) return std::nullopt;
-      if (cl.lang != "en" && cl.lang != "ro") {
-        error = "--lang must be en or ro, not '" + cl.lang + "'";
+      if (std::find(app.languages.begin(), app.languages.end(), cl.lang) == app.languages.end()) {
+        error = "--lang must be " + Choices(app.languages, ", ", " or ") + ", not '" + cl.lang + "'";
         return std::nullopt;
       }
     } else if (flag == "--locale") {
@@ -96,19 +109,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   return cl;
 }
 
-std::string CommandLine::Usage() {
-  return "Usage: pebblory [options]\n"
-         "Follow your children's growth and milestones.\n"
+std::string CommandLine::Usage(const AppDescription& app) {
+  std::string lang = "  --lang " + Choices(app.languages, "|", "|");
+  lang += std::string(lang.size() < 22 ? 22 - lang.size() : 1, ' ');
+  return "Usage: " + app.name + " [options]\n" + app.summary + "\n" +
          "\n"
          "  --headless          run without a window (virtual clock, 60 frames a second)\n"
          "  --script FILE       run an automation script (headless or in the window)\n"
          "  --out DIR           folder for screenshots taken by a script (default: current folder)\n"
          "  --data-dir DIR      folder for the database, preferences and log\n"
-         "                      (default: $XDG_DATA_HOME/pebblory or ~/.local/share/pebblory)\n"
-         "  --lang en|ro        language of the texts (default: the system language)\n"
+         "                      (default: $XDG_DATA_HOME/" +
+         app.name + " or ~/.local/share/" + app.name + ")\n" + lang +
+         "language of the texts (default: the system language)\n"
          "  --locale ro_RO      locale for numbers (default: the system locale)\n"
          "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
-         "  --help              show this help and exit\n"
+         "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct AppDescription;
+
 // The program's flags. Parse never exits; it reports what to do.
 struct CommandLine {
   bool headless = false;
@@ -12,12 +14,13 @@ struct CommandLine {
   std::string script;   // --script FILE
   std::string outDir;   // --out DIR
   std::string dataDir;  // --data-dir DIR
-  std::string lang;     // --lang en|ro
+  std::string lang;     // --lang, one of the app's languages
   std::string locale;   // --locale ro_RO
   std::string today;    // --today YYYY-MM-DD
   std::string screen;   // --screen NAME
 
   // Returns the flags, or nullopt with one clear line in `error`.
-  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
-  static std::string Usage();
+  static std::optional<CommandLine> Parse(const AppDescription& app, const std::vector<std::string>& args,
+                                          std::string& error);
+  static std::string Usage(const AppDescription& app);
 };

@@ -1,7 +1,5 @@
 #include "engine/hosts/HeadlessHost.h"
 
-#include <iostream>
-
 #include "engine/core/World.h"
 #include "engine/hosts/AutomationCommands.h"
 #include "engine/hosts/ScriptRunner.h"
@@ -24,10 +22,7 @@ int HeadlessHost::Run(ScriptRunner& runner, const std::function<bool()>& stop) {
   for (;;) {
     if (world_.QuitRequested() || (stop && stop())) return world_.ExitCode();
     ScriptRunner::Status status = runner.Tick();
-    if (status == ScriptRunner::Status::Failed) {
-      std::cerr << "pebblory: script failed at " << runner.Failure() << "\n";
-      return 1;
-    }
+    if (status == ScriptRunner::Status::Failed) return 1;
     if (status == ScriptRunner::Status::Done) return 0;
     StepFrame();
   }

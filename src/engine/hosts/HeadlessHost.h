@@ -23,7 +23,7 @@ class HeadlessHost {
 
   void StepFrame();
   // Runs the script to its end; returns the process exit code (0, or 1 on a failure, which
-  // is also written to stderr with its line). Stops early when the world asks to quit or
+  // the runner's Failure() names with its line). Stops early when the world asks to quit or
   // `stop` returns true.
   int Run(ScriptRunner& runner, const std::function<bool()>& stop = {});
 

@@ -26,13 +26,17 @@ class LoggingBrowser : public Browser {
 };
 }  // namespace
 
-HostServices HostServices::Build(const CommandLine& flags, const std::string& executablePath, bool headless) {
+HostServices HostServices::Build(const AppDescription& app, const CommandLine& flags, const std::string& executablePath,
+                                 bool headless, const InstallLayout& layout) {
   HostServices h;
   Services& s = h.services;
-  auto files = std::make_unique<DiskFiles>(flags.dataDir, executablePath);
+  auto files = std::make_unique<DiskFiles>(app.name, app.AssetsVariable(), flags.dataDir, executablePath, layout);
   const std::string data = files->DataFolder();
-  s.log = std::make_unique<StreamLog>(Files::Join(data, "pebblory.log"));
-  if (files->AssetFolder().empty()) s.log->Write("The asset folder was not found; set PEBBLORY_ASSETS");
+  s.log = std::make_unique<StreamLog>(Files::Join(data, app.name + ".log"));
+  if (files->AssetFolder().empty())
+    s.log->Write("The asset folder was not found; set " + app.AssetsVariable());
+  else
+    s.log->Write("Assets from " + files->AssetFolder());
   s.files = std::move(files);
   h.prefsPath = Files::Join(data, "prefs.json");
   s.prefs = std::make_unique<FilePrefs>(h.prefsPath, *s.log);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "engine/core/World.h"
 #include "engine/hosts/AutomationCommands.h"
@@ -55,7 +54,8 @@ InputEvent Pointer(InputEvent::Type type, Vec2 p) {
 
 }  // namespace
 
-SdlHost::SdlHost(World& world, CairoRenderer& renderer) : world_(world), renderer_(renderer) {}
+SdlHost::SdlHost(World& world, CairoRenderer& renderer, std::string title)
+    : world_(world), renderer_(renderer), title_(std::move(title)) {}
 
 SdlHost::~SdlHost() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -71,8 +71,8 @@ bool SdlHost::Open(std::string& error) {
     return false;
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow("Pebblory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth_, windowHeight_,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth_,
+                             windowHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -209,10 +209,7 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
     if (stop && stop()) return 0;
     if (script) {
       const ScriptRunner::Status status = script->Tick();
-      if (status == ScriptRunner::Status::Failed) {
-        std::cerr << "pebblory: script failed at " << script->Failure() << "\n";
-        return 1;
-      }
+      if (status == ScriptRunner::Status::Failed) return 1;
       if (status == ScriptRunner::Status::Done) return 0;
     }
     const Uint64 now = SDL_GetPerformanceCounter();

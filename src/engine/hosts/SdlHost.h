@@ -21,7 +21,8 @@ union SDL_Event;
 // SDL_WaitEventTimeout. Closing the window ends Run with exit code 0.
 class SdlHost {
  public:
-  SdlHost(World& world, CairoRenderer& renderer);
+  // `title` is the window's.
+  SdlHost(World& world, CairoRenderer& renderer, std::string title);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -31,7 +32,7 @@ class SdlHost {
   // Adds the automation commands, and `shot` writing into `outDir`, to a runner.
   void AddCommands(ScriptRunner& runner, std::string outDir);
   // Runs until the window is closed, the world quits, `stop` returns true, or the script
-  // (if any) ends. Returns the exit code.
+  // (if any) ends. Returns the exit code: 1 when the script failed (see its Failure()).
   int Run(ScriptRunner* script, const std::function<bool()>& stop);
 
  private:
@@ -43,6 +44,7 @@ class SdlHost {
 
   World& world_;
   CairoRenderer& renderer_;
+  std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -21,33 +21,59 @@ bool Files::WriteAll(const std::string& path, std::string_view bytes, std::strin
   return AtomicFile::Write(path, bytes, error);
 }
 
+namespace {
+bool InsideFolder(const std::string& relativePath) {
+  const fs::path rel(relativePath);
+  if (relativePath.empty() || rel.is_absolute()) return false;
+  for (const auto& part : rel)
+    if (part == "..") return false;
+  return true;
+}
+
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream out;
+  out << in.rdbuf();
+  bytes = out.str();
+  return true;
+}
+}  // namespace
+
 AssetRead Files::ReadAsset(const std::string& relativePath) const {
   AssetRead r;
-  const fs::path rel(relativePath);
-  if (relativePath.empty() || rel.is_absolute()) {
+  if (!InsideFolder(relativePath)) {
     r.error = "not a path inside the assets: \"" + relativePath + "\"";
     return r;
   }
-  for (const auto& part : rel)
-    if (part == "..") {
-      r.error = "not a path inside the assets: \"" + relativePath + "\"";
-      return r;
-    }
   const std::string folder = AssetFolder();
   if (folder.empty()) {
     r.error = "the asset folder was not found";
     return r;
   }
-  const std::string path = Join(folder, relativePath);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!ReadWhole(Join(folder, relativePath), r.bytes)) {
     r.error = "no asset " + relativePath;
     return r;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  r.bytes = bytes.str();
   r.ok = true;
+  return r;
+}
+
+AssetRead Files::ReadReference(const std::string& relativePath) const {
+  AssetRead r = ReadAsset(relativePath);
+  if (r.ok || !InsideFolder(relativePath)) return r;
+  std::string searched = AssetFolder().empty() ? std::string() : Join(AssetFolder(), relativePath);
+  for (const std::string& folder : ReferenceFolders()) {
+    if (folder.empty()) continue;
+    const std::string path = Join(folder, relativePath);
+    if (ReadWhole(path, r.bytes)) {
+      r.ok = true;
+      r.error.clear();
+      return r;
+    }
+    searched += (searched.empty() ? "" : ", ") + path;
+  }
+  r.error = "no " + relativePath + (searched.empty() ? std::string() : " (looked for " + searched + ")");
   return r;
 }
 

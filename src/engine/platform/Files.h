@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What an asset read gave: the bytes, or why not.
 struct AssetRead {
@@ -26,6 +27,11 @@ class Files {
   // Reads a packaged file by its path inside the asset folder ("Languages/values.txt").
   // Absolute paths and ".." are refused.
   virtual AssetRead ReadAsset(const std::string& relativePath) const;
+  // Folders, searched after the asset folder, where a person may put data that is not ours to
+  // ship (the WHO tables) in the assets' layout ("who/lenanthro.txt").
+  virtual std::vector<std::string> ReferenceFolders() const { return {}; }
+  // Reads such a file: from the asset folder, else from the first reference folder holding it.
+  AssetRead ReadReference(const std::string& relativePath) const;
 
   static std::string Join(const std::string& folder, const std::string& name);
 };

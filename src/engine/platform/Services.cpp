@@ -17,7 +17,7 @@ Services Services::ForTests(const std::string& dataFolder) {
   std::string data = dataFolder;
   if (data.empty()) {
     data = (std::filesystem::temp_directory_path() /
-            ("pebblory-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+            ("world-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                .string();
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

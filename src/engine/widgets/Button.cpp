@@ -68,7 +68,9 @@ Color Button::StateColor(State state) const {
 }
 
 void Button::ApplyState(bool instant) {
-  if (Graphic* g = target_.Get()) g->CrossFadeColor(StateColor(CurrentState()), instant ? 0.0f : colors_.fadeDuration);
+  const State state = CurrentState();
+  if (Graphic* g = target_.Get()) g->CrossFadeColor(StateColor(state), instant ? 0.0f : colors_.fadeDuration);
+  OnStateChanged(state, instant);
 }
 
 Button* Button::ActiveBackButton(World& world) {

@@ -25,6 +25,8 @@ struct ColorBlock {
 
 // A tappable control: runs its click list on a tap (a press and release on it without a
 // drag), tints its target graphic by state, and can be focused with Tab and clicked with Enter.
+// The button does its own state keeping and tinting; a subclass that shows the state some
+// other way overrides OnStateChanged and nothing of the pointer handling.
 class Button : public Element, public PointerTarget {
  public:
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -49,15 +51,20 @@ class Button : public Element, public PointerTarget {
   bool BackKey() const { return backKey_; }
   static Button* ActiveBackButton(World& world);
 
-  bool AcceptsPress() const override { return interactable_; }
-  bool IsSelectable() const override { return interactable_; }
-  void OnPointerEnter() override;
-  void OnPointerExit() override;
-  void OnPointerDown(Vec2) override;
-  void OnPointerUp(Vec2, bool click) override;
-  void OnSelect() override;
-  void OnDeselect() override;
-  bool OnKey(const InputEvent& event) override;
+  bool AcceptsPress() const final { return interactable_; }
+  bool IsSelectable() const final { return interactable_; }
+  void OnPointerEnter() final;
+  void OnPointerExit() final;
+  void OnPointerDown(Vec2) final;
+  void OnPointerUp(Vec2, bool click) final;
+  void OnSelect() final;
+  void OnDeselect() final;
+  bool OnKey(const InputEvent& event) final;
+
+ protected:
+  // After the state, the colours or the target graphic may have changed and the target graphic
+  // has been tinted: `instant` when the change should show at once rather than fade.
+  virtual void OnStateChanged(State /*state*/, bool /*instant*/) {}
 
  private:
   void ApplyState(bool instant);

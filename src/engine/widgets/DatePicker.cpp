@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMinYear = 1900;
 constexpr int kMaxYear = 2200;
-constexpr float kCardWidth = 656.0f;
 constexpr float kCardHeight = 808.0f;
 constexpr float kCell = 84.0f;
 constexpr float kRow = 72.0f;
@@ -103,7 +102,7 @@ void DatePicker::Build() {
   });
 
   Node& card = overlay.AddChild("date-card");
-  card.SetRect(Rect::At({0.5f, 0.5f}, {kCardWidth, kCardHeight}));
+  card.SetRect(Rect::At({0.5f, 0.5f}, {Theme::cardWidth, kCardHeight}));
   Image& cardBg = card.Add<Image>();
   cardBg.SetColor(Theme::card);
   cardBg.SetCornerRadius(Theme::cornerRadius);
@@ -124,8 +123,8 @@ void DatePicker::Build() {
   };
   const Step steps[] = {{"date-prev-year", "«", 64, -12},
                         {"date-prev-month", "‹", 144, -1},
-                        {"date-next-month", "›", kCardWidth - 144, 1},
-                        {"date-next-year", "»", kCardWidth - 64, 12}};
+                        {"date-next-month", "›", Theme::cardWidth - 144, 1},
+                        {"date-next-year", "»", Theme::cardWidth - 64, 12}};
   for (const Step& s : steps) {
     Rect r = Rect::At({0.0f, 1.0f}, {72.0f, 72.0f}, {s.x, top - 36.0f});
     r.pivot = {0.5f, 0.5f};
@@ -136,7 +135,7 @@ void DatePicker::Build() {
     });
   }
 
-  const float gridLeft = (kCardWidth - 7 * kCell) / 2;
+  const float gridLeft = (Theme::cardWidth - 7 * kCell) / 2;
   const float weekTop = top - 104.0f;
   for (int i = 0; i < 7; ++i) {
     Node& w = card.AddChild("weekday");
@@ -167,7 +166,7 @@ void DatePicker::Build() {
     });
   }
 
-  const float buttonWidth = (kCardWidth - 3 * 40.0f) / 2;
+  const float buttonWidth = (Theme::cardWidth - 3 * 40.0f) / 2;
   Rect cancelRect = Rect::At({0.0f, 0.0f}, {buttonWidth, Theme::touchHeight}, {40.0f, 40.0f});
   Button& cancel = MakeButton(card, "date-cancel", cancelRect, Texts().cancel, Theme::field, Theme::textSecondary,
                               Theme::touchHeight / 2);

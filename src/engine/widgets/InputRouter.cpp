@@ -11,7 +11,7 @@
 
 namespace {
 
-PointerTarget* AsTarget(Element* e) { return dynamic_cast<PointerTarget*>(e); }
+PointerTarget* AsTarget(const Element* e) { return e ? e->AsPointerTarget() : nullptr; }
 
 bool Clips(const Node& node) {
   for (const auto& e : node.Elements())
@@ -90,7 +90,7 @@ void InputRouter::Handle(const InputEvent& event) {
       break;
     case InputEvent::Type::TextInput:
       if (Element* f = focused_.Get(); f && f->IsActive())
-        if (PointerTarget* t = AsTarget(f); t->WantsTextInput()) {
+        if (PointerTarget* t = AsTarget(f); t && t->WantsTextInput()) {
           std::string text = event.text;
           world_.Invoke(f, "OnTextInput", [&] { t->OnTextInput(text); });
         }
@@ -100,9 +100,10 @@ void InputRouter::Handle(const InputEvent& event) {
 
 void InputRouter::SetHover(Element* target) {
   if (hover_.Get() == target) return;
-  if (Element* old = hover_.Get()) world_.Invoke(old, "OnPointerExit", [&] { AsTarget(old)->OnPointerExit(); });
+  if (Element* old = hover_.Get())
+    if (PointerTarget* t = AsTarget(old)) world_.Invoke(old, "OnPointerExit", [&] { t->OnPointerExit(); });
   hover_ = Weak<Element>(target);
-  if (target) world_.Invoke(target, "OnPointerEnter", [&] { AsTarget(target)->OnPointerEnter(); });
+  if (PointerTarget* t = AsTarget(target)) world_.Invoke(target, "OnPointerEnter", [&] { t->OnPointerEnter(); });
 }
 
 void InputRouter::PointerDown(Vec2 p) {
@@ -118,9 +119,10 @@ void InputRouter::PointerDown(Vec2 p) {
   dragTarget_ = Weak<Element>(drag);
   SetHover(press);
   // A press elsewhere ends the editing of a focused field.
-  Element* focusTo = press && AsTarget(press)->TakesFocusOnPress() ? press : nullptr;
+  PointerTarget* pressTarget = AsTarget(press);
+  Element* focusTo = pressTarget && pressTarget->TakesFocusOnPress() ? press : nullptr;
   if (focusTo != focused_.Get()) Focus(focusTo);
-  if (press) world_.Invoke(press, "OnPointerDown", [&] { AsTarget(press)->OnPointerDown(p); });
+  if (pressTarget) world_.Invoke(press, "OnPointerDown", [&] { pressTarget->OnPointerDown(p); });
 }
 
 void InputRouter::PointerMove(Vec2 p) {
@@ -138,16 +140,18 @@ void InputRouter::PointerMove(Vec2 p) {
     // A drag is never a tap: the press ends without a click.
     if (Element* press = pressed_.Get()) {
       pressed_.Reset();
-      world_.Invoke(press, "OnPointerUp", [&] { AsTarget(press)->OnPointerUp(p, false); });
+      if (PointerTarget* t = AsTarget(press)) world_.Invoke(press, "OnPointerUp", [&] { t->OnPointerUp(p, false); });
     }
     SetHover(nullptr);
-    if (Element* drag = dragTarget_.Get()) {
-      world_.Invoke(drag, "OnBeginDrag", [&] { AsTarget(drag)->OnBeginDrag(pressAt_); });
-      world_.Invoke(drag, "OnDrag", [&] { AsTarget(drag)->OnDrag(p, p - pressAt_); });
-    }
+    if (Element* drag = dragTarget_.Get())
+      if (PointerTarget* t = AsTarget(drag)) {
+        world_.Invoke(drag, "OnBeginDrag", [&] { t->OnBeginDrag(pressAt_); });
+        world_.Invoke(drag, "OnDrag", [&] { t->OnDrag(p, p - pressAt_); });
+      }
     return;
   }
-  if (Element* drag = dragTarget_.Get()) world_.Invoke(drag, "OnDrag", [&] { AsTarget(drag)->OnDrag(p, delta); });
+  if (Element* drag = dragTarget_.Get())
+    if (PointerTarget* t = AsTarget(drag)) world_.Invoke(drag, "OnDrag", [&] { t->OnDrag(p, delta); });
 }
 
 void InputRouter::PointerUp(Vec2 p) {
@@ -156,7 +160,8 @@ void InputRouter::PointerUp(Vec2 p) {
   down_ = false;
   if (dragging_) {
     dragging_ = false;
-    if (Element* drag = dragTarget_.Get()) world_.Invoke(drag, "OnEndDrag", [&] { AsTarget(drag)->OnEndDrag(p); });
+    if (Element* drag = dragTarget_.Get())
+      if (PointerTarget* t = AsTarget(drag)) world_.Invoke(drag, "OnEndDrag", [&] { t->OnEndDrag(p); });
     dragTarget_.Reset();
     return;
   }
@@ -167,7 +172,7 @@ void InputRouter::PointerUp(Vec2 p) {
   Graphic* hit = HitTest(p);
   Element* under = FindUp(hit ? &hit->GetNode() : nullptr, [](PointerTarget& t) { return t.AcceptsPress(); });
   const bool click = under == press && press->IsActive();
-  world_.Invoke(press, "OnPointerUp", [&] { AsTarget(press)->OnPointerUp(p, click); });
+  if (PointerTarget* t = AsTarget(press)) world_.Invoke(press, "OnPointerUp", [&] { t->OnPointerUp(p, click); });
 }
 
 void InputRouter::Wheel(Vec2 p, float delta) {
@@ -185,18 +190,19 @@ void InputRouter::Focus(Element* element) {
   if (element == focused_.Get()) return;
   if (Element* old = focused_.Get()) {
     focused_.Reset();
-    world_.Invoke(old, "OnDeselect", [&] { AsTarget(old)->OnDeselect(); });
+    if (PointerTarget* t = AsTarget(old)) world_.Invoke(old, "OnDeselect", [&] { t->OnDeselect(); });
   }
-  if (element && AsTarget(element) && AsTarget(element)->IsSelectable()) {
+  if (PointerTarget* t = AsTarget(element); t && t->IsSelectable()) {
     focused_ = Weak<Element>(element);
-    world_.Invoke(element, "OnSelect", [&] { AsTarget(element)->OnSelect(); });
+    world_.Invoke(element, "OnSelect", [&] { t->OnSelect(); });
   }
   world_.MarkDirty();
 }
 
 bool InputRouter::WantsTextInput() const {
   Element* f = focused_.Get();
-  return f && f->IsActive() && AsTarget(f)->WantsTextInput();
+  const PointerTarget* t = AsTarget(f);
+  return t && f->IsActive() && t->WantsTextInput();
 }
 
 void InputRouter::PushModal(Element& modal) { modals_.emplace_back(&modal); }
@@ -236,7 +242,7 @@ void InputRouter::KeyDown(const InputEvent& event) {
       if (n == &modal->GetNode()) focusInModal = true;
   if (focused && (!modal || focusInModal)) {
     bool used = false;
-    world_.Invoke(focused, "OnKey", [&] { used = AsTarget(focused)->OnKey(event); });
+    if (PointerTarget* t = AsTarget(focused)) world_.Invoke(focused, "OnKey", [&] { used = t->OnKey(event); });
     if (used) return;
   }
   if (event.key == Key::Tab) {

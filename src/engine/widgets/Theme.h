@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Canvas.h"
 
-// The app's look in one place: palette, type scale and spacing, in units of the 720-wide canvas.
+// The widgets' shared look: palette, type scale and spacing, in units of the 720-wide canvas.
 struct Theme {
   static constexpr Color background = Color::Hex(0xFFF8EE);
   static constexpr Color card = Color::Hex(0xFFFFFF);
@@ -14,12 +14,6 @@ struct Theme {
   static constexpr Color textSecondary = Color::Hex(0x7A7169);
   static constexpr Color onAccent = Color::Hex(0xFFFFFF);
   static constexpr Color accent = Color::Hex(0xF29E4C);
-  static constexpr Color boy = Color::Hex(0x6FA8DC);
-  static constexpr Color girl = Color::Hex(0xF19CBB);
-  static constexpr Color social = Color::Hex(0xF28B82);
-  static constexpr Color language = Color::Hex(0x7BAFD4);
-  static constexpr Color thinking = Color::Hex(0xB39DDB);
-  static constexpr Color movement = Color::Hex(0x81C995);
   static constexpr Color error = Color::Hex(0xD0574B);
   static constexpr Color dim = Color::Hex(0x2E2A26, 0.45f);
 
@@ -31,6 +25,10 @@ struct Theme {
   static constexpr float margin = 32.0f;
   static constexpr float touchHeight = 88.0f;
   static constexpr float fadeSeconds = 0.2f;
+  static constexpr float canvasWidth = 720.0f;
+  static constexpr float cardWidth = canvasWidth - 2 * margin;  // a card from margin to margin
 
   static constexpr Shadow CardShadow() { return Shadow{Color::Hex(0x3C2814, 0.10f), 4.0f, 16.0f}; }
+  // Under a rounded button, closer than a card's.
+  static constexpr Shadow PillShadow() { return Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f}; }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -152,6 +153,23 @@ TEST(World, LogsEscapingExceptionsWithTheElementAndHook) {
   auto& log = dynamic_cast<RecordingLog&>(world.Log());
   EXPECT_TRUE(log.Contains("Recorder")) << (log.Lines().empty() ? "" : log.Lines()[0]);
   EXPECT_TRUE(log.Contains("no such child"));
+}
+
+TEST(World, CurrentIsTheNewestLiveWorldWhateverOrderWorldsEnd) {
+  World* const before = World::Current();
+  auto a = std::make_unique<World>(Services::ForTests());
+  auto b = std::make_unique<World>(Services::ForTests());
+  auto c = std::make_unique<World>(Services::ForTests());
+  EXPECT_EQ(World::Current(), c.get());
+  b.reset();  // out of order: c goes on, and b is forgotten
+  EXPECT_EQ(World::Current(), c.get());
+  c.reset();
+  EXPECT_EQ(World::Current(), a.get());
+  auto d = std::make_unique<World>(Services::ForTests());
+  a.reset();
+  EXPECT_EQ(World::Current(), d.get());
+  d.reset();
+  EXPECT_EQ(World::Current(), before);
 }
 
 TEST(Weak, ReadsEmptyOnceTheTargetIsFreed) {

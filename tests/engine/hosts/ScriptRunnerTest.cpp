@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HeadlessHost.h"
 #include "engine/hosts/ScriptRunner.h"
@@ -11,6 +12,8 @@
 #include "engine/platform/Services.h"
 
 namespace {
+
+const AppDescription kApp{"tally", "Tally", "Counts things.", {"en", "ro"}};
 
 struct ScriptOutcome {
   int exitCode;
@@ -91,7 +94,8 @@ TEST(ScriptRunner, TokenizesQuotedArguments) {
 
 TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
   std::string error;
-  auto ok = CommandLine::Parse({"--headless", "--script", "a.pbs", "--lang=ro", "--locale", "ro_RO", "--today",
+  auto ok = CommandLine::Parse(kApp,
+                               {"--headless", "--script", "a.pbs", "--lang=ro", "--locale", "ro_RO", "--today",
                                 "2026-02-28", "--screen", "Main", "--out", "shots", "--data-dir", "d"},
                                error);
   ASSERT_TRUE(ok) << error;
@@ -105,10 +109,14 @@ TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
   };
   for (const auto& args : bad) {
     error.clear();
-    EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+    EXPECT_FALSE(CommandLine::Parse(kApp, args, error)) << args[0];
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
+  const std::string usage = CommandLine::Usage(kApp);
+  EXPECT_EQ(usage.rfind("Usage: tally [options]\nCounts things.\n", 0), 0u) << usage;
+  EXPECT_NE(usage.find("--lang en|ro"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("~/.local/share/tally)"), std::string::npos) << usage;
 }
 
 TEST(HeadlessHost, AdvancesTheVirtualClockBySixtiethsOfASecond) {

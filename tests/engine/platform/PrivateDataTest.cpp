@@ -42,7 +42,7 @@ std::string Read(const fs::path& p) {
 TEST(DiskFiles, TheDataFolderAndItsFilesAreTheOwnersAlone) {
   Scratch s;
   const fs::path data = s.path / "a" / "pebblory";
-  DiskFiles fresh(data.string(), "");
+  DiskFiles fresh = DiskFiles::ForFolders(data.string(), "");
   fresh.DataFolder();
   EXPECT_EQ(Mode(data), 0700u);
   std::string error;
@@ -53,7 +53,7 @@ TEST(DiskFiles, TheDataFolderAndItsFilesAreTheOwnersAlone) {
   fs::permissions(data, fs::perms(0755));
   std::ofstream(data / "game.db") << "x";
   fs::permissions(data / "game.db", fs::perms(0644));
-  DiskFiles older(data.string(), "");
+  DiskFiles older = DiskFiles::ForFolders(data.string(), "");
   older.DataFolder();
   EXPECT_EQ(Mode(data), 0700u);
   EXPECT_EQ(Mode(data / "game.db"), 0600u);

@@ -137,3 +137,41 @@ TEST(ButtonTest, AThrowingHandlerEndsOnlyItself) {
 }
 
 }  // namespace
+
+namespace {
+// Shows the state its own way and overrides nothing of the pointer handling.
+class StateLog : public Button {
+ public:
+  std::vector<Button::State> seen;
+
+ protected:
+  void OnStateChanged(State state, bool) override { seen.push_back(state); }
+};
+}  // namespace
+
+TEST(ButtonTest, ASubclassHearsEveryStateChangeWhileTheButtonTintsAndClicksOnItsOwn) {
+  WidgetWorld w;
+  Node& n = w.world.Root().AddChild("ok");
+  n.SetRect(Rect::At({0.5f, 0.5f}, {200, 88}));
+  Image& image = n.Add<Image>();
+  StateLog& button = n.Add<StateLog>();
+  ColorBlock colors;
+  colors.pressed = Color{0.4f, 0.4f, 0.4f, 1};
+  colors.fadeDuration = 0.0f;
+  button.SetColors(colors);
+  button.SetTargetGraphic(image);
+  int clicks = 0;
+  button.AddOnClick([&] { ++clicks; });
+  w.Frames();
+  button.seen.clear();
+
+  w.Pointer(InputEvent::Type::PointerDown, {360, 640});
+  w.Frames();
+  EXPECT_EQ(image.CrossFade(), colors.pressed);  // the tint needs nothing of the subclass
+  w.Pointer(InputEvent::Type::PointerUp, {360, 640});
+  w.Frames();
+  button.SetInteractable(false);
+  EXPECT_EQ(clicks, 1);
+  using S = Button::State;
+  EXPECT_EQ(button.seen, (std::vector<S>{S::Highlighted, S::Pressed, S::Highlighted, S::Disabled}));
+}

@@ -1,0 +1,13 @@
+#include "ui/AfterText.h"
+
+#include "engine/core/Node.h"
+#include "engine/widgets/Text.h"
+
+void AfterText::OnLateFrame() {
+  if (!number) return;
+  const float x = number->GetNode().GetRect().offset.x + number->Layout().Size().x + gap;
+  Rect r = GetNode().GetRect();
+  if (r.offset.x == x) return;
+  r.offset.x = x;
+  GetNode().SetRect(r);
+}
