@@ -41,8 +41,6 @@ class DatabaseManager : public Element {
   // to store anything.
   static bool ServiceUsable();
   std::string UnusableReason() const;
-  // The one sentence a screen shows when the database is unusable.
-  static constexpr const char* kUnusableMessage = "Your data could not be opened.";
   DatabaseHandle::Problem Problem() const;
   // True when everything reads but nothing can be stored (a read-only file or folder).
   bool IsReadOnly() const;

@@ -135,6 +135,8 @@ TEST(GetText, OnEndEditWritesTheCachedRowClosesTheInputAndReloads) {
   e.entry->onEndEdit();
   EXPECT_DOUBLE_EQ(row->GetDouble("height"), UnitConverter::ConvertInchToCm(30.5f));
   EXPECT_TRUE(!fieldNode || !fieldNode->ActiveSelf());
+  for (const std::string& line : app.Log().Lines())  // ids and counts only, never a measurement
+    EXPECT_EQ(line.find("77.4"), std::string::npos) << line;
   app.world->Step(0.016f);
   EXPECT_TRUE(reloaded);  // "babyscreen" reaches the overview
 }
