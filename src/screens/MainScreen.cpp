@@ -91,10 +91,12 @@ Node& BuildChildRow(Node& parent, Weak<Node> panels) {
   avatar.SetRect(TopLeft(32, 28, 112, 112));
   Image& picture = avatar.Add<Image>();
   picture.SetRaycastTarget(false);
+  // The texts end 16 units short of the delete button, whichever way a name is written.
+  const float textWidth = kCardWidth - 32 - 72 - 16 - 176;
   Text& name =
-      Label(row, "name", TopLeft(176, 30, 380, 60), "", Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
+      Label(row, "name", TopLeft(176, 30, textWidth, 60), "", Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   name.SetEllipsize(true);
-  Text& age = Label(row, "age", TopLeft(176, 90, 380, 44), "", Theme::bodySize, Theme::textSecondary);
+  Text& age = Label(row, "age", TopLeft(176, 90, textWidth, 44), "", Theme::bodySize, Theme::textSecondary);
 
   Button& remove = IconButton(row, "delete", TopLeft(kCardWidth - 32 - 72, 48, 72, 72), "sprites/cross.svg",
                               Color::Hex(0xFBEDEA), false);

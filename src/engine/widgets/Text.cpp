@@ -1,5 +1,7 @@
 #include "engine/widgets/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Theme.h"
@@ -78,5 +80,17 @@ Vec2 Text::LayoutOrigin() const {
 void Text::OnDraw(Canvas& canvas) {
   const Color color = DrawColor();
   if (color.a <= 0.0f || GetText().empty()) return;
-  canvas.DrawText(Layout(), LayoutOrigin(), color);
+  // Ink beyond the node and the lines' own boxes (marks stacked on one letter, say) is cut
+  // off, so that it never reaches into the next row; the lines themselves always show.
+  const WorldRect node = GetNode().GetWorldRect();
+  const Vec2 origin = LayoutOrigin();
+  const Vec2 size = Layout().Size();
+  WorldRect clip;
+  clip.x = std::min(node.Left(), origin.x);
+  clip.y = std::min(node.Bottom(), origin.y - size.y);
+  clip.width = std::max(node.Right(), origin.x + size.x) - clip.x;
+  clip.height = std::max(node.Top(), origin.y) - clip.y;
+  canvas.PushClipRect(clip);
+  canvas.DrawText(Layout(), origin, color);
+  canvas.PopClip();
 }
