@@ -105,7 +105,7 @@ TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
   const std::vector<std::string> bad[] = {
       {"--lang", "fr"},         {"--today", "2026-02-30"}, {"--today", "28.02.2026"},
       {"--locale", "romanian"}, {"--frobnicate"},          {"--script"},
-      {"--headless=yes"},
+      {"--headless=yes"},       {"--frob\nnicate"},        {"--lang", "e\rn"},
   };
   for (const auto& args : bad) {
     error.clear();
