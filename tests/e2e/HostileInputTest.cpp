@@ -154,6 +154,25 @@ TEST(HostileInput, NamesAreStoredAsTypedOrCleanedAndShownAsStored) {
        "a\x7F\"",
        "Ana"},
       {"percent and format signs", "\"%s%n%x {0}\"", "%s%n%x {0}"},
+      {"other scripts", "\"Zoë 李小龙 हिन्दी مرحبا\"", "Zoë 李小龙 हिन्दी مرحبا"},
+      {"joined emoji", "\"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\"",
+       "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+      {"cedilla and comma forms", "\"Şerban Ștefan\"", "Şerban Ștefan"},
+      {"zero-width space",
+       "\"A\xE2\x80\x8B"
+       "B\"",
+       "A\xE2\x80\x8B"
+       "B"},
+      {"tab", "\"A\tB\"", "AB"},
+      {"line separators",
+       "\"A\xE2\x80\xA8"
+       "B\xE2\x80\xA9\"",
+       "AB"},
+      {"stray bytes",
+       "\"A\xFF\xC0"
+       "B\"",
+       "AB"},
+      {"HTML", "\"<b>Ana</b>&amp;\"", "<b>Ana</b>&amp;"},
       {"empty", "\"\"", ""},
   };
   for (const auto& c : cases) {
@@ -205,6 +224,14 @@ TEST(HostileInput, MeasurementsAreStoredOrRefusedAndTheChartsStayBounded) {
       {"mark alone", "\".\"", "\"3\"", nullptr},
       {"minus alone", "\"-\"", "\"3\"", nullptr},
       {"letters", "\"abc\"", "\"3\"", nullptr},
+      {"plus sign dropped", "\"+5\"", "\"3\"", "5.0"},
+      {"blanks dropped", "\" 5 \"", "\"3\"", "5.0"},
+      {"trailing mark", "\"5.\"", "\"3\"", "5.0"},
+      {"leading mark", "\".5\"", "\"3\"", "0.5"},
+      {"tiny", "\"0.0001\"", "\"3\"", "0.0001"},
+      {"minus zero", "\"-0\"", "\"3\"", "0.0"},
+      {"huge weight", "\"50\"", "\"99999999\"", "50.0"},
+      {"weight not a number", "\"50\"", "\"x\"", nullptr},
       {"empty", "\"\"", "\"3\"", nullptr},
   };
   for (const auto& c : cases) {
@@ -284,6 +311,15 @@ TEST(HostileInput, DamagedFilesAreSaidKeptAndMovedAsideOnlyOnRequest) {
     App real;
     real.Run(kStart);
     sqliteHeader = Read(real.data / "game.db").substr(0, 1000);
+  }
+  std::string otherApp;
+  {
+    App other;
+    sqlite3* db = nullptr;
+    sqlite3_open((other.data / "x.db").c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('mine')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    otherApp = Read(other.data / "x.db");
   }
   struct Case {
     const char* what;
