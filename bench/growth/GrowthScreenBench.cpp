@@ -1,5 +1,5 @@
 // The growth screen of a five-year-old with 18,000 height and 18,000 weight rows, drawn at
-// 1080x1920: building its charts (rows read, curve, WHO bands, nodes), redrawing the height
+// 1080x1920: building its charts (rows read, curve, WHO bands, dots, nodes), redrawing the height
 // chart, and loading the screen until its first frame is drawn. Frame costs are reported
 // also as a share of one 60 Hz frame (16.7 ms). Without the WHO tables in the build's assets
 // the charts have no bands; the label says so.
@@ -114,6 +114,12 @@ struct App {
     world->LoadScreen(ScreenNames::growth);
     for (int i = 0; i < 10 && !world->Root().Find("marker"); ++i) world->Step(kFrame);
   }
+  // The dots the height chart draws: one per measurement at least 4 units from the others.
+  double Dots() const {
+    Node* chart = world->Root().Find("height-chart");
+    const Node* points = chart ? chart->Find("points") : nullptr;
+    return points ? static_cast<double>(points->ChildCount()) : 0.0;
+  }
   void Leave() {
     world->LoadScreen("BabyScreen");
     world->Step(kFrame);
@@ -134,7 +140,8 @@ void Label(benchmark::State& state, const App& app) {
   state.SetLabel(app.HasBands() ? "18000 samples + 5 WHO bands" : "18000 samples, no WHO bands (tables not installed)");
 }
 
-// Building the screen and both charts' nodes, the rows read and placed, nothing drawn.
+// Building the screen and both charts' nodes (the dots among them), the rows read and placed,
+// nothing drawn.
 void BM_GrowthChartBuild(benchmark::State& state) {
   App app;
   app.world->SetRenderer(nullptr);
@@ -145,6 +152,7 @@ void BM_GrowthChartBuild(benchmark::State& state) {
     seconds += Since(t0);
     state.PauseTiming();
     if (!app.world->Root().Find("marker")) state.SkipWithError("the chart was not plotted");
+    state.counters["dots"] = app.Dots();
     app.Leave();
     state.ResumeTiming();
   }
@@ -153,7 +161,7 @@ void BM_GrowthChartBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_GrowthChartBuild)->Unit(benchmark::kMillisecond);
 
-// A full redraw of the plotted height chart screen at 1080x1920.
+// A full redraw of the plotted height chart screen at 1080x1920, its dots included.
 void BM_GrowthChartDraw(benchmark::State& state) {
   App app;
   app.world->SetRenderer(app.renderer.get());
@@ -169,6 +177,7 @@ void BM_GrowthChartDraw(benchmark::State& state) {
   Label(state, app);
   FrameShare(state, seconds);
   state.counters["px"] = app.renderer->PixelWidth() * 10000.0 + app.renderer->PixelHeight();
+  state.counters["dots"] = app.Dots();
 }
 BENCHMARK(BM_GrowthChartDraw)->Unit(benchmark::kMillisecond);
 

@@ -7,10 +7,12 @@
 class Text;
 
 // The birth-date button: opens the date picker on today and writes the confirmed date in
-// its stored form ("MM/dd/yyyy") into `dateText`, hiding `placeHolder`. Cancelling changes nothing.
+// its stored form ("MM/dd/yyyy") into `dateText` and as the locale reads it into `shownText`,
+// hiding `placeHolder`. Cancelling changes nothing.
 class OpenCalendar : public Element {
  public:
   Weak<Text> dateText;
+  Weak<Text> shownText;
   Weak<Node> placeHolder;
 
   void OnClick();

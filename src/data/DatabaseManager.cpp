@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/ChildAge.h"
+#include "data/ChildProfile.h"
 #include "data/DatabaseError.h"
 #include "data/PendingMeasurement.h"
 #include "data/StoredDate.h"
@@ -182,6 +183,7 @@ void DatabaseManager::AddFirstHeightWeight(const std::string& birthDate, const s
   sql.Transaction([&] {
     sql.InsertQuery("Height", "age,height,baby_id", {age->days, h, id});
     sql.InsertQuery("Weight", "age,weight,baby_id", {age->days, w, id});
+    ChildProfile(sql, id).SaveValues(h, w);
   });
 }
 
@@ -208,8 +210,15 @@ void DatabaseManager::RemoveBaby(const std::string& baby_id) {
     sql.DeleteQuery("baby_data", "_id = ?", {id});
     sql.DeleteQuery("Height", "baby_id = ?", {id});
     sql.DeleteQuery("Weight", "baby_id = ?", {id});
+    ChildProfile(sql, id).RemoveRows();
   });
 }
+
+MeasurementList DatabaseManager::Measurements(int32_t child, const MeasureKind& kind) {
+  return MeasurementList(Sql(), child, kind);
+}
+
+ChildProfile DatabaseManager::Profile(int32_t child) { return ChildProfile(Sql(), child); }
 
 void DatabaseManager::StoreMeasurement(const char* table, const char* column, ResultTablePtr& cache) {
   SqliteManager& sql = Sql();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/ChildProfile.h"
+#include "data/MeasurementList.h"
 #include "data/ResultTable.h"
 #include "data/SqliteManager.h"
 #include "engine/core/Element.h"
@@ -76,6 +78,11 @@ class DatabaseManager : public Element {
   void AddAchievement(const std::string& dev_milestone, const std::string& baby, const std::string& achieved,
                       const std::string& date_achieved);
   void RemoveAchievement(const std::string& dev_milestone, const std::string& baby);
+
+  // A child's measurements of one kind, to list and correct; its profile beyond "baby_data".
+  // Both raise std::logic_error without a statement builder.
+  MeasurementList Measurements(int32_t child, const MeasureKind& kind);
+  ChildProfile Profile(int32_t child);
 
   // A decimal integer ("-"? digits, within 32 bits); std::invalid_argument naming `what`
   // otherwise.

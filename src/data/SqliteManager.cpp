@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/ChildProfile.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
 #include "engine/core/Node.h"
@@ -100,6 +101,7 @@ void SqliteManager::SetUp() {
     }
     CreateTableIfNotExists("Height", kCreateHeight);
     CreateTableIfNotExists("Weight", kCreateWeight);
+    ChildProfile::CreateTables(*this);
     // Every measurement statement looks a child's rows up by child (and age).
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Height_baby_age` ON `Height` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Weight_baby_age` ON `Weight` (`baby_id`, `age`)");

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/platform/LocaleDates.h"
+
 namespace StoredDate {
 
 std::string Format(int year, int month, int day) {
@@ -40,6 +42,12 @@ std::optional<std::string> Normalize(std::string_view text) {
   auto t = Parse(text);
   if (!t) return std::nullopt;
   return Format(*t);
+}
+
+std::string Shown(std::string_view stored, const LocaleDates& dates) {
+  const auto date = Parse(stored);
+  if (!date) return std::string(stored);
+  return dates.FormatMedium(date->year, date->month, date->day);
 }
 
 }  // namespace StoredDate

@@ -6,6 +6,8 @@
 
 #include "engine/platform/LocalDateTime.h"
 
+class LocaleDates;
+
 // The one stored form of a date: "MM/dd/yyyy" with "/" whatever the locale's date separator
 // (5 March 2024 is "03/05/2024"), read back as month, day, year.
 namespace StoredDate {
@@ -20,5 +22,9 @@ std::optional<LocalDateTime> Parse(std::string_view text);
 
 // The stored form of any text Parse accepts; nothing when it is not a date.
 std::optional<std::string> Normalize(std::string_view text);
+
+// A stored date as a person reads it, in the locale's medium style; a text that is not a
+// date is shown as it stands.
+std::string Shown(std::string_view stored, const LocaleDates& dates);
 
 }  // namespace StoredDate

@@ -1,17 +1,21 @@
 #include "growth/GetText.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "children/ChildScreen.h"
 #include "data/DatabaseManager.h"
+#include "data/MeasureKind.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Text.h"
 #include "growth/GrowthSeries.h"
+#include "ui/KeepOrChange.h"
 
 namespace {
 
@@ -25,12 +29,11 @@ void GetText::OnStart() {
   Weak<InputField> field = maininput;
   maininput->AddOnEndEdit([self, field](const std::string&) {
     // The field is read again rather than trusting the event's text.
-    if (self && field) self->ListInput(*field);
+    if (!self || !field) return;
+    const Outcome outcome = self->ListInput(*field);
+    const bool leave = outcome == Outcome::Empty || outcome == Outcome::Stored;
+    if (self && self->bindEndEdit && leave) self->onEndEdit();
   });
-  if (bindEndEdit)
-    maininput->AddOnEndEdit([self](const std::string&) {
-      if (self) self->onEndEdit();
-    });
 }
 
 std::optional<double> GetText::Typed(std::string_view text) const {
@@ -41,34 +44,70 @@ std::optional<double> GetText::Typed(std::string_view text) const {
   return metric;
 }
 
-void GetText::ListInput(InputField& input) {
+GetText::Outcome GetText::ListInput(InputField& input) {
   World& world = GetWorld();
   intext = input.GetText();
   const auto parsed = world.Numbers().ParseDouble(intext, true);
   conv = parsed && std::isfinite(*parsed) ? *parsed : 0.0;
+  if (Text* m = message.Get()) m->SetText("");
   if (intext.empty()) {
     world.Log().Write("Main Input Empty");
-    return;
+    return Outcome::Empty;
   }
   const auto metric = Typed(intext);
-  if (!metric) {
+  if (!metric || !IsStorableMeasure(*metric)) {
     conv = 0.0;
-    return;
+    if (Text* m = message.Get()) m->SetText(refusedText);
+    return Outcome::Refused;
   }
   conv = *metric;
+  if (farOutside && ask && farOutside(conv)) {
+    Weak<GetText> self(this);
+    Weak<InputField> field(&input);
+    const double value = conv;
+    ask->Ask(
+        [self, value] {
+          if (!self) return;
+          if (self->Store(value) && self && self->bindEndEdit) self->onEndEdit();
+        },
+        [field] {
+          if (field) field->Activate();  // the typed value stays
+        });
+    return Outcome::Asking;
+  }
+  return Store(conv) ? Outcome::Stored : Outcome::Failed;
+}
+
+bool GetText::Store(double metric) {
+  World& world = GetWorld();
+  conv = metric;
   world.Log().Write("A " + update + " was typed");  // the value stays out of the log
   const int age = cscreen ? cscreen->Age : 0;
   newpair = myPair{age, conv};
   DatabaseManager* data = DatabaseManager::instance.Get();
-  if (!data) return;
+  if (!data) return true;
   const std::string text = world.Numbers().FormatDouble(conv);
-  if (update == "height") {
-    data->UpdateHeights();
-    data->UpdateHeightFromInput(text);
-  } else if (update == "weight") {
-    data->UpdateWeights();
-    data->UpdateWeightFromInput(text);
+  // The sample and the current value are stored together or not at all.
+  auto store = [&] {
+    if (update == "height") {
+      data->UpdateHeights();
+      data->UpdateHeightFromInput(text);
+    } else if (update == "weight") {
+      data->UpdateWeights();
+      data->UpdateWeightFromInput(text);
+    }
+  };
+  try {
+    if (SqliteManager* sql = data->sqlManager.Get())
+      sql->Transaction(store);
+    else
+      store();
+  } catch (const std::exception& e) {
+    world.Log().Write(std::string("The ") + update + " could not be stored: " + e.what());
+    if (Text* m = message.Get()) m->SetText(failedText);
+    return false;
   }
+  return true;
 }
 
 void GetText::onEndEdit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 class ChildScreen;
 class InputField;
 class Numbers;
+class Text;
+class KeepOrChange;
 
 // The growth measurement entry: reads a height or weight typed in the chosen unit and stores
 // it in metric at the child's current age, as a sample of its series and as the child's
@@ -25,16 +28,31 @@ class GetText : public Element {
   std::string update = "height";
   // The screen onEndEdit loads afterwards (names match without regard to case).
   std::string reloadScreen = "babyscreen";
-  // When set, onEndEdit is subscribed to the field's end of edit too, after ListInput.
+  // When set, onEndEdit runs after ListInput at the field's end of edit too, unless the value
+  // was refused or the parent is being asked about it.
   bool bindEndEdit = false;
+
+  // Optional: the label under the field that says why a value is refused (`refusedText`),
+  // the check of a value far outside what children of this age measure (metric value in,
+  // true when far outside), and the question whether to keep such a value.
+  Weak<Text> message;
+  std::string refusedText;
+  std::string failedText;  // shown when storing failed (nothing was changed)
+  std::function<bool(double metric)> farOutside;
+  Weak<KeepOrChange> ask;
 
   std::string intext;
   double conv = 0.0;
   static inline myPair& newpair = PendingMeasurement::newpair;
 
+  enum class Outcome { Empty, Refused, Asking, Stored, Failed };
   // Reads the field's text and stores it. Empty text logs "Main Input Empty"; text that is
-  // not a number, is 0, NaN or infinite (also once converted) stores nothing.
-  void ListInput(InputField& input);
+  // not a number, is 0 or less, NaN or beyond single precision (also once converted) is
+  // refused: nothing is stored and `message` says so. A value far outside asks first.
+  Outcome ListInput(InputField& input);
+  // Stores a metric value as the sample at the child's age and as its current value, together.
+  // False, with `failedText` shown, when the database refused (then nothing changed).
+  bool Store(double metric);
   // Writes the typed value into the cached child row, closes the input and reloads the screen.
   void onEndEdit();
 

@@ -43,8 +43,7 @@ GrowthCurvePoints GrowthCurve::Build(std::vector<GrowthSample> samples, const Ch
   GrowthCurvePoints out;
   std::stable_sort(samples.begin(), samples.end(),
                    [](const GrowthSample& a, const GrowthSample& b) { return a.age < b.age; });
-  out.points.reserve(samples.size() + 1);
-  out.points.push_back({0.0f, 0.0f});
+  out.points.reserve(samples.size());
   for (const GrowthSample& s : samples) {
     const float x = std::clamp(axes.X(static_cast<float>(s.age)), 0.0f, 1.0f);
     float y = axes.Y(static_cast<float>(s.data) * toDisplay);

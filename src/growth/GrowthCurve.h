@@ -25,7 +25,7 @@ struct GrowthSample {
 // The child's curve in a chart's normalized coordinates ((0, 0) bottom-left, (1, 1) top-right).
 struct GrowthCurvePoints {
   std::vector<GrowthSample> samples;  // the usable rows, sorted by age
-  std::vector<Vec2> points;           // the origin first, then one point per sample
+  std::vector<Vec2> points;           // one point per sample, oldest first (no origin point)
   int skipped = 0;                    // rows that were not samples
 };
 
@@ -33,7 +33,8 @@ struct GrowthCurvePoints {
 // 0..1) and y = value in display units / axis maximum (not held: a value above the axis lies
 // above the chart). Rows whose age is not a whole number of days or whose value is not a
 // finite number are skipped, with one log line per build. The points are meant for a
-// polyline whose rectangle covers the chart's grid; the last point is the newest sample.
+// polyline whose rectangle covers the chart's grid; the curve starts at the first stored
+// measurement, never at the chart's corner, and the last point is the newest sample.
 class GrowthCurve {
  public:
   // `toDisplay` turns a metric value into display units (1 for metric). `log` may be null.

@@ -1,5 +1,6 @@
 #include "growth/GrowthSeries.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/SqliteManager.h"
@@ -48,7 +49,7 @@ std::optional<double> GrowthSeries::CellNumber(const DbValue& value) {
 }
 
 std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::string& table, const std::string& column,
-                                             const DbValue& childId) {
+                                             const DbValue& childId, int ageShift) {
   std::vector<StoredSample> out;
   const ResultTablePtr rows = sql.SelectQuery(table, "*", "");
   if (!rows) return out;
@@ -61,6 +62,7 @@ std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::stri
       s.age = *i;
     else if (const auto* d = std::get_if<double>(&row->Get("age")))
       s.age = *d;
+    if (s.age && ageShift != 0) s.age = std::max(0.0, *s.age - ageShift);
     s.value = CellNumber(row->Get(column));
     out.push_back(s);
   }

@@ -1,5 +1,6 @@
 #include "growth/HPanelDes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "children/ChildScreen.h"
@@ -13,33 +14,60 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "growth/BandFill.h"
+#include "growth/BandLabels.h"
 #include "growth/ChartClip.h"
+#include "growth/ChartPoint.h"
 #include "growth/DashedPolyline.h"
+#include "growth/FollowUp.h"
 #include "growth/GrowthBands.h"
 #include "growth/GrowthCurve.h"
 #include "growth/GrowthSeries.h"
 #include "growth/GrowthService.h"
 #include "growth/GrowthStandard.h"
+#include "growth/MeasuredDate.h"
+#include "growth/PercentileWords.h"
+#include "i18n/FillIn.h"
+#include "i18n/LanguageManager.h"
 #include "ui/AppTheme.h"
 
 namespace {
 
 constexpr Color kMedian = Color::Hex(0x7A7169);
-constexpr Color kOuter = Color::Hex(0xC9C0B6);
+constexpr Color kOuter = Color::Hex(0xB5AA9E);
+constexpr Color kMiddle = Color::Hex(0xE0893A);  // the P15-P85 band's edges
 constexpr float kMarkerRatio = 0.6666667f;
+constexpr float kBandLabelHeight = 22.0f;
+constexpr float kDotSize = 12.0f;
+constexpr float kPointHitSize = 36.0f;
+// Dots closer than this (canvas units, at least a device pixel each) lie on the line already.
+constexpr float kMinDotSpacing = 4.0f;
+
+std::string SexOf(const ChildScreen* child) {
+  if (child && child->childCpy)
+    if (const auto* s = std::get_if<std::string>(&child->childCpy->Get("sex"))) return *s;
+  return "";
+}
 
 std::string StoredCurrent(const ChildScreen* child, const std::string& column, const Numbers& numbers) {
   if (!child || !child->childCpy) return "";
   return GrowthSeries::CellText(child->childCpy->Get(column), numbers);
 }
 
+// The days the current child's chart is moved back by while it is followed at a corrected age.
+int CorrectionDays() {
+  const auto child = FollowUp::Current();
+  return child ? child->correctionDays : 0;
+}
+
+int ChartAge(const ChildScreen& child) { return std::max(0, child.Age - CorrectionDays()); }
+
 }  // namespace
 
 ChartAxes HPanelDes::Axes() const {
   World& world = GetWorld();
   const ChildScreen* child = ChildScreen::Instance.Get();
-  return ChartAxes::FromText(child ? child->Age : 0, StoredCurrent(child, column, world.Numbers()), world.Numbers(),
-                             GrowthSeries::ToDisplay(world.Prefs(), column));
+  return ChartAxes::FromText(child ? ChartAge(*child) : 0, StoredCurrent(child, column, world.Numbers()),
+                             world.Numbers(), GrowthSeries::ToDisplay(world.Prefs(), column));
 }
 
 std::string HPanelDes::MarkerText() const {
@@ -52,6 +80,8 @@ std::string HPanelDes::MarkerText() const {
 }
 
 void HPanelDes::OnCreate() {
+  // Everything drawn on the plot stays on it, whatever the values.
+  if (Node* plot = lineCan ? lineCan.Get() : myGrid.Get(); plot && !plot->Get<ChartClip>()) plot->Add<ChartClip>();
   DrawLines();
   DrawNumbers();
 }
@@ -102,10 +132,7 @@ void HPanelDes::OnStart() { StartRoutine(Plot()); }
 void HPanelDes::DrawBands(const ChartAxes& axes) {
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!myGrid || !standard || !standard->Loaded()) return;
-  const ChildScreen* child = ChildScreen::Instance.Get();
-  std::string sex;
-  if (child && child->childCpy)
-    if (const auto* s = std::get_if<std::string>(&child->childCpy->Get("sex"))) sex = *s;
+  const std::string sex = SexOf(ChildScreen::Instance.Get());
   const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
   const GrowthBandPoints bands =
       GrowthBands::Build(*standard, sex, measure, axes, GrowthSeries::ToDisplay(GetWorld().Prefs(), column));
@@ -139,6 +166,32 @@ void HPanelDes::DrawBands(const ChartAxes& axes) {
   lineNode("who-p3", bands.lines[0], true);
   lineNode("who-p97", bands.lines[4], true);
   lineNode("who-p50", bands.lines[2], false);
+  LabelBands(layer, bands);
+}
+
+void HPanelDes::LabelBands(Node& layer, const GrowthBandPoints& bands) {
+  // At the right end of each line, in its colour, moved apart where the lines run close.
+  const float h = layer.GetWorldRect().height;
+  const Color colors[5] = {kOuter, kMiddle, kMedian, kMiddle, kOuter};
+  std::vector<float> wanted;
+  for (const auto& line : bands.lines)
+    wanted.push_back(std::clamp(line.back().y * h, 0.5f * kBandLabelHeight, h - 0.5f * kBandLabelHeight));
+  const std::vector<float> centres =
+      SpreadApart(wanted, kBandLabelHeight, 0.5f * kBandLabelHeight, h - 0.5f * kBandLabelHeight);
+  for (size_t i = 0; i < bands.lines.size(); ++i) {
+    std::string name = GrowthStandard::kPercentiles[i].name;
+    Node& n = layer.AddChild("who-label-" + std::string(1, 'p') + name.substr(1));
+    Rect r = Rect::At({std::clamp(bands.lines[i].back().x, 0.0f, 1.0f), 0.0f}, {56.0f, kBandLabelHeight},
+                      {-6.0f, centres[i]});
+    r.pivot = {1.0f, 0.5f};
+    n.SetRect(r);
+    Text& t = n.Add<Text>();
+    t.SetText(name);
+    t.SetFontSize(Theme::captionSize - 5);
+    t.SetWeight(FontWeight::Bold);
+    t.SetColor(colors[i]);
+    t.SetAlign(TextAlign::Right);
+  }
 }
 
 Routine HPanelDes::Plot() {
@@ -155,7 +208,13 @@ Routine HPanelDes::Plot() {
   if (child && child->childCpy && data && data->sqlManager) {
     const std::vector<StoredSample> rows =
         GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
-    const GrowthCurvePoints curve = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
+    // In stored age order. A child followed at a corrected age is charted that many days earlier
+    // (never before birth), which keeps the order; the points' labels keep the stored days.
+    const GrowthCurvePoints stored = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
+    const int shift = CorrectionDays();
+    std::vector<GrowthSample> charted = stored.samples;
+    for (GrowthSample& s : charted) s.age = std::max(0, s.age - shift);
+    const GrowthCurvePoints curve = shift == 0 ? stored : GrowthCurve::Build(std::move(charted), axes, toDisplay);
     for (const GrowthSample& s : curve.samples) heightList.push_back(myPair{s.age, s.data});
     if (!heightList.empty() && line && myGrid) {
       arr = curve.points;
@@ -163,21 +222,144 @@ Routine HPanelDes::Plot() {
       if (ln.Parent() != myGrid.Get()) ln.SetParent(*myGrid);
       ln.SetRect(Rect::Fill());
       line->SetPoints(arr);
-      newest = arr.back();
+      newest = Vec2{arr.back().x, std::clamp(arr.back().y, 0.0f, 1.0f)};  // the marker stays on the plot
+      DrawPoints(curve, stored.samples);
     }
   }
+  if (heightList.empty()) ShowHint();
   rap *= 0.2f;
   world.Log().Write("marker ratio " + world.Numbers().FormatFloat(rap));
   newMaxAge = axes.MaxAgeDays();
-  if (!newest && child) {
-    // No samples: the marker stands at the current value at today's age, when there is one.
-    const std::string stored = StoredCurrent(child, column, world.Numbers());
-    const float value = world.Numbers().ParseFloat(stored, true).value_or(0.0f);
-    if (value != 0.0f && std::isfinite(value * toDisplay * 1.5f))
-      newest = Vec2{std::clamp(axes.X(static_cast<float>(child->Age)), 0.0f, 1.0f), axes.Y(value * toDisplay)};
-  }
   co_await EndOfFrame();
   if (newest) PlaceMarker(*newest);
+}
+
+std::vector<size_t> HPanelDes::SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing) {
+  std::vector<size_t> kept;
+  if (points.empty()) return kept;
+  const auto apart = [&](size_t a, size_t b) {
+    const float dx = (points[a].x - points[b].x) * size.x, dy = (points[a].y - points[b].y) * size.y;
+    return dx * dx + dy * dy >= spacing * spacing;
+  };
+  const size_t last = points.size() - 1;
+  for (size_t i = 0; i < last; ++i) {
+    // The points go left to right: only the kept ones less than `spacing` to the left can be near.
+    bool far = apart(i, last);
+    for (size_t k = kept.size(); far && k-- > 0;) {
+      if ((points[i].x - points[kept[k]].x) * size.x >= spacing) break;
+      far = apart(i, kept[k]);
+    }
+    if (far) kept.push_back(i);
+  }
+  kept.push_back(last);  // the newest always, under the marker
+  return kept;
+}
+
+std::string HPanelDes::PointText(const GrowthSample& s, int storedAge) const {
+  World& world = GetWorld();
+  const Numbers& numbers = world.Numbers();
+  const ChildScreen* child = ChildScreen::Instance.Get();
+  std::string text;
+  if (child && child->childCpy)
+    if (const auto* birth = std::get_if<std::string>(&child->childCpy->Get("birth_date")))
+      if (const auto day = MeasuredOn(*birth, storedAge))
+        text = numbers.Dates().FormatMedium(day->year, day->month, day->day);
+  if (!text.empty()) text += " \xC2\xB7 ";
+  const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
+  text += numbers.FormatFloat(static_cast<float>(Numbers::Round2(static_cast<float>(s.data) * toDisplay))) + " " +
+          LanguageManager::TextOf(GrowthSeries::UnitKey(world.Prefs(), column));
+  const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
+  if (!standard || !standard->Loaded()) return text;
+  const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+  const auto z = standard->ZScore(SexOf(child), measure, s.age, s.data);
+  if (!z) return text;
+  const LanguageManager* language = LanguageManager::instance.Get();
+  const PercentileReading r = ReadPercentile(*z, numbers, language ? language->languageTag : "",
+                                             LanguageManager::TextOf(TextKeys::growthPercentileWords));
+  return r.words.empty() ? text : text + " \xC2\xB7 " + r.words;
+}
+
+void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored) {
+  Node* plot = lineCan ? lineCan.Get() : myGrid.Get();
+  if (!plot) return;
+  const WorldRect box = plot->GetWorldRect();
+  const Color color = line ? line->GetColor() : AppTheme::boy;
+
+  Node& layer = plot->AddChild("points");
+  layer.SetRect(Rect::Fill());
+  Node& label = plot->AddChild("chart-point-label");
+  label.SetRect(Rect::At({0.0f, 0.0f}, {10.0f, 10.0f}));
+  Image& labelBg = label.Add<Image>();
+  labelBg.SetColor(Theme::textPrimary.WithAlpha(0.92f));
+  labelBg.SetCornerRadius(10.0f);
+  labelBg.SetRaycastTarget(false);
+  Node& labelText = label.AddChild("text");
+  labelText.SetRect(Rect::Fill());
+  Text& lt = labelText.Add<Text>();
+  lt.SetFontSize(Theme::captionSize - 4);
+  lt.SetColor(Theme::onAccent);
+  lt.SetAlign(TextAlign::Center);
+  label.SetActive(false);
+
+  const Weak<HPanelDes> self(*this);
+  for (size_t i : SpacedPoints(curve.points, {box.width, box.height}, kMinDotSpacing)) {
+    Node& n = layer.AddChild("chart-point-" + std::to_string(i));
+    // A value off the value axis stands on its edge as a ring, so that it can still be seen and tapped.
+    const Vec2 at = curve.points[i];
+    const bool off = !(at.y >= 0.0f && at.y <= 1.0f);
+    const float inset = box.height > kDotSize ? (0.5f * kDotSize + 1.0f) / box.height : 0.0f;
+    Rect r = Rect::At({at.x, off ? std::clamp(at.y, inset, 1.0f - inset) : at.y}, {kPointHitSize, kPointHitSize});
+    r.pivot = {0.5f, 0.5f};
+    n.SetRect(r);
+    n.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));  // the tap area
+    Node& dot = n.AddChild("dot");
+    dot.SetRect(Rect::At({0.5f, 0.5f}, {kDotSize, kDotSize}));
+    Image& disc = dot.Add<Image>();
+    disc.SetColor(color);
+    disc.SetCornerRadius(0.5f * kDotSize);
+    disc.SetRaycastTarget(false);
+    if (off) {
+      Node& hole = dot.AddChild("off-axis");
+      hole.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * kDotSize, 0.5f * kDotSize}));
+      Image& inner = hole.Add<Image>();
+      inner.SetColor(Theme::card);
+      inner.SetCornerRadius(0.25f * kDotSize);
+      inner.SetRaycastTarget(false);
+    }
+    ChartPoint& point = n.Add<ChartPoint>();
+    point.index = static_cast<int>(i);
+    // Written when first shown: dates and percentiles cost more than the dots.
+    point.describe = [self, sample = curve.samples[i], day = stored[i].age] {
+      return self ? self->PointText(sample, day) : std::string();
+    };
+    point.label = Weak<Node>(label);
+    point.dot = Weak<Node>(dot);
+    point.dotSize = kDotSize;
+    point.area = Weak<Node>(plot);
+  }
+}
+
+void HPanelDes::ShowHint() {
+  Node* plot = lineCan ? lineCan.Get() : myGrid.Get();
+  if (!plot) return;
+  // On a card-coloured pill, so that the bands behind it do not run through the words.
+  const float room = plot->GetWorldRect().width - 40.0f;
+  Node& n = plot->AddChild("chart-hint");
+  n.SetRect(Rect::At({0.5f, 0.5f}, {room, 64.0f}));
+  Image& back = n.Add<Image>();
+  back.SetColor(Theme::card.WithAlpha(0.9f));
+  back.SetCornerRadius(32.0f);
+  back.SetRaycastTarget(false);
+  Node& words = n.AddChild("text");
+  words.SetRect(Rect::Fill());
+  Text& t = words.Add<Text>();
+  t.SetText(LanguageManager::TextOf(TextKeys::growthFirstHint));
+  t.SetFontSize(Theme::bodySize);
+  t.SetWeight(FontWeight::Bold);
+  t.SetColor(Theme::textSecondary);
+  t.SetAlign(TextAlign::Center);
+  t.SetEllipsize(true);
+  n.SetSize({std::min(room, t.Layout().Size().x + 48.0f), 64.0f});
 }
 
 void HPanelDes::PlaceMarker(Vec2 at) {

@@ -16,12 +16,18 @@
 class Node;
 class Polyline;
 class GrowthService;
+struct GrowthBandPoints;
+struct GrowthCurvePoints;
+struct GrowthSample;
 
 // One growth chart of the current child (height or weight against age). On creation it
-// draws the grid lines and the axis labels and fixes the axis maxima; before its first frame
-// it reads the child's samples, draws them as `line` at their own ages and values (the
-// origin first), with the WHO percentile curves behind when a loaded `standard` is given,
-// and at the end of that frame pins the value marker on the newest point.
+// draws the grid lines and the axis labels, fixes the axis maxima and clips the plot
+// (`lineCan`) to its rectangle; before its first frame it reads the child's samples and
+// draws them as `line` from the first measurement on, a dot per measurement
+// ("chart-point-N", N from 0 oldest first; a tap or the focus shows its date, value and
+// percentile), with the labelled WHO percentile curves behind when a loaded reference is
+// given, and at the end of that frame pins the value marker on the newest point. Without
+// samples it shows a hint to add the first measurement in place of the curve.
 class HPanelDes : public Element {
  public:
   std::string table = "Height";
@@ -51,6 +57,12 @@ class HPanelDes : public Element {
   ChartAxes Axes() const;
   // The marker's text: the current value in display units, 2 decimals.
   std::string MarkerText() const;
+  // Which of a curve's points get a dot: those at least `spacing` canvas units from every
+  // other dot on a plot of `size` (the rest lie on the line already), and always the newest.
+  static std::vector<size_t> SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing);
+  // A point's label: "Aug 3, 2026 · 66.2 cm · 12th percentile", the day from the stored age,
+  // the percentile at the charted one (none without the reference or past five years).
+  std::string PointText(const GrowthSample& charted, int storedAge) const;
 
  protected:
   void OnCreate() override;
@@ -59,5 +71,9 @@ class HPanelDes : public Element {
  private:
   Routine Plot();
   void DrawBands(const ChartAxes& axes);
+  void LabelBands(Node& layer, const GrowthBandPoints& bands);
+  // `stored` are the curve's samples at their stored ages, in the same order.
+  void DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored);
+  void ShowHint();
   void PlaceMarker(Vec2 at);
 };

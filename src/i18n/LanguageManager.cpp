@@ -9,12 +9,24 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "i18n/LanguageResource.h"
+#include "i18n/TranstatedText.h"
 
 void LanguageManager::OnCreate() {
   if (!RegisterPersistent(*this, instance)) return;
-  languageTag = TagFor(GetWorld().Device().SystemLanguage());
+  const Device& device = GetWorld().Device();
+  const std::string picked = GetWorld().Prefs().GetString(prefsKey);
+  languageTag = TagFor(!picked.empty() && !device.LanguageForRun() ? picked : device.SystemLanguage());
   if (debugging) languageTag = debuggingTag;
   LoadLanguage();
+}
+
+void LanguageManager::SetLanguage(const std::string& language) {
+  languageTag = TagFor(language);
+  LoadLanguage();
+  // Labels that outlive a screen (the run-long services' panels) read their texts again.
+  World& world = GetWorld();
+  for (TranstatedText* label : world.Root().GetAllInChildren<TranstatedText>())
+    world.Invoke(label, "UpdateText", [label] { label->UpdateText(); });
 }
 
 std::string LanguageManager::TagFor(const std::string& systemLanguage) {

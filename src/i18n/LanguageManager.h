@@ -10,8 +10,9 @@
 
 class Prefs;
 
-// The run-long service that picks the language and answers text look-ups by key. The
-// language is chosen and its table loaded once, on creation; the table then stays as it is.
+// The run-long service that picks the language and answers text look-ups by key. On creation
+// it loads the table of `--lang`, else of the language picked in the app (the preference
+// "language"), else of the system language; SetLanguage switches it during the run.
 //
 // How screens show texts: a label shows a key's text through a TranstatedText on its node
 // (the screen kit's helpers that take a TextKey add one); code that builds a text from
@@ -24,6 +25,9 @@ class Prefs;
 // test), TextOf gives the empty text.
 class LanguageManager : public Element {
  public:
+  // The preference that holds the language picked in the app: "en" or "ro"; missing until one is.
+  static constexpr const char* prefsKey = "language";
+
   // "" for the default language, "_ro" for Romanian; also names the catalogue's text columns.
   std::string languageTag;
   static inline Weak<LanguageManager> instance;
@@ -46,6 +50,12 @@ class LanguageManager : public Element {
   // A line that is not UTF-8 or repeats a key is logged with the resource and line, and
   // skipped.
   void LoadLanguage();
+
+  // Switches to a language ("en", "ro", also "ro_RO") and loads its table; screens built
+  // afterwards show it.
+  void SetLanguage(const std::string& language);
+  // The language code of the loaded tag: "ro" or "en".
+  std::string Language() const { return languageTag == "_ro" ? "ro" : "en"; }
 
   // What a label showing the current child's name shows: the preference "babyName" while a
   // child is chosen, else the text of `defaultTextKey`.

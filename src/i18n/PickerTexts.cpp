@@ -36,7 +36,6 @@ DatePickerTexts PickerTexts::Current() {
   DatePickerTexts texts;
   const LanguageManager* language = LanguageManager::instance.Get();
   if (!language) return texts;
-  Split(*language, TextKeys::pickerMonths, texts.months);
   Split(*language, TextKeys::pickerWeekdays, texts.weekdays);
   Lookup(*language, TextKeys::cancel, texts.cancel);
   Lookup(*language, TextKeys::ok, texts.confirm);

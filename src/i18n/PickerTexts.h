@@ -2,8 +2,8 @@
 
 #include "engine/widgets/DatePicker.h"
 
-// The date picker's words in the app's language: the month and weekday names from the
-// comma-separated lists "pickerMonths" and "pickerWeekdays" (Monday first), the buttons from
+// The date picker's words in the app's language: the weekday names from the comma-separated
+// list "pickerWeekdays" (Monday first), the buttons from
 // "cancel" and "ok". Each word is a label of its own: a key the table lacks is logged like any
 // missing key and leaves the picker's English words for it; so does a list short of names.
 class PickerTexts {

@@ -63,13 +63,13 @@ struct TextKeys {
   static constexpr TextKey cancel{"cancel"};
   static constexpr TextKey ok{"ok"};
   static constexpr TextKey close{"close"};
-  static constexpr TextKey pickerMonths{"pickerMonths"};
   static constexpr TextKey pickerWeekdays{"pickerWeekdays"};
   // settings
   static constexpr TextKey settings{"settings"};
   static constexpr TextKey optLength{"optLength"};
   static constexpr TextKey optWeight{"optWeight"};
   static constexpr TextKey optSound{"optSound"};
+  static constexpr TextKey optLanguage{"optLanguage"};
   static constexpr TextKey on{"on"};
   static constexpr TextKey off{"off"};
   // disclaimer
@@ -110,6 +110,39 @@ struct TextKeys {
   static constexpr TextKey startEmpty{"startEmpty"};
   static constexpr TextKey dataReadOnly{"dataReadOnly"};
   static constexpr TextKey growthDamagedReference{"growthDamagedReference"};
+  // measurements a parent can correct, editing a child, born early
+  static constexpr TextKey measurementsTitle{"measurementsTitle"};
+  static constexpr TextKey measurementAdd{"measurementAdd"};
+  static constexpr TextKey measurementsNone{"measurementsNone"};
+  static constexpr TextKey measurementAddTitle{"measurementAddTitle"};
+  static constexpr TextKey measurementEditTitle{"measurementEditTitle"};
+  static constexpr TextKey measurementValue{"measurementValue"};
+  static constexpr TextKey measurementDate{"measurementDate"};
+  static constexpr TextKey measurementRefused{"measurementRefused"};
+  static constexpr TextKey measurementFailed{"measurementFailed"};
+  static constexpr TextKey measurementReplaces{"measurementReplaces"};
+  static constexpr TextKey measurementDeleteTitle{"measurementDeleteTitle"};
+  static constexpr TextKey measurementDeleteQuestion{"measurementDeleteQuestion"};
+  static constexpr TextKey plausibleQuestion{"plausibleQuestion"};
+  static constexpr TextKey plausibleKeep{"plausibleKeep"};
+  static constexpr TextKey plausibleChange{"plausibleChange"};
+  static constexpr TextKey childHeightToday{"childHeightToday"};
+  static constexpr TextKey childWeightToday{"childWeightToday"};
+  static constexpr TextKey childGestation{"childGestation"};
+  static constexpr TextKey childGestationRange{"childGestationRange"};
+  static constexpr TextKey birthInFuture{"birthInFuture"};
+  static constexpr TextKey birthAfterMeasurement{"birthAfterMeasurement"};
+  static constexpr TextKey editChildTitle{"editChildTitle"};
+  static constexpr TextKey correctedMonths{"correctedMonths"};
+  static constexpr TextKey correctedMonth{"correctedMonth"};
+  static constexpr TextKey growthCorrectedAgeAxis{"growthCorrectedAgeAxis"};
+  // growth chart: percentile words, measured date, notes
+  // "{0}" in these texts stands for the ordinal or the date
+  static constexpr TextKey growthPercentileWords{"growthPercentileWords"};
+  static constexpr TextKey growthMeasured{"growthMeasured"};
+  static constexpr TextKey growthBeyondWho{"growthBeyondWho"};
+  static constexpr TextKey growthFirstHint{"growthFirstHint"};
+  static constexpr TextKey growthTitleSeparator{"growthTitleSeparator"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

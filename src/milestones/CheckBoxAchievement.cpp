@@ -18,7 +18,7 @@ void CheckBoxAchievement::OnShow() {
       continue;
     if (Text* t = date.Get()) {
       const auto* when = std::get_if<std::string>(&row->Get("date_achieved"));
-      t->SetText(milestone_data::CompletedText(when ? *when : std::string()));
+      t->SetText(milestone_data::CompletedText(GetWorld(), when ? *when : std::string()));
     }
     box->SetIsOn(true);
     return;

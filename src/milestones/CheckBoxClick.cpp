@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/DatabaseManager.h"
+#include "data/StoredDate.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
@@ -39,9 +40,22 @@ void CheckBoxClick::OnClick() {
   }
   const LocalDateTime today = world.Clock().Now();
   Weak<CheckBoxClick> self(this);
-  DatePicker::Open(world, today.year, today.month, today.day, [self, child](int year, int month, int day) {
-    if (CheckBoxClick* box = self.Get()) box->DateConfirmed(child, year, month, day);
-  });
+  DatePicker& picker =
+      DatePicker::Open(world, today.year, today.month, today.day, [self, child](int year, int month, int day) {
+        if (CheckBoxClick* box = self.Get()) box->DateConfirmed(child, year, month, day);
+      });
+  // A milestone is reached between the birth and today.
+  picker.SetRange(ChildBirth(child).value_or(LocalDateTime{1900, 1, 1}), today);
+}
+
+std::optional<LocalDateTime> CheckBoxClick::ChildBirth(int child) {
+  DatabaseManager* manager = DatabaseManager::instance.Get();
+  if (!manager || !manager->childs) return std::nullopt;
+  for (const ResultRowPtr& row : manager->childs->Rows) {
+    if (row->Get("_id") != DbValue(child)) continue;
+    if (const auto* birth = std::get_if<std::string>(&row->Get("birth_date"))) return StoredDate::Parse(*birth);
+  }
+  return std::nullopt;
 }
 
 void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
@@ -51,7 +65,7 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
   // Stored first: a write that fails leaves the box off rather than showing a mark that is not kept.
   manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
   SetIsOn(true);
-  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(date));
+  if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date));
   shouldUpdate = true;
   if (SoundManager* sound = SoundManager::instance.Get()) {
     GetWorld().Log().Write("PlayAchievementSound");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "engine/platform/LocalDateTime.h"
 
 class Image;
 class Text;
@@ -30,6 +32,8 @@ class CheckBoxClick : public Element {
   void OnClick();
   // What the date picker's confirm button runs, for the child read at the tap.
   void DateConfirmed(int child, int year, int month, int day);
+  // The child's birth date from the cached children table, when it has one.
+  static std::optional<LocalDateTime> ChildBirth(int child);
 
   // "MM/dd/yyyy".
   static std::string FormatDate(int year, int month, int day);

@@ -3,8 +3,10 @@
 #include <set>
 
 #include "data/DatabaseManager.h"
+#include "data/StoredDate.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
@@ -16,7 +18,9 @@ std::string LanguageTag() {
   return language ? language->languageTag : std::string();
 }
 
-std::string CompletedText(const std::string& date) { return LanguageManager::TextOf(TextKeys::completed) + date; }
+std::string CompletedText(const World& world, const std::string& date) {
+  return LanguageManager::TextOf(TextKeys::completed) + StoredDate::Shown(date, world.Numbers().Dates());
+}
 
 int CurrentChild(const World& world) { return world.Prefs().GetInt("loadId"); }
 

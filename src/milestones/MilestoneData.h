@@ -20,9 +20,9 @@ inline const std::vector<ResultRowPtr>& Rows(const ResultTablePtr& table) {
 
 // "" for the default language, "_ro" for Romanian; "" while no language service runs.
 std::string LanguageTag();
-// The "completed" text followed by the date, with nothing in between; throws like
-// LanguageManager::Get when the table lacks it.
-std::string CompletedText(const std::string& date);
+// The "completed" text followed by the stored date as the locale reads it ("Reached on Nov 5,
+// 2026"); throws like LanguageManager::Get when the table lacks it.
+std::string CompletedText(const World& world, const std::string& date);
 // The current child's id, -1 for none.
 int CurrentChild(const World& world);
 // True when `row` holds integers in the columns `ints` and text in `texts`. A row that does

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -8,8 +9,24 @@
 
 class Node;
 class CheckText;
+class SegmentedControl;
 
-// A two-position toggle in the app's look: a rounded track with both texts and a coloured
-// knob under the chosen one, each text in the language of the app. The node named `name` is the tap target.
-CheckText& BuildChildToggle(Node& parent, const std::string& name, Rect rect, TextKey leftText, TextKey rightText,
-                            const std::string& prefsKey, Color leftColor, Color rightColor);
+// One side of a two-sided control: its automation id, its text (the language text of `key`,
+// or `text` as it stands when no key is given) and the knob's colour under it.
+struct ToggleSide {
+  std::string id;
+  std::optional<TextKey> key;
+  std::string text;
+  Color color;
+};
+
+// A two-sided segmented control in the app's look: a rounded track with both sides and a
+// coloured knob under the selected one. The node named `name` is the whole control (one
+// focus stop); each side is a node of its own, named by its id, that selects itself on a tap.
+SegmentedControl& BuildSegmented(Node& parent, const std::string& name, Rect rect, const ToggleSide& left,
+                                 const ToggleSide& right);
+
+// The same control over a CheckText toggle that stores its side under `prefsKey`: tapping the
+// side that is not selected flips the toggle (and stores it); tapping the selected side does nothing.
+CheckText& BuildChildToggle(Node& parent, const std::string& name, Rect rect, const ToggleSide& left,
+                            const ToggleSide& right, const std::string& prefsKey);

@@ -1,6 +1,5 @@
 #include "screens/GalleryScreen.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Numbers.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/GridLayout.h"
@@ -199,12 +199,6 @@ void GridCard(Node& content, float& y) {
   }
 }
 
-std::string UsDate(int y, int m, int d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y);
-  return text;
-}
-
 void DateCard(Node& content, float& y, World& world) {
   Node& card = Card(content, "date-card-demo", "Date picker", y, 236);
   Node& n = card.AddChild("date-button");
@@ -216,16 +210,17 @@ void DateCard(Node& content, float& y, World& world) {
   Rect inner = Rect::Fill();
   inner.size = {-56.0f, 0.0f};
   const LocalDateTime today = world.Clock().Now();
-  Text& label = Label(n, "date-text", inner, UsDate(today.year, today.month, today.day) + "  ▾");
+  const LocaleDates& dates = world.Numbers().Dates();
+  Text& label = Label(n, "date-text", inner, dates.FormatMedium(today.year, today.month, today.day) + "  ▾");
   auto chosen = std::make_shared<LocalDateTime>(today);
   Weak<Text> labelRef(label);
   World* w = &world;
   b.AddOnClick([w, chosen, labelRef] {
-    DatePicker::Open(*w, chosen->year, chosen->month, chosen->day, [chosen, labelRef](int yy, int mm, int dd) {
+    DatePicker::Open(*w, chosen->year, chosen->month, chosen->day, [w, chosen, labelRef](int yy, int mm, int dd) {
       chosen->year = yy;
       chosen->month = mm;
       chosen->day = dd;
-      if (labelRef) labelRef->SetText(UsDate(yy, mm, dd) + "  ▾");
+      if (labelRef) labelRef->SetText(w->Numbers().Dates().FormatMedium(yy, mm, dd) + "  ▾");
     });
   });
 }

@@ -1,20 +1,28 @@
 #include "screens/GrowthScreen.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "children/ChildScreen.h"
+#include "children/CorrectedAge.h"
+#include "data/ChildAge.h"
+#include "data/DatabaseManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Polyline.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
+#include "growth/ChartClip.h"
 #include "growth/ChartSwitch.h"
 #include "growth/CurveColor.h"
+#include "growth/FollowUp.h"
 #include "growth/GetText.h"
 #include "growth/GraphicsPanelText.h"
 #include "growth/GrowthSeries.h"
@@ -23,17 +31,23 @@
 #include "growth/HEdit.h"
 #include "growth/HPanelDes.h"
 #include "growth/PercentileText.h"
+#include "growth/Plausibility.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/TextKeys.h"
+#include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
+#include "ui/KeepOrChange.h"
+#include "ui/PillFit.h"
 #include "ui/ScreenNames.h"
 
 namespace {
 
 using kit::kCardWidth;
 constexpr float kInset = 32.0f;
-constexpr Color kPercentileColor = Color::Hex(0x5FAF74);
+constexpr float kValueCardHeight = 204.0f;
+constexpr float kChartCardTop = 280.0f + kValueCardHeight + 24.0f;
+constexpr float kChartCardHeight = 1180.0f - kChartCardTop;
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
 
 using kit::Label;
@@ -59,7 +73,21 @@ Series SeriesOf(GrowthMeasure measure) {
 
 Weak<GrowthService> Service() { return GrowthService::instance; }
 
-void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
+// "Growth · Ana": the screen's title names the child when the child has a name.
+std::string TitleOf(const ResultRow* child) {
+  std::string title = LanguageManager::TextOf(TextKeys::growthTitle);
+  if (child)
+    if (const auto* name = std::get_if<std::string>(&child->Get("baby_name")); name && !name->empty())
+      title += LanguageManager::TextOf(TextKeys::growthTitleSeparator) + *name;
+  return title;
+}
+
+const GrowthStandard* Reference() {
+  const GrowthService* service = GrowthService::instance.Get();
+  return service ? &service->Reference() : nullptr;
+}
+
+void Switch(Node& screen, Node& heightPanel, Node& weightPanel, std::function<void(GrowthMeasure)> onShow) {
   Node& track = screen.AddChild("growth-switch");
   track.SetRect(TopLeft(Theme::margin, 160, kCardWidth, 88));
   Panel(track, Theme::field, 44);
@@ -84,17 +112,20 @@ void Switch(Node& screen, Node& heightPanel, Node& weightPanel) {
     (i == 0 ? chooser.heightPill : chooser.weightPill) = Weak<Node>(pill);
     (i == 0 ? chooser.heightLabel : chooser.weightLabel) = Weak<Text>(t);
     Weak<ChartSwitch> ref(chooser);
-    MakeButton(n, hit).AddOnClick([ref, measure = measures[i]] {
+    MakeButton(n, hit).AddOnClick([ref, measure = measures[i], onShow] {
+      const bool changed = measure != ChartSwitch::Remembered();
       if (ref) ref->Show(measure);
+      if (changed && onShow) onShow(measure);
     });
   }
   chooser.Show(ChartSwitch::Remembered());
 }
 
 // The current value with its unit and percentile, the edit button and the hidden entry field.
-void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, GraphicsPanelText& values) {
+void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, GraphicsPanelText& values,
+               KeepOrChange& ask) {
   Node& card = panel.AddChild(s.column + "-card");
-  card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, 172));
+  card.SetRect(TopLeft(Theme::margin, 280, kCardWidth, kValueCardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);
 
   Node& value = card.AddChild(s.column + "-value");
@@ -107,16 +138,26 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   follow.number = Weak<Text>(number);
   follow.gap = kInset + 10;  // the number's node starts at the card's inset
 
+  // "12th percentile", the z smaller just after it, and below them the day it was measured.
   Node& pct = card.AddChild(s.column + "-percentile");
-  pct.SetRect(TopLeft(kInset, 116, 400, 40));
+  pct.SetRect(TopLeft(kInset, 116, kCardWidth - 2 * kInset, 40));
   Text& pctText = pct.Add<Text>();
   pctText.SetFontSize(Theme::captionSize + 4);
-  pctText.SetColor(kPercentileColor);
+  pctText.SetColor(Theme::textPrimary);
   pctText.SetWeight(FontWeight::Bold);
+  Text& zText =
+      Label(card, s.column + "-z", TopLeft(kInset, 118, 200, 40), "", Theme::captionSize, Theme::textSecondary);
+  AfterText& besideWords = zText.GetNode().Add<AfterText>();
+  besideWords.number = Weak<Text>(pctText);
+  besideWords.gap = 12.0f;
+  Text& measured = Label(card, s.column + "-measured", TopLeft(kInset, 154, kCardWidth - 2 * kInset, 34), "",
+                         Theme::captionSize, Theme::textSecondary);
   PercentileText& percentile = pct.Add<PercentileText>();
   percentile.table = s.table;
   percentile.column = s.column;
   percentile.reference = Service();
+  percentile.zLabel = Weak<Text>(zText);
+  percentile.measuredLabel = Weak<Text>(measured);
 
   // The entry: a decimal field over the number, opened by the edit button.
   Node& input = card.AddChild(s.column + "-input");
@@ -139,15 +180,35 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   entry.cscreen = Weak<ChildScreen>(child);
   entry.update = s.column;
   entry.bindEndEdit = true;
+  // After an entry the parent stays here, with the value, the chart and the list refreshed.
+  entry.reloadScreen = ScreenNames::growth;
+  Text& refused = Label(card, s.column + "-message", TopLeft(kInset + 410, 116, kCardWidth - kInset - 420, 48), "",
+                        Theme::captionSize, Theme::error, FontWeight::SemiBold);
+  refused.SetWrap(true);
+  entry.message = Weak<Text>(refused);
+  entry.refusedText = LanguageManager::TextOf(TextKeys::measurementRefused);
+  entry.failedText = LanguageManager::TextOf(TextKeys::measurementFailed);
+  entry.ask = Weak<KeepOrChange>(ask);
+  entry.farOutside = [column = s.column](double metric) {
+    const auto child = FollowUp::Current();
+    if (!child) return false;
+    const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+    return Plausibility::Check(Reference(), child->sex, measure, child->ChartAge(child->ageDays), metric) ==
+           Plausibility::Verdict::FarOutside;
+  };
 
   Node& edit = card.AddChild(s.column + "-edit");
-  edit.SetRect(TopLeft(kCardWidth - kInset - 136, 42, 136, Theme::touchHeight));
+  edit.SetRect(TopLeft(kCardWidth - kInset - 136, 30, 136, Theme::touchHeight));
   Image& editBg = Panel(edit, Theme::accent, Theme::touchHeight / 2);
   editBg.SetShadow(Theme::PillShadow());
   Button& editButton = MakeButton(edit, editBg);
   Text& editLabel =
       Label(edit, "label", Rect::Fill(), TextKeys::growthEdit, Theme::bodySize, Theme::onAccent, FontWeight::Bold);
   editLabel.SetAlign(TextAlign::Center);
+  PillFit& fit = edit.Add<PillFit>();  // "Modifică" needs a wider pill than "Edit"
+  fit.label = Weak<Text>(editLabel);
+  fit.keep = PillFit::Keep::Right;
+  fit.maxWidth = 220.0f;
   HEdit& opener = edit.Add<HEdit>();
   opener.field = Weak<InputField>(field);
   Weak<HEdit> openerRef(opener);
@@ -156,31 +217,44 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   });
 }
 
+// Whether the child is charted at its corrected age (born early, under two).
+bool FollowedAtCorrectedAge(World& world, const ResultRow* row) {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  if (!row || !data || !data->IsUsable()) return false;
+  const auto* id = std::get_if<int32_t>(&row->Get("_id"));
+  const auto* birth = std::get_if<std::string>(&row->Get("birth_date"));
+  if (!id || !birth) return false;
+  const auto age = ChildAge::Of(*birth, world.Clock().Now());
+  return age && CorrectedAge::CorrectionDays(data->Profile(*id).GestationWeeks(), age->days) > 0;
+}
+
 }  // namespace
 
-Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor) {
+Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge) {
   World& world = *panel.GetWorld();
   const Series s = SeriesOf(measure);
   Node& card = panel.AddChild(s.column + "-chart-card");
-  card.SetRect(TopLeft(Theme::margin, 480, kCardWidth, 700));
+  card.SetRect(TopLeft(Theme::margin, kChartCardTop, kCardWidth, kChartCardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);
+  card.Add<ChartClip>();  // the axis labels stay on the card
   Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, 636, kCardWidth, 40), TextKeys::growthAgeAxis,
-                         Theme::captionSize, Theme::textSecondary);
+  Text& ageTitle = Label(card, "age-title", TopLeft(0, kChartCardHeight - 62, kCardWidth, 40),
+                         correctedAge ? TextKeys::growthCorrectedAgeAxis : TextKeys::growthAgeAxis, Theme::captionSize,
+                         Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = card.AddChild(s.column + "-chart");
-  chart.SetRect(TopLeft(80, 60, kCardWidth - 80 - 40, 520));
-  Node& grid = chart.AddChild("grid");
-  grid.SetRect(Rect::Fill());
-
-  Node& axisNode = grid.AddChild("axes");
+  chart.SetRect(TopLeft(80, 60, kCardWidth - 80 - 40, kChartCardHeight - 178));
+  // The axes behind the plot, so that the plot's clip does not halve them.
+  Node& axisNode = chart.AddChild("axes");
   axisNode.SetRect(Rect::Fill());
   Polyline& axis = axisNode.Add<Polyline>();
   axis.SetColor(Theme::textSecondary);
   axis.SetLineWidth(2.0f);
   axis.SetPoints({{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}});
+  Node& grid = chart.AddChild("grid");
+  grid.SetRect(Rect::Fill());
 
   Node& lineNode = grid.AddChild("curve");
   lineNode.SetRect(Rect::Fill());
@@ -265,27 +339,63 @@ void BuildGrowthScreen(Node& root) {
   backButton.AddOnClick([&world] { world.LoadScreen(ScreenNames::overview); });
   Text& chevron = Label(back, "chevron", Rect::Fill(), "‹", 56, Theme::textPrimary, FontWeight::Bold);
   chevron.SetAlign(TextAlign::Center);
-  Label(screen, "title", TopLeft(140, 46, 540, 76), TextKeys::growthTitle, Theme::titleSize, Theme::textPrimary,
-        FontWeight::Bold);
+  Text& title = Label(screen, "title", TopLeft(140, 46, 540, 76), TitleOf(current.get()), Theme::titleSize,
+                      Theme::textPrimary, FontWeight::Bold);
+  title.SetEllipsize(true);
 
-  Node& heightPanel = screen.AddChild("height-panel");
+  // The page scrolls under the header: value, chart, the list of measurements, the credit.
+  Node& viewport = screen.AddChild("growth-scroll");
+  viewport.SetRect(Rect::Fill());
+  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
+  ScrollView& scroll = viewport.Add<ScrollView>();
+  Node& page = viewport.AddChild("growth-page");
+  scroll.SetContent(page);
+  Node& dialogs = screen.AddChild("growth-dialogs");
+  dialogs.SetRect(Rect::Fill());
+  KeepOrChange& ask = BuildPlausibleQuestion(dialogs);
+
+  Node& heightPanel = page.AddChild("height-panel");
   heightPanel.SetRect(Rect::Fill());
-  Node& weightPanel = screen.AddChild("weight-panel");
+  Node& weightPanel = page.AddChild("weight-panel");
   weightPanel.SetRect(Rect::Fill());
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
-  ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values);
-  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor);
-  ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values);
-  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor);
-  Switch(screen, heightPanel, weightPanel);
+  ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values, ask);
+  const bool corrected = FollowedAtCorrectedAge(world, current.get());
+  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor, corrected);
+  ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values, ask);
+  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor, corrected);
+
+  // The credit stays under the chart, in sight; the list follows below it.
+  constexpr float kListTop = 1290.0f;
+  auto placePage = [pageRef = Weak<Node>(page)](float listHeight) {
+    if (!pageRef) return;
+    Rect r;
+    r.anchorMin = {0.0f, 1.0f};
+    r.anchorMax = {1.0f, 1.0f};
+    r.pivot = {0.5f, 1.0f};
+    r.size = {0.0f, kListTop + listHeight + 40.0f};
+    pageRef->SetRect(r);
+  };
+  const MeasurementSection section = BuildMeasurementSection(
+      page, dialogs, kListTop, SeriesOf(ChartSwitch::Remembered()).column, Reference, placePage);
+  Switch(screen, heightPanel, weightPanel,
+         [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
+
+  // The header stays above the page as it scrolls.
+  Node& band = screen.AddChild("growth-header");
+  band.SetRect(TopLeft(0, 0, 720, 264));
+  band.Add<Image>().SetColor(Theme::background);
+  viewport.SetSiblingIndex(0);
+  band.SetSiblingIndex(1);
+  dialogs.SetAsLastSibling();
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
   // Damaged tables, not missing ones, are named, so that they can be put right.
   const std::string damaged = service && !reference ? service->Reference().DamagedFile() : std::string();
-  Text& credit = damaged.empty() ? Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+  Text& credit = damaged.empty() ? Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
                                          reference ? TextKeys::growthCredit : TextKeys::growthNoReference,
                                          Theme::captionSize, Theme::textSecondary)
-                                 : Label(screen, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                                 : Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
                                          LanguageManager::TextOf(TextKeys::growthDamagedReference) + damaged,
                                          Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
@@ -293,4 +403,5 @@ void BuildGrowthScreen(Node& root) {
   credit.SetWrap(true);
   credit.SetMaxLines(2);
   credit.SetEllipsize(true);
+  placePage(section.height);
 }

@@ -11,5 +11,6 @@ void BuildGrowthScreen(Node& root);
 
 // One chart card of the screen as it builds it, on `panel`: the current child's chart of
 // `measure` with its axes, labels, value marker and the growth service's WHO bands, the curve
-// and marker in `curveColor`. Returns the card ("height-chart-card" / "weight-chart-card").
-Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor);
+// and marker in `curveColor`, its age axis titled "corrected age" for a child charted at its
+// corrected age. Returns the card ("height-chart-card" / "weight-chart-card").
+Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge = false);

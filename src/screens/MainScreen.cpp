@@ -8,28 +8,37 @@
 #include "children/AddBaby.h"
 #include "children/CheckText.h"
 #include "children/ChildEntry.h"
+#include "children/ChildScreen.h"
 #include "children/ChildSpawner.h"
 #include "children/DeletePanelScript.h"
 #include "children/MenuList.h"
 #include "children/OpenCalendar.h"
 #include "children/SelectChild.h"
+#include "data/ChildProfile.h"
 #include "data/DatabaseManager.h"
+#include "data/StoredDate.h"
 #include "engagement/RateScript.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/InputRouter.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SegmentedControl.h"
 #include "engine/widgets/Text.h"
+#include "growth/GrowthService.h"
+#include "growth/Plausibility.h"
 #include "i18n/AddStringSuffix.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/PickerTexts.h"
 #include "screens/ChildToggle.h"
 #include "screens/EngagementPanels.h"
+#include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/KeepOrChange.h"
 #include "ui/SoundManager.h"
 
 using namespace kit;
@@ -146,16 +155,35 @@ void WithUnit(Text& caption, const std::string& prefsKey, TextKey metric, TextKe
 
 }  // namespace
 
-Node& BuildAddChildForm(Node& panels) {
-  Node& overlay = panels.AddChild("add-child-panel");
-  Node& card = Dialog(overlay, 96, 1096);
+namespace {
+
+Node& BuildChildForm(Node& panels, int editId, const char* reload) {
+  const bool editing = editId >= 0;
+  Node& overlay = panels.AddChild(editing ? "edit-child-panel" : "add-child-panel");
+  Node& card = Dialog(overlay, 48, 1200);
   AddBaby& form = overlay.Add<AddBaby>();
   form.emptyColor = Theme::fieldError;
   DestroyObject& close = overlay.Add<DestroyObject>();
   close.obj = Weak<Node>(&overlay);
   form.destroyScript = Weak<DestroyObject>(&close);
-  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::newChild, Theme::headingSize + 4,
-        Theme::textPrimary, FontWeight::Bold);
+  Label(card, "form-title", TopLeft(kInset, 36, kFieldWidth, 60),
+        editing ? TextKeys::editChildTitle : TextKeys::newChild, Theme::headingSize + 4, Theme::textPrimary,
+        FontWeight::Bold);
+  form.editId = editId;
+  if (reload) form.reloadScreen = reload;
+  form.refusedText = LanguageManager::TextOf(TextKeys::measurementRefused);
+  form.futureBirthText = LanguageManager::TextOf(TextKeys::birthInFuture);
+  form.birthAfterMeasurementText = LanguageManager::TextOf(TextKeys::birthAfterMeasurement);
+  form.gestationText = LanguageManager::TextOf(TextKeys::childGestationRange);
+  form.failedText = LanguageManager::TextOf(TextKeys::measurementFailed);
+  // A refusal is said on the caption's line, at its right end.
+  auto message = [&card](const std::string& name, float y) {
+    Text& t = Label(card, name + "-message", TopLeft(kInset + 200, y, kFieldWidth - 200, 32), "", Theme::captionSize,
+                    Theme::error, FontWeight::SemiBold);
+    t.SetAlign(TextAlign::Right);
+    t.SetEllipsize(true);
+    return Weak<Text>(&t);
+  };
 
   // The name takes any name a parent types: letters with diacritics, hyphens, apostrophes.
   FormInput name = FormField(card, "child-name", 118, TextKeys::childNameLabel, TextKeys::childNamePlaceholder);
@@ -176,46 +204,90 @@ Node& BuildAddChildForm(Node& panels) {
   Text& datePlaceholder = Label(date, "child-birth-date-placeholder", inner, TextKeys::pickDate, Theme::bodySize,
                                 Theme::textSecondary.WithAlpha(0.7f));
   Text& dateText = Label(date, "child-birth-date-text", inner, "");
+  // The stored form the form saves; never shown.
+  Text& dateValue = Label(date, "child-birth-date-value", inner, "");
+  dateValue.GetNode().SetActive(false);
   Node& calendarIcon = date.AddChild("child-birth-date-icon");
   calendarIcon.SetRect(Rect::At({1.0f, 0.5f}, {48, 48}, {-48, 0}));
   calendarIcon.Add<Image>().SetSprite("sprites/calendar.svg");
   OpenCalendar& calendar = date.Add<OpenCalendar>();
-  calendar.dateText = Weak<Text>(&dateText);
+  calendar.dateText = Weak<Text>(&dateValue);
+  calendar.shownText = Weak<Text>(&dateText);
   calendar.placeHolder = Weak<Node>(&datePlaceholder.GetNode());
   OnTap(dateButton, &calendar, &OpenCalendar::OnClick);
-  form.dateOfBirth = Weak<Text>(&dateText);
+  form.dateOfBirth = Weak<Text>(&dateValue);
   form.birthImage = Weak<Graphic>(&dateBg);
+  form.birthMessage = message("child-birth-date", 270);
 
   Label(card, "child-sex-caption", TopLeft(kInset, 420, kFieldWidth, 32), TextKeys::sexLabel, Theme::captionSize,
         Theme::textSecondary);
   CheckText& sex = BuildChildToggle(card, "child-sex", TopLeft(kInset, 458, kFieldWidth, Theme::touchHeight),
-                                    TextKeys::boy, TextKeys::girl, "sex", AppTheme::boy, AppTheme::girl);
+                                    {"sex-boy", TextKeys::boy, "", AppTheme::boy},
+                                    {"sex-girl", TextKeys::girl, "", AppTheme::girl}, "sex");
   form.sex = Weak<CheckText>(&sex);
 
-  FormInput height = FormField(card, "child-height", 570, TextKeys::heightLabel);
+  FormInput height = FormField(card, "child-height", 570, TextKeys::childHeightToday);
   WithUnit(height.caption, "options_metric", TextKeys::cm, TextKeys::in);
   height.input.SetContentType(ContentType::DecimalNumber);
   form.height = Weak<InputField>(&height.input);
   form.heightImage = Weak<Graphic>(&height.background);
+  form.heightMessage = message("child-height", 570);
 
-  FormInput weight = FormField(card, "child-weight", 720, TextKeys::weightLabel);
+  FormInput weight = FormField(card, "child-weight", 720, TextKeys::childWeightToday);
   WithUnit(weight.caption, "options_kg", TextKeys::kg, TextKeys::lbs);
   weight.input.SetContentType(ContentType::DecimalNumber);
   form.weight = Weak<InputField>(&weight.input);
   form.weightImage = Weak<Graphic>(&weight.background);
+  form.weightMessage = message("child-weight", 720);
+
+  // Weeks of pregnancy at birth: 40 is on time.
+  FormInput gestation = FormField(card, "child-gestation", 870, TextKeys::childGestation);
+  gestation.input.SetContentType(ContentType::IntegerNumber);
+  gestation.input.SetCharacterLimit(2);
+  gestation.input.SetText(std::to_string(ChildProfile::kTermWeeks));
+  form.gestation = Weak<InputField>(&gestation.input);
+  form.gestationImage = Weak<Graphic>(&gestation.background);
+  form.gestationMessage = message("child-gestation", 870);
+
+  // Far outside what children of that age measure: asked before it is kept.
+  KeepOrChange& ask = BuildPlausibleQuestion(overlay);
+  form.ask = Weak<KeepOrChange>(&ask);
+  form.farOutside = [](const std::string& sex, const std::string& column, int ageDays, double metric) {
+    const GrowthService* service = GrowthService::instance.Get();
+    const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
+    return Plausibility::Check(service ? &service->Reference() : nullptr, sex, measure, ageDays, metric) ==
+           Plausibility::Verdict::FarOutside;
+  };
+
+  if (editing) {
+    // Only the profile is edited; its measurements have their own list.
+    height.input.GetNode().SetActive(false);
+    height.caption.GetNode().SetActive(false);
+    weight.input.GetNode().SetActive(false);
+    weight.caption.GetNode().SetActive(false);
+    if (DatabaseManager* data = DatabaseManager::instance.Get()) {
+      if (const ResultRowPtr row = ChildScreen::FindChild(editId)) {
+        if (const auto* n = std::get_if<std::string>(&row->Get("baby_name"))) name.input.SetText(*n);
+        if (const auto* b = std::get_if<std::string>(&row->Get("birth_date")))
+          if (const auto born = StoredDate::Parse(*b)) calendar.Write(born->year, born->month, born->day);
+        if (const auto* x = std::get_if<std::string>(&row->Get("sex"))) sex.Left(*x == CheckText::leftPosString);
+      }
+      if (data->IsUsable()) gestation.input.SetText(std::to_string(data->Profile(editId).GestationWeeks()));
+    }
+  }
 
   // Why the last save failed; hidden until one does.
   Text& saveError =
-      Label(card, "save-error", TopLeft(kInset, 862, kFieldWidth, 88), "", Theme::captionSize, Theme::error);
+      Label(card, "save-error", TopLeft(kInset, 1002, kFieldWidth, 72), "", Theme::captionSize, Theme::error);
   saveError.SetWrap(true);
   saveError.GetNode().SetActive(false);
   form.saveError = Weak<Text>(&saveError);
 
   const float w = (kFieldWidth - 36) / 2;
-  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 960, w, Theme::touchHeight), TextKeys::cancel,
+  Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, 1080, w, Theme::touchHeight), TextKeys::cancel,
                               Theme::field, Theme::textSecondary);
   cancel.SetBackKey(true);
-  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 960, w, Theme::touchHeight), TextKeys::save,
+  Button& save = PillButton(card, "child-save", TopLeft(kInset + w + 36, 1080, w, Theme::touchHeight), TextKeys::save,
                             Theme::accent, Theme::onAccent);
   OnTap(save, &form, &AddBaby::Add);
   OnTap(cancel, &close, &DestroyObject::OnClick);
@@ -224,52 +296,85 @@ Node& BuildAddChildForm(Node& panels) {
   return overlay;
 }
 
+}  // namespace
+
+Node& BuildAddChildForm(Node& panels) { return BuildChildForm(panels, -1, nullptr); }
+
+Node& BuildEditChildForm(Node& panels, int childId, const char* reload) {
+  return BuildChildForm(panels, childId, reload);
+}
+
 // --- the settings panel ---
 
 namespace {
 
 void BuildSettingsPanel(Node& panels) {
+  constexpr float kHeight = 980;
   Node& overlay = panels.AddChild("settings-panel");
-  Node& card = Dialog(overlay, 200, 860);
+  Node& card = Dialog(overlay, 150, kHeight);
   Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::settings, Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
   struct Row {
     const char* id;
     TextKey label;
     TextKey left;
+    const char* leftId;
     TextKey right;
+    const char* rightId;
     const char* key;
   };
-  const Row rows[] = {{"opt-metric", TextKeys::optLength, TextKeys::cm, TextKeys::in, "options_metric"},
-                      {"opt-kg", TextKeys::optWeight, TextKeys::kg, TextKeys::lbs, "options_kg"},
-                      {"opt-sound", TextKeys::optSound, TextKeys::on, TextKeys::off, "options_sound"}};
+  const Row rows[] = {
+      {"opt-metric", TextKeys::optLength, TextKeys::cm, "unit-cm", TextKeys::in, "unit-in", "options_metric"},
+      {"opt-kg", TextKeys::optWeight, TextKeys::kg, "unit-kg", TextKeys::lbs, "unit-lbs", "options_kg"},
+      {"opt-sound", TextKeys::optSound, TextKeys::on, "sound-on", TextKeys::off, "sound-off", "options_sound"}};
   CheckText* toggles[3] = {};
   float y = 130;
+  auto toggleAt = [](float top) { return TopLeft(kCardWidth - kInset - 300, top, 300, Theme::touchHeight); };
   for (int i = 0; i < 3; ++i) {
     const Row& r = rows[i];
     Label(card, std::string(r.id) + "-caption", TopLeft(kInset, y, 300, Theme::touchHeight), r.label,
           Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
-    toggles[i] = &BuildChildToggle(card, r.id, TopLeft(kCardWidth - kInset - 280, y, 280, Theme::touchHeight), r.left,
-                                   r.right, r.key, Theme::accent, i == 2 ? Theme::textSecondary : Theme::accent);
+    toggles[i] = &BuildChildToggle(card, r.id, toggleAt(y), {r.leftId, r.left, "", Theme::accent},
+                                   {r.rightId, r.right, "", i == 2 ? Theme::textSecondary : Theme::accent}, r.key);
     y += 120;
   }
+  // The language is the app's own choice, not a CheckText toggle; each is named in itself.
+  Label(card, "opt-lang-caption", TopLeft(kInset, y, 300, Theme::touchHeight), TextKeys::optLanguage,
+        Theme::bodySize + 2, Theme::textPrimary, FontWeight::SemiBold);
+  SegmentedControl& language = BuildSegmented(card, "opt-lang", toggleAt(y), {"lang-en", {}, "English", Theme::accent},
+                                              {"lang-ro", {}, "Română", Theme::accent});
+  y += 120;
+
   Settings& settings = overlay.Add<Settings>();
   settings.height = toggles[0]->KnobPlacer();
   settings.weight = toggles[1]->KnobPlacer();
   settings.sound = toggles[2]->KnobPlacer();
   settings.updateSound = &SoundManager::UpdateRegistered;
+  Weak<SegmentedControl> languageRef(&language);
+  settings.language = [languageRef](bool left) {
+    if (languageRef) languageRef->SetSelected(left ? 0 : 1);
+  };
+  Weak<Settings> settingsRef(&settings);
+  language.AddOnChange([settingsRef](int side) {
+    if (settingsRef) settingsRef->SetLanguage(side == 1 ? "ro" : "en");
+  });
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
-                             TopLeft(kInset, 860 - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
+                             TopLeft(kInset, kHeight - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
                              TextKeys::close, Theme::accent, Theme::onAccent);
   close.SetBackKey(true);
   Weak<Node> ref(&overlay);
   close.AddOnClick([ref] {
     if (ref) ref->SetActive(false);
   });
-  overlay.SetActive(false);
+  // Open again after a language switch built the screen anew; a switch made from the
+  // keyboard leaves the keyboard on the language.
+  const bool reopen = Settings::TakeReopenRequest();
+  overlay.SetActive(reopen);
+  if (InputRouter* router = InputRouter::Of(*panels.GetWorld()); reopen && router && router->FocusRingVisible())
+    router->Focus(&language);
 }
 
 // --- the disclaimer ---

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "children/ChildScreen.h"
+#include "children/CorrectedAge.h"
+#include "data/ChildAge.h"
 #include "data/DatabaseManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -16,6 +20,7 @@
 #include "milestones/CheckBoxClick.h"
 #include "milestones/GenerateCategories.h"
 #include "milestones/MonthRowLook.h"
+#include "milestones/OpenAtMonth.h"
 #include "milestones/PinClick.h"
 #include "milestones/ScrollContentExpandable.h"
 #include "milestones/ToggleClick.h"
@@ -293,4 +298,18 @@ void BuildMilestonesScreen(Node& root) {
   builder.distance = kMonthGap;
   builder.colors = {Theme::accent, AppTheme::language, AppTheme::movement, AppTheme::thinking, AppTheme::social};
   builder.rowTemplate = MakeNodeTemplate("month", TopRow(kMonthHeight), BuildMonthRow);
+
+  // The list opens at the month group of the child's age (corrected for a child born early),
+  // that row highlighted.
+  OpenAtMonth& opener = view.Add<OpenAtMonth>();
+  opener.builder = Weak<GenerateCategories>(builder);
+  opener.scrollView = Weak<ScrollView>(scroll);
+  if (child)
+    if (const ResultRowPtr row = ChildScreen::LoadChild(world.Prefs().GetInt("loadId")))
+      if (const auto* birth = std::get_if<std::string>(&row->Get("birth_date")))
+        if (const auto age = ChildAge::Of(*birth, world.Clock().Now())) {
+          const auto* id = std::get_if<int32_t>(&row->Get("_id"));
+          const int days = id ? CorrectedAge::ForFollowUpOf(*id, age->days) : age->days;
+          opener.ageMonths = days / 30;  // whole months of 30 days, as the age rule counts them
+        }
 }

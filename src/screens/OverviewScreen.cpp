@@ -7,11 +7,14 @@
 #include "app/SetDefaults.h"
 #include "children/AgeUnit.h"
 #include "children/ChildScreen.h"
+#include "children/CorrectedAgeText.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "i18n/LanguageManager.h"
+#include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/ScreenNames.h"
@@ -105,6 +108,13 @@ void BuildOverviewScreen(Node& root) {
                      Theme::textPrimary, FontWeight::Bold);
   name.SetAlign(TextAlign::Center);
   name.SetEllipsize(true);
+  // A child born early: its corrected age beside its age (hidden for the others).
+  Text& corrected = Label(header, "overview-corrected-age", TopLeft(Theme::margin, 444, kCardWidth, 32), "",
+                          Theme::captionSize + 2, Theme::textSecondary, FontWeight::SemiBold);
+  corrected.SetAlign(TextAlign::Center);
+  CorrectedAgeText& correctedText = corrected.GetNode().Add<CorrectedAgeText>();
+  correctedText.singleText = LanguageManager::TextOf(TextKeys::correctedMonth);
+  correctedText.multiText = LanguageManager::TextOf(TextKeys::correctedMonths);
 
   const float statWidth = (kCardWidth - 32) / 3;
   const bool metric = world.Prefs().GetInt("options_metric") != 0;
@@ -138,6 +148,15 @@ void BuildOverviewScreen(Node& root) {
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
                              AppTheme::movement, TextKeys::growthButton);
   growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
+
+  // Name, birth date, sex and weeks of pregnancy can be corrected.
+  Node& panels = screen.AddChild("overview-panels");
+  panels.SetRect(Rect::Fill());
+  Button& edit = IconButton(header, "edit-child", TopLeft(720 - Theme::margin - 88, 44, 88, 88), "sprites/pencil.svg",
+                            Theme::card);
+  edit.AddOnClick([&world, panelsRef = Weak<Node>(&panels)] {
+    if (panelsRef) BuildEditChildForm(*panelsRef, world.Prefs().GetInt("loadId"), ScreenNames::overview);
+  });
 
   ChildScreen& overview = screen.Add<ChildScreen>();
   overview.childImage = Weak<Image>(&childImage);

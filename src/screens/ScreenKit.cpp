@@ -3,9 +3,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranstatedText.h"
 #include "ui/ClickSound.h"
+#include "ui/PillFit.h"
 
 namespace kit {
 
@@ -85,6 +87,7 @@ Button& Pill(Node& parent, std::string name, Rect rect, std::string_view text, C
   b.SetTargetGraphic(bg);
   Text& t = Label(n, "label", Rect::Fill(), text, textSize, textColor, FontWeight::Bold);
   t.SetAlign(TextAlign::Center);
+  n.Add<PillFit>().label = Weak<Text>(t);  // a longer translation takes a smaller type
   return b;
 }
 
@@ -131,6 +134,7 @@ Node& Dialog(Node& overlay, float cardTop, float cardHeight) {
   overlay.SetRect(Rect::Fill());
   Image& dim = overlay.Add<Image>();
   dim.SetColor(Theme::dim);
+  overlay.Add<Modal>();
   Node& card = overlay.AddChild(overlay.Name() + "-card");
   card.SetRect(TopLeft(Theme::margin, cardTop, kCardWidth, cardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);

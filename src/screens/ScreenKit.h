@@ -60,7 +60,8 @@ struct Field {
   Text& placeholder;
 };
 Field TextField(Node& parent, std::string name, Rect rect, std::string_view placeholder);
-// A full-screen dim layer that takes every tap beneath it, with a white card on it; returns the card.
+// A dialog: a full-screen dim layer that takes every tap beneath it, with a white card on it;
+// while it is shown the keyboard stays inside it and Escape clicks its back button. Returns the card.
 Node& Dialog(Node& overlay, float cardTop, float cardHeight);
 
 }  // namespace kit

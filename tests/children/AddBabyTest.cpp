@@ -14,6 +14,7 @@
 #include "engine/widgets/Theme.h"
 #include "screens/MainScreen.h"
 #include "ui/DestroyObject.h"
+#include "ui/KeepOrChange.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct Form {
     const char* fields[4] = {"child-name", "child-birth-date", "child-height", "child-weight"};
     for (int i = 0; i < 4; ++i) images[i] = root->Find(fields[i])->Get<Image>();
     name = root->Find("child-name")->Get<InputField>();
-    date = root->Find("child-birth-date-text")->Get<Text>();
+    date = root->Find("child-birth-date-value")->Get<Text>();  // the stored form the date picker writes
     height = root->Find("child-height")->Get<InputField>();
     weight = root->Find("child-weight")->Get<InputField>();
     app.world->FlushActivation();
@@ -88,6 +89,91 @@ TEST(AddBaby, EveryEmptyFieldFlashesAtOnceAndNothingIsStored) {
   }
 }
 
+TEST(AddBaby, NothingAbsurdIsStoredWithoutBeingAsked) {
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* date;
+    const char* height;
+    const char* weight;
+    const char* weeks;
+    const char* message;  // the field whose message is shown, "" for none
+  } cases[] = {
+      {"a name of blanks is empty", "   ", "03/05/2025", "75", "9", "40", ""},
+      {"a birth date after today", "Ana", "03/16/2026", "50", "3", "40", "child-birth-date-message"},
+      {"a height of 0", "Ana", "03/05/2025", "0", "9", "40", "child-height-message"},
+      {"a negative weight", "Ana", "03/05/2025", "75", "-3", "40", "child-weight-message"},
+      {"21 weeks", "Ana", "03/05/2025", "75", "9", "21", "child-gestation-message"},
+      {"43 weeks", "Ana", "03/05/2025", "75", "9", "43", "child-gestation-message"},
+  };
+  for (const auto& c : cases) {
+    ChildrenApp app;
+    Form f(app);
+    f.Fill(c.name, c.date, c.height, c.weight);
+    f.root->Find("child-gestation")->Get<InputField>()->SetText(c.weeks);
+    f.form->refusedText = "refused";
+    f.form->futureBirthText = "future";
+    f.form->gestationText = "weeks";
+    f.form->Add();
+    EXPECT_EQ(app.ChildCount(), 0) << c.what;
+    EXPECT_FALSE(f.Closed()) << c.what;
+    if (*c.message) {
+      EXPECT_FALSE(f.root->Find(c.message)->Get<Text>()->GetText().empty()) << c.what;
+    }
+  }
+
+  // 650 cm: asked; Change returns to the field, Keep stores it.
+  ChildrenApp app;
+  Form f(app);
+  f.Fill("Ana", "03/05/2025", "650", "9");
+  f.form->Add();
+  KeepOrChange* ask = f.root->Find("plausible-panel")->Get<KeepOrChange>();
+  ASSERT_TRUE(ask->Asking());
+  ask->Change();
+  EXPECT_EQ(app.ChildCount(), 0);
+  EXPECT_EQ(f.height->GetText(), "650");
+  f.form->Add();
+  ask->Keep();
+  ASSERT_EQ(app.ChildCount(), 1);
+  EXPECT_EQ(app.LastChild()->GetDouble("height"), 650.0);
+}
+
+TEST(AddBaby, EditingAChildKeepsItsMeasurementsOnTheirDays) {
+  ChildrenApp app;
+  int id = -1;
+  app.data->AddChild("Ana", "03/05/2025", "F", "50", "3.2", "", id);
+  app.data->Measurements(id, MeasureKind::kHeight).Add(10, 52.0);  // 03/15/2025
+  app.data->UpdateChilds();
+  Node& panels = app.world->Root().AddChild("panels");
+  Node& form = BuildEditChildForm(panels, id, "");
+  app.world->FlushActivation();
+  app.world->Step(0.0f);
+  EXPECT_EQ(form.Find("child-name")->Get<InputField>()->GetText(), "Ana");
+  EXPECT_EQ(form.Find("child-birth-date-value")->Get<Text>()->GetText(), "03/05/2025");
+  EXPECT_EQ(form.Find("child-birth-date-text")->Get<Text>()->GetText(), "Mar 5, 2025");
+  EXPECT_EQ(form.Find("child-gestation")->Get<InputField>()->GetText(), "40");
+  AddBaby& edit = *form.Get<AddBaby>();
+
+  // A birth after the measurement is refused and changes nothing.
+  form.Find("child-birth-date-value")->Get<Text>()->SetText("03/20/2025");
+  edit.birthAfterMeasurementText = "older";
+  edit.Add();
+  EXPECT_EQ(form.Find("child-birth-date-message")->Get<Text>()->GetText(), "older");
+  EXPECT_EQ(app.data->Measurements(id, MeasureKind::kHeight).AtAge(10)->value, 52.0);
+
+  form.Find("child-birth-date-value")->Get<Text>()->SetText("03/01/2025");
+  form.Find("child-name")->Get<InputField>()->SetText("Ana Maria");
+  form.Find("child-gestation")->Get<InputField>()->SetText("30");
+  edit.Add();
+  EXPECT_TRUE(form.IsDestroyed());
+  const ResultRowPtr row = app.LastChild();
+  EXPECT_EQ(row->GetString("baby_name"), "Ana Maria");
+  EXPECT_EQ(row->GetString("birth_date"), "03/01/2025");
+  EXPECT_EQ(row->GetString("sex"), "F") << "the stored sex, untouched";
+  EXPECT_TRUE(app.data->Measurements(id, MeasureKind::kHeight).AtAge(14));
+  EXPECT_EQ(app.data->Profile(id).GestationWeeks(), 30);
+}
+
 TEST(AddBaby, ASecondTapDuringAFlashDoesNotRestartIt) {
   ChildrenApp app;
   Form f(app);
@@ -108,9 +194,8 @@ TEST(AddBaby, StoresTheChildInMetricWithItsFirstMeasurements) {
     const char* weight;
     double storedHeight, storedWeight;
   } cases[] = {
-      {"metric", 1, 1, "20", "10", 20.0, 10.0},
+      {"metric", 1, 1, "50", "10", 50.0, 10.0},
       {"inches and pounds", 0, 0, "20", "10", 50.80003, 4.53592},
-      {"zeros are measurements too", 1, 1, "0", "0", 0.0, 0.0},
   };
   for (const auto& c : cases) {
     ChildrenApp app;
@@ -216,13 +301,15 @@ TEST(AddBaby, WithoutADataManagerNothingIsStoredButTheListsAreAskedToRefresh) {
   ChildSpawner::shouldUpdate = MenuList::shouldUpdate = false;
 }
 
-TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
+TEST(OpenCalendar, WritesTheConfirmedDateStoredAndAsTheLocaleReadsItAndHidesTheHint) {
   ChildrenApp app;
   Node& button = app.world->Root().AddChild("date");
   Text& text = button.AddChild("text").Add<Text>();
+  Text& shown = button.AddChild("shown").Add<Text>();
   Node& hint = button.AddChild("hint");
   OpenCalendar& calendar = button.Add<OpenCalendar>();
   calendar.dateText = Weak<Text>(&text);
+  calendar.shownText = Weak<Text>(&shown);
   calendar.placeHolder = Weak<Node>(&hint);
 
   calendar.OnClick();
@@ -242,6 +329,7 @@ TEST(OpenCalendar, WritesTheConfirmedDateInItsStoredFormAndHidesTheHint) {
   picker->SetDate(2024, 3, 5);
   picker->Confirm();
   EXPECT_EQ(text.GetText(), "03/05/2024");
+  EXPECT_EQ(shown.GetText(), "Mar 5, 2024");
   EXPECT_FALSE(hint.ActiveSelf());
 }
 

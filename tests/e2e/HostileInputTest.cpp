@@ -202,47 +202,52 @@ TEST(HostileInput, NamesAreStoredAsTypedOrCleanedAndShownAsStored) {
   }
 }
 
-// Heights and weights as typed: stored in metric, or refused with nothing stored; whatever is
-// stored, the growth screen opens in a bounded time.
+// Heights and weights as typed: stored in metric, asked about first when far outside what a
+// newborn measures, or refused with nothing stored; whatever is stored, the growth screen opens
+// in a bounded time.
 TEST(HostileInput, MeasurementsAreStoredOrRefusedAndTheChartsStayBounded) {
+  enum Outcome { kStored, kAsked, kRefused };
   struct Case {
     const char* what;
     const char* height;
     const char* weight;
-    const char* stored;  // the height as stored, nullptr when nothing may be stored
+    Outcome outcome;
+    const char* stored;  // the height as stored
   } cases[] = {
-      {"plain", "\"50.5\"", "\"3.4\"", "50.5"},
-      {"comma mark", "\"50,5\"", "\"3,4\"", "50.5"},
-      {"leading zeros", "\"007.50\"", "\"3\"", "7.5"},
-      {"zero", "\"0\"", "\"0\"", "0.0"},
-      {"negative", "\"-3\"", "\"3\"", "-3.0"},
-      {"eight digits", "\"99999999\"", "\"3\"", "100000000.0"},
-      {"38 digits", "\"99999999999999999999999999999999999999\"", "\"3\"", "1.0e+38"},
-      {"beyond float", "\"999999999999999999999999999999999999999999\"", "\"3\"", nullptr},
-      {"exponent letters dropped", "\"1e5\"", "\"3\"", "15.0"},
-      {"second mark refused", "\"1,2,3\"", "\"3\"", "1.23"},
-      {"mark alone", "\".\"", "\"3\"", nullptr},
-      {"minus alone", "\"-\"", "\"3\"", nullptr},
-      {"letters", "\"abc\"", "\"3\"", nullptr},
-      {"plus sign dropped", "\"+5\"", "\"3\"", "5.0"},
-      {"blanks dropped", "\" 5 \"", "\"3\"", "5.0"},
-      {"trailing mark", "\"5.\"", "\"3\"", "5.0"},
-      {"leading mark", "\".5\"", "\"3\"", "0.5"},
-      {"tiny", "\"0.0001\"", "\"3\"", "0.0001"},
-      {"minus zero", "\"-0\"", "\"3\"", "0.0"},
-      {"huge weight", "\"50\"", "\"99999999\"", "50.0"},
-      {"weight not a number", "\"50\"", "\"x\"", nullptr},
-      {"empty", "\"\"", "\"3\"", nullptr},
+      {"plain", "\"50.5\"", "\"3.4\"", kStored, "50.5"},
+      {"comma mark", "\"50,5\"", "\"3,4\"", kStored, "50.5"},
+      {"plus sign dropped", "\"+50\"", "\"3\"", kStored, "50.0"},
+      {"blanks dropped", "\" 50 \"", "\"3\"", kStored, "50.0"},
+      {"trailing mark", "\"50.\"", "\"3\"", kStored, "50.0"},
+      {"leading zeros", "\"0050.50\"", "\"3\"", kStored, "50.5"},
+      {"exponent letters dropped", "\"5e0\"", "\"3\"", kStored, "50.0"},
+      {"second mark refused", "\"50,2,3\"", "\"3\"", kStored, "50.23"},
+      {"small", "\"7.5\"", "\"3\"", kAsked, "7.5"},
+      {"leading mark", "\".5\"", "\"3\"", kAsked, "0.5"},
+      {"tiny", "\"0.0001\"", "\"3\"", kAsked, "0.0001"},
+      {"eight digits", "\"99999999\"", "\"3\"", kAsked, "100000000.0"},
+      {"38 digits", "\"99999999999999999999999999999999999999\"", "\"3\"", kAsked, "1.0e+38"},
+      {"huge weight", "\"50\"", "\"99999999\"", kAsked, "50.0"},
+      {"zero", "\"0\"", "\"3\"", kRefused, nullptr},
+      {"negative", "\"-3\"", "\"3\"", kRefused, nullptr},
+      {"minus zero", "\"-0\"", "\"3\"", kRefused, nullptr},
+      {"beyond float", "\"999999999999999999999999999999999999999999\"", "\"3\"", kRefused, nullptr},
+      {"mark alone", "\".\"", "\"3\"", kRefused, nullptr},
+      {"minus alone", "\"-\"", "\"3\"", kRefused, nullptr},
+      {"letters", "\"abc\"", "\"3\"", kRefused, nullptr},
+      {"empty", "\"\"", "\"3\"", kRefused, nullptr},
+      {"weight not a number", "\"50\"", "\"x\"", kRefused, nullptr},
   };
   for (const auto& c : cases) {
     App app;
-    std::string script = kStart + AddChild("\"Ana\"", c.height, c.weight);
-    if (c.stored)
+    std::string script = kStart + AddChild("\"Ana\"", c.height, c.weight, "2026-03-15");
+    if (c.outcome == kAsked) script += "expect #plausible-panel\ntap #plausible-keep\nframes 3\n";
+    if (c.outcome == kRefused)
+      script += "expect #add-child-panel\nexpect-not #child-row-0\n";
+    else
       script +=
           "expect #child-row-0\ntap #child-row-0\nframes 3\ntap #open-growth\nframes 5\nexpect #growth\n"
           "expect #height-chart\n";
-    else
-      script += "expect #add-child-panel\nexpect-not #child-row-0\n";
     EXPECT_EQ(app.Run(script), 0) << c.what << ": " << app.err;
     const auto heights = app.Query("SELECT height FROM baby_data");
     if (c.stored) {
@@ -285,7 +290,11 @@ TEST(HostileInput, StoredValuesOfTheWrongKindShowADashAndCostOnlyTheirRow) {
   };
   for (const auto& c : cases) {
     App app;
-    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"", "\"50.5\"", "\"3.4\"", c.birth) + "expect #child-row-0\n"), 0)
+    // Measurements a child of that age may have, so that the form does not ask about them.
+    const bool older = std::string(c.birth) < "2025";
+    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"", older ? "\"87\"" : "\"57\"", older ? "\"12\"" : "\"5\"", c.birth) +
+                      "frames 2\nexpect #child-row-0\n"),
+              0)
         << c.what << ": " << app.err;
     if (*c.edit) app.Sql(c.edit);
     std::string script = "wait 2.2\nexpect #child-row-0\ntap #child-row-0\nframes 3\nexpect #overview-name\n";
@@ -370,7 +379,7 @@ TEST(HostileInput, DamagedFilesAreSaidKeptAndMovedAsideOnlyOnRequest) {
     // Kept: no disclaimer again, inches in the form.
     const std::string script = p.movedAside ? "wait 2.2\nexpect #disclaimer-ok\n"
                                             : "wait 2.2\nexpect-not #disclaimer-ok\ntap #add-child\nframes 2\n"
-                                              "expect \"Height (in)\"\n";
+                                              "expect \"Height today (in)\"\n";
     EXPECT_EQ(app.Run(script), 0) << p.what << ": " << app.err;
     EXPECT_EQ(fs::exists(app.data / "prefs.json.bad"), p.movedAside) << p.what;
     if (p.movedAside) {

@@ -14,14 +14,14 @@ TEST(GrowthCurve, PlacesEachSampleAtItsOwnAgeAndValue) {
   RecordingLog log;
   const GrowthCurvePoints c = GrowthCurve::Build(rows, axes, 1.0f, &log);
 
-  ASSERT_EQ(c.points.size(), 4u);
-  EXPECT_EQ(c.points[0], (Vec2{0.0f, 0.0f}));  // the chart's origin
-  EXPECT_FLOAT_EQ(c.points[1].x, 0.0f);
-  EXPECT_FLOAT_EQ(c.points[1].y, 50.0f / 120.0f);
-  EXPECT_FLOAT_EQ(c.points[2].x, 183.0f / 549.0f);
-  EXPECT_FLOAT_EQ(c.points[2].y, 66.0f / 120.0f);
-  EXPECT_FLOAT_EQ(c.points[3].x, 365.0f / 549.0f);
-  EXPECT_FLOAT_EQ(c.points[3].y, 75.0f / 120.0f);
+  // One point per sample, starting at the first measurement: no line from the chart's corner.
+  ASSERT_EQ(c.points.size(), 3u);
+  EXPECT_FLOAT_EQ(c.points[0].x, 0.0f);
+  EXPECT_FLOAT_EQ(c.points[0].y, 50.0f / 120.0f);
+  EXPECT_FLOAT_EQ(c.points[1].x, 183.0f / 549.0f);
+  EXPECT_FLOAT_EQ(c.points[1].y, 66.0f / 120.0f);
+  EXPECT_FLOAT_EQ(c.points[2].x, 365.0f / 549.0f);
+  EXPECT_FLOAT_EQ(c.points[2].y, 75.0f / 120.0f);
   EXPECT_EQ(c.samples.back().age, 365);  // the newest sample carries the marker
   EXPECT_EQ(c.skipped, 0);
   EXPECT_TRUE(log.Lines().empty());
@@ -34,19 +34,19 @@ TEST(GrowthCurve, KeepsTheRatiosInImperialUnits) {
   const auto metric = GrowthCurve::Build(samples, cm, 1.0f);
   const auto imperial = GrowthCurve::Build(samples, in, toInch);
   // The inch axis reaches 40 in: 75 cm = 29.53 in sits at 0.738, not at 75 / 120.
-  EXPECT_FLOAT_EQ(imperial.points[2].y, 75.0f * toInch / 40.0f);
-  EXPECT_FLOAT_EQ(imperial.points[2].x, metric.points[2].x);
+  EXPECT_FLOAT_EQ(imperial.points[1].y, 75.0f * toInch / 40.0f);
+  EXPECT_FLOAT_EQ(imperial.points[1].x, metric.points[1].x);
 }
 
 TEST(GrowthCurve, ANewbornAtAgeAndValueZeroGetsFinitePoints) {
   const ChartAxes axes(0, 0.0f, 1.0f);
   const auto c = GrowthCurve::Build(std::vector<GrowthSample>{{0, 0.0}}, axes, 1.0f);
-  ASSERT_EQ(c.points.size(), 2u);
-  EXPECT_EQ(c.points[1], (Vec2{0.0f, 0.0f}));
+  ASSERT_EQ(c.points.size(), 1u);  // one measurement, one point
+  EXPECT_EQ(c.points[0], (Vec2{0.0f, 0.0f}));
 
   const auto ten = GrowthCurve::Build(std::vector<GrowthSample>{{10, 3.4}}, ChartAxes(10, 3.4f, 1.0f), 1.0f);
-  EXPECT_TRUE(std::isfinite(ten.points[1].x) && std::isfinite(ten.points[1].y));
-  EXPECT_FLOAT_EQ(ten.points[1].x, 10.0f / 30.5f);  // one month
+  EXPECT_TRUE(std::isfinite(ten.points[0].x) && std::isfinite(ten.points[0].y));
+  EXPECT_FLOAT_EQ(ten.points[0].x, 10.0f / 30.5f);  // one month
 }
 
 TEST(GrowthCurve, SkipsRowsThatAreNotSamplesAndSaysSoOnce) {
@@ -62,7 +62,7 @@ TEST(GrowthCurve, SkipsRowsThatAreNotSamplesAndSaysSoOnce) {
   EXPECT_EQ(c.skipped, 6);
   ASSERT_EQ(c.samples.size(), 3u);
   EXPECT_EQ(c.samples[0].age, -5);
-  EXPECT_EQ(c.points[1].x, 0.0f);
+  EXPECT_EQ(c.points[0].x, 0.0f);
   EXPECT_EQ(c.samples[2].age, 365);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("skipped 6 rows"));
@@ -72,6 +72,6 @@ TEST(GrowthCurve, ValuesAboveTheAxisLieAboveTheChart) {
   // The age axis holds x to 0..1; values are not held.
   const ChartAxes axes(365, 9.4f, 1.0f);  // 549 days, 15 kg
   const auto c = GrowthCurve::Build(std::vector<GrowthSample>{{2000, 30.0}}, axes, 1.0f);
-  EXPECT_EQ(c.points[1].x, 1.0f);
-  EXPECT_FLOAT_EQ(c.points[1].y, 2.0f);
+  EXPECT_EQ(c.points[0].x, 1.0f);
+  EXPECT_FLOAT_EQ(c.points[0].y, 2.0f);
 }

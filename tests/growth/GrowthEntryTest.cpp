@@ -10,6 +10,7 @@
 #include "growth/HEdit.h"
 #include "growth/HGClick.h"
 #include "i18n/UnitConverter.h"
+#include "ui/KeepOrChange.h"
 
 namespace {
 
@@ -82,10 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryStores,
                                          EntryCase{"height", 0, "30", UnitConverter::ConvertInchToCm(30.0f)},
                                          EntryCase{"weight", 1, "7.25", 7.25},
                                          EntryCase{"weight", 0, "16", UnitConverter::ConvertLbToKg(16.0f)},
-                                         EntryCase{"height", 1, "-3", -3.0},  // no range check
-                                         EntryCase{"height", 1, "0", 0}, EntryCase{"height", 1, "0.0", 0},
-                                         EntryCase{"height", 1, "-0", 0}, EntryCase{"height", 1, ".", 0},
-                                         EntryCase{"weight", 1, "-", 0}));
+                                         EntryCase{"height", 1, "-3", 0}, EntryCase{"height", 1, "0", 0},
+                                         EntryCase{"height", 1, "0.0", 0}, EntryCase{"height", 1, "-0", 0},
+                                         EntryCase{"height", 1, ".", 0}, EntryCase{"weight", 1, "-", 0}));
 
 TEST(GetText, RefusesTextThatIsNotAFiniteNumber) {
   GrowthApp app;
@@ -151,6 +151,31 @@ TEST(GetText, OnEndEditKeepsTheCachedRowForTextThatIsNotANumber) {
     e.entry->onEndEdit();
     EXPECT_EQ(row->GetDouble("weight"), 9.4) << text;
   }
+}
+
+TEST(GetText, RefusesWithAMessageAndAsksBeforeKeepingAValueFarOutside) {
+  GrowthApp app;  // a boy of 365 days: 650 cm is a typo for 65.0
+  Entry e(app, "height");
+  Node& m = app.world->Root().AddChild("message");
+  e.entry->message = Weak<Text>(&m.Add<Text>());
+  e.entry->refusedText = "refused";
+  KeepOrChange& ask = app.world->Root().AddChild("ask").Add<KeepOrChange>();
+  e.entry->ask = Weak<KeepOrChange>(&ask);
+  e.entry->farOutside = [](double cm) { return cm > 150.0; };
+  app.world->FlushActivation();
+
+  e.Type("-3");
+  EXPECT_EQ(e.entry->message->GetText(), "refused");
+  e.Type("650");
+  EXPECT_EQ(e.entry->message->GetText(), "");
+  ASSERT_TRUE(ask.Asking());
+  ask.Change();
+  EXPECT_TRUE(app.Rows("Height", "height").empty());
+  EXPECT_EQ(e.field->GetText(), "650");
+  EXPECT_TRUE(e.field->IsFocused()) << "back in the field";
+  e.Type("650");
+  ask.Keep();
+  EXPECT_EQ(app.Rows("Height", "height"), (std::vector<std::pair<int, double>>{{365, 650.0}}));
 }
 
 struct ShownCase {

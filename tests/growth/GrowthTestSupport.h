@@ -7,6 +7,7 @@
 #include "data/DataTestSupport.h"
 #include "engine/platform/Numbers.h"
 #include "growth/GrowthService.h"
+#include "i18n/LanguageManager.h"
 
 namespace growthtest {
 
@@ -39,6 +40,14 @@ struct GrowthApp : private DataFolder, datatest::DbApp {
     GrowthService& service = world->Root().AddChild("GrowthService").Add<GrowthService>();
     world->FlushActivation();
     return service;
+  }
+  // The language service with the shipped texts of `tag` ("" English, "_ro" Romanian).
+  LanguageManager& AddLanguage(const std::string& tag) {
+    LanguageManager& language = world->Root().AddChild("Languages").Add<LanguageManager>();
+    world->FlushActivation();
+    language.languageTag = tag;
+    language.LoadLanguage();
+    return language;
   }
   // Takes the child's row again from a fresh children table, as a screen load does.
   void Reload() {

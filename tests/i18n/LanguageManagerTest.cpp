@@ -8,7 +8,9 @@
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/RecordingLog.h"
 #include "engine/platform/Services.h"
+#include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
+#include "i18n/TranstatedText.h"
 
 namespace fs = std::filesystem;
 
@@ -128,4 +130,18 @@ TEST(LanguageManager, NamesTheChildOrShowsTheTitle) {
   EXPECT_EQ(w.Manager().NameOrTitle(prefs, "plain"), "Plain");
   prefs.SetInt("loadId", 4);
   EXPECT_EQ(w.Manager().NameOrTitle(prefs), "Ana");
+}
+
+TEST(LanguageManager, SwitchingTheLanguageRelabelsWhatIsShown) {
+  LanguageWorld w("en", kBoth);
+  Node& node = w.GetWorld().Root().AddChild("greeting");
+  Text& label = node.Add<Text>();
+  node.Add<TranstatedText>().key = "hello";
+  w.GetWorld().Step(0.0f);
+  EXPECT_EQ(label.GetText(), "Hello");
+  w.Manager().SetLanguage("ro_RO");
+  EXPECT_EQ(w.Manager().Language(), "ro");
+  EXPECT_EQ(label.GetText(), "Bună ziua");
+  w.Manager().SetLanguage("en");
+  EXPECT_EQ(label.GetText(), "Hello");
 }

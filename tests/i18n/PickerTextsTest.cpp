@@ -7,19 +7,15 @@
 
 TEST(PickerTexts, TheLanguagesWordsWithTheEnglishOnesForWhatItLacks) {
   const DatePickerTexts english;
-  EXPECT_EQ(PickerTexts::Current().months, english.months) << "no language service";
+  EXPECT_EQ(PickerTexts::Current().weekdays, english.weekdays) << "no language service";
 
   World world(Services::ForTests());
   LanguageManager& language = world.Root().AddChild("LanguageManager").Add<LanguageManager>();
   world.FlushActivation();
-  language.fields["pickerMonths"] = "ianuarie,februarie";
   language.fields["pickerWeekdays"] = "Lu,Ma,Mi,Jo,Vi,Sâ,Du,Extra";
   language.fields["cancel"] = "Anulează";
   language.fields.erase("ok");
   const DatePickerTexts texts = PickerTexts::Current();
-  EXPECT_EQ(texts.months[0], "ianuarie");
-  EXPECT_EQ(texts.months[1], "februarie");
-  EXPECT_EQ(texts.months[2], "March") << "a short list keeps the rest";
   EXPECT_EQ(texts.weekdays[0], "Lu");
   EXPECT_EQ(texts.weekdays[6], "Du") << "Monday first; extra names are left out";
   EXPECT_EQ(texts.cancel, "Anulează");

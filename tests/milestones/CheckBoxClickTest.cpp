@@ -45,17 +45,22 @@ TEST_F(CheckOffTest, MarkingGoesThroughThePickerWithTodayPreselected) {
   EXPECT_FALSE(box->IsOn());  // off while the dialog is open
   EXPECT_EQ(app.Stored(1), 0);
 
+  // Not before the birth (03/15/2025) nor after today.
   picker->SetDate(2024, 3, 5);
+  EXPECT_EQ(picker->Year() * 10000 + picker->Month() * 100 + picker->Day(), 20250315);
+  picker->SetDate(2027, 1, 1);
+  EXPECT_EQ(picker->Year() * 10000 + picker->Month() * 100 + picker->Day(), 20261223);
+  picker->SetDate(2025, 6, 5);
   picker->Confirm();
   EXPECT_TRUE(box->IsOn());
   EXPECT_EQ(box->image->Sprite(), "on.svg");
   EXPECT_TRUE(DateShown());
-  EXPECT_EQ(Date(), "Reached on 03/05/2024");
+  EXPECT_EQ(Date(), "Reached on Jun 5, 2025");
   auto rows = app.db.Db().Query(
       "SELECT achieved, date_achieved FROM baby_milestones WHERE dev_milestone = 1 AND baby = ?", {app.child});
   ASSERT_EQ(rows->Rows.size(), 1u);
   EXPECT_EQ(rows->Rows[0]->GetInt("achieved"), 1);
-  EXPECT_EQ(rows->Rows[0]->GetString("date_achieved"), "03/05/2024");
+  EXPECT_EQ(rows->Rows[0]->GetString("date_achieved"), "06/05/2025");
   EXPECT_EQ(Played(), std::vector<std::string>{"sounds/achievement.wav"});
   const auto& log = app.db.Log().Lines();
   EXPECT_NE(std::find(log.begin(), log.end(), "PlayAchievementSound"), log.end());
@@ -115,7 +120,7 @@ TEST_F(CheckOffTest, TheDateIsStoredForTheChildOfTheTap) {
   EXPECT_EQ(app.Stored(1), 1);
 }
 
-TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
+TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsTheLocaleReadsIt) {
   app.Achieve(2, "07-04-2025");  // stored as "07/04/2025"
   app.manager().UpdateAchieved(std::to_string(app.child));
   CheckBoxClick* second = month->entries.at(1)->Get<AchievementEntry>()->checkBox.Get();
@@ -125,7 +130,7 @@ TEST_F(CheckOffTest, OpeningAMonthShowsTheStoredStateAndDateAsStored) {
   month->contentHolder->SetActive(true);
   app.world().FlushActivation();
   EXPECT_TRUE(second->IsOn());
-  EXPECT_EQ(second->text->GetText(), "Reached on 07/04/2025");
+  EXPECT_EQ(second->text->GetText(), "Reached on Jul 4, 2025");
   EXPECT_FALSE(box->IsOn());
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Vec2.h"
 
-enum class Key { None, Enter, Escape, Backspace, Tab, Left, Right, Up, Down, Delete, Home, End };
+enum class Key { None, Enter, Escape, Backspace, Tab, Left, Right, Up, Down, Delete, Home, End, Space };
 
 // One input event in canvas coordinates (y up), as a host or a script delivers it.
 struct InputEvent {

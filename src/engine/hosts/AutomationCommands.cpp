@@ -56,7 +56,7 @@ bool KeyByName(const std::string& name, Key& key) {
       {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace},
       {"Tab", Key::Tab},     {"Delete", Key::Delete}, {"Left", Key::Left},
       {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},
-      {"Home", Key::Home},   {"End", Key::End}};
+      {"Home", Key::Home},   {"End", Key::End},       {"Space", Key::Space}};
   for (const auto& [n, k] : keys)
     if (name == n) {
       key = k;
@@ -153,7 +153,7 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
   runner.AddCommand("key", [w](const std::vector<std::string>& args) {
     Key key = Key::None;
     if (args.size() != 2 || !KeyByName(args[1], key))
-      return Result{false, "usage: key Enter|Backspace|Escape|Tab|Delete|Left|Right|Up|Down|Home|End"};
+      return Result{false, "usage: key Enter|Backspace|Escape|Tab|Space|Delete|Left|Right|Up|Down|Home|End"};
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;
     e.key = key;

@@ -142,7 +142,8 @@ std::string CommandLine::Usage(const AppDescription& app) {
          "  --data-dir DIR      folder for the database, preferences and log\n"
          "                      (default: $XDG_DATA_HOME/" +
          app.name + " or ~/.local/share/" + app.name + ")\n" + lang +
-         "language of the texts (default: the system language)\n"
+         "language of the texts (default: the one chosen in the app,\n"
+         "                      else the system language)\n"
          "  --locale ro_RO      locale for numbers (default: the system locale)\n"
          "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
          "  --screen NAME       open that screen after start-up instead of the start screen\n"

@@ -57,7 +57,7 @@ HostServices HostServices::Build(const AppDescription& app, const CommandLine& f
   }
 
   if (!flags.lang.empty())
-    s.device = std::make_unique<FixedDevice>(flags.lang);
+    s.device = std::make_unique<FixedDevice>(flags.lang, false, true);
   else
     s.device = std::make_unique<SystemDevice>();
   s.numbers = std::make_unique<Numbers>(flags.locale.empty() ? SystemDevice::EnvironmentNumberLocale()

@@ -40,6 +40,8 @@ Key KeyOf(SDL_Keycode code) {
       return Key::Home;
     case SDLK_END:
       return Key::End;
+    case SDLK_SPACE:
+      return Key::Space;
     default:
       return Key::None;
   }

@@ -25,7 +25,7 @@ std::string_view Trim(std::string_view s) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-Numbers::Numbers(const std::string& locale) {
+Numbers::Numbers(const std::string& locale) : dates_(locale) {
   std::string name = locale.empty() ? std::string("en_US") : locale;
   for (char& c : name)
     if (c == '-') c = '_';

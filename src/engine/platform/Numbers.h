@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/LocaleDates.h"
+
 // Culture-aware numbers for one locale (ICU symbols): the text forms the app shows and
 // parses. Floats use the general format with at most 7 significant digits, doubles with
 // up to 15: fixed notation while the decimal exponent is in -5 < e < digits, otherwise
@@ -33,10 +35,13 @@ class Numbers {
 
   const std::string& DecimalSeparator() const { return decimal_; }
   const std::string& LocaleName() const { return locale_; }
+  // Dates in the same locale.
+  const LocaleDates& Dates() const { return dates_; }
 
  private:
   std::string locale_;
   std::string decimal_ = ".";
   // The plain hyphen-minus in every locale: some use U+2212, which no keyboard types.
   std::string minus_ = "-";
+  LocaleDates dates_;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/widgets/FocusRing.h"
+#include "engine/widgets/Image.h"
 
 namespace {
 Color Multiplied(Color c, float m) {
@@ -73,9 +75,11 @@ void Button::ApplyState(bool instant) {
   OnStateChanged(state, instant);
 }
 
-Button* Button::ActiveBackButton(World& world) {
+Button* Button::ActiveBackButton(World& world) { return BackButtonIn(world.Root()); }
+
+Button* Button::BackButtonIn(Node& node) {
   Button* last = nullptr;
-  CollectBack(world.Root(), last);
+  CollectBack(node, last);
   return last;
 }
 
@@ -105,7 +109,12 @@ void Button::OnDeselect() {
   ApplyState(false);
 }
 bool Button::OnKey(const InputEvent& event) {
-  if (event.key != Key::Enter || !interactable_) return false;
+  if ((event.key != Key::Enter && event.key != Key::Space) || !interactable_) return false;
   Press();
   return true;
+}
+
+void Button::OnDraw(Canvas& canvas) {
+  const auto* image = dynamic_cast<const Image*>(target_.Get());
+  FocusRing::DrawIfShown(canvas, *this, image ? image->CornerRadius() : 0.0f);
 }

@@ -10,6 +10,7 @@
 #include "engine/widgets/PointerTarget.h"
 
 class World;
+class Node;
 
 // The colours of a colour-tint transition; each state's colour times the multiplier is
 // cross-faded onto the target graphic over the fade duration.
@@ -24,9 +25,9 @@ struct ColorBlock {
 };
 
 // A tappable control: runs its click list on a tap (a press and release on it without a
-// drag), tints its target graphic by state, and can be focused with Tab and clicked with Enter.
-// The button does its own state keeping and tinting; a subclass that shows the state some
-// other way overrides OnStateChanged and nothing of the pointer handling.
+// drag), tints its target graphic by state, and can be focused with Tab and clicked with Enter
+// or Space. The button does its own state keeping and tinting; a subclass that shows the state
+// some other way overrides OnStateChanged and nothing of the pointer handling.
 class Button : public Element, public PointerTarget {
  public:
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -50,9 +51,15 @@ class Button : public Element, public PointerTarget {
   void SetBackKey(bool back) { backKey_ = back; }
   bool BackKey() const { return backKey_; }
   static Button* ActiveBackButton(World& world);
+  // The same within a subtree (a dialog's own back button).
+  static Button* BackButtonIn(Node& node);
+
+  // Whether Tab stops on it (a part of a larger control may leave the focus to that control).
+  bool Focusable() const { return focusable_; }
+  void SetFocusable(bool focusable) { focusable_ = focusable; }
 
   bool AcceptsPress() const final { return interactable_; }
-  bool IsSelectable() const final { return interactable_; }
+  bool IsSelectable() const final { return interactable_ && focusable_; }
   void OnPointerEnter() final;
   void OnPointerExit() final;
   void OnPointerDown(Vec2) final;
@@ -65,6 +72,8 @@ class Button : public Element, public PointerTarget {
   // After the state, the colours or the target graphic may have changed and the target graphic
   // has been tinted: `instant` when the change should show at once rather than fade.
   virtual void OnStateChanged(State /*state*/, bool /*instant*/) {}
+  // Draws the focus ring while the button holds the focus.
+  void OnDraw(Canvas& canvas) final;
 
  private:
   void ApplyState(bool instant);
@@ -77,4 +86,5 @@ class Button : public Element, public PointerTarget {
   bool pressed_ = false;
   bool selected_ = false;
   bool backKey_ = false;
+  bool focusable_ = true;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/LocalDateTime.h"
+#include "engine/platform/Numbers.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputRouter.h"
@@ -97,6 +98,7 @@ void DatePicker::Build() {
   Image& dim = overlay.Add<Image>();
   dim.SetColor(Theme::dim);
   Button& backdrop = overlay.Add<Button>();
+  backdrop.SetFocusable(false);
   backdrop.AddOnClick([self] {
     if (self) self->Cancel();
   });
@@ -107,7 +109,7 @@ void DatePicker::Build() {
   cardBg.SetColor(Theme::card);
   cardBg.SetCornerRadius(Theme::cornerRadius);
   cardBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f});
-  card.Add<Button>();  // taps on the card itself do nothing (the backdrop would cancel)
+  card.Add<Button>().SetFocusable(false);  // taps on the card itself do nothing (the backdrop would cancel)
 
   const float top = -40.0f;
   Node& title = card.AddChild("date-title");
@@ -140,7 +142,8 @@ void DatePicker::Build() {
   for (int i = 0; i < 7; ++i) {
     Node& w = card.AddChild("weekday");
     w.SetRect(Rect::At({0.0f, 1.0f}, {kCell, 40.0f}, {gridLeft + i * kCell, weekTop}));
-    Label(w, Texts().weekdays[i], Theme::captionSize, Theme::textSecondary, FontWeight::Bold);
+    const int mondayBased = (FirstWeekday() + i + 6) % 7;
+    Label(w, Texts().weekdays[mondayBased], Theme::captionSize, Theme::textSecondary, FontWeight::Bold);
   }
   for (int i = 0; i < 42; ++i) {
     const int row = i / 7, column = i % 7;
@@ -155,14 +158,13 @@ void DatePicker::Build() {
     Image& hit = cell.Add<Image>();
     hit.SetColor(Color::Hex(0xFFFFFF, 0.0f));
     Button& b = cell.Add<Button>();
+    b.SetFocusable(false);  // the arrow keys move the day; Tab walks the other buttons
     dayButtons_[i] = Weak<Button>(b);
     Node& ln = cell.AddChild("label");
     ln.SetRect(Rect::Fill());
     dayLabels_[i] = Weak<Text>(Label(ln, "", Theme::bodySize, Theme::textPrimary));
     b.AddOnClick([self, i] {
-      if (!self) return;
-      const int first = (LocalDateTime{self->year_, self->month_, 1}.DayOfWeek() + 6) % 7;
-      self->SetDate(self->year_, self->month_, i - first + 1);
+      if (self) self->SetDate(self->year_, self->month_, i - self->LeadingCells() + 1);
     });
   }
 
@@ -182,19 +184,29 @@ void DatePicker::Build() {
   Refresh();
 }
 
-std::string DatePicker::Title() const { return Texts().months[month_ - 1] + " " + std::to_string(year_); }
+std::string DatePicker::Title() const { return GetWorld().Numbers().Dates().FormatMedium(year_, month_, day_); }
+
+int DatePicker::FirstWeekday() const { return GetWorld().Numbers().Dates().FirstDayOfWeek(); }
+
+int DatePicker::LeadingCells() const { return (LocalDateTime{year_, month_, 1}.DayOfWeek() - FirstWeekday() + 7) % 7; }
 
 void DatePicker::Refresh() {
   if (Text* t = title_.Get()) t->SetText(Title());
-  const int first = (LocalDateTime{year_, month_, 1}.DayOfWeek() + 6) % 7;  // Monday = 0
+  const int first = LeadingCells();
   const int days = LocalDateTime::DaysInMonth(year_, month_);
   for (int i = 0; i < 42; ++i) {
     const int day = i - first + 1;
     const bool inMonth = day >= 1 && day <= days;
-    if (Button* b = dayButtons_[i].Get()) b->GetNode().SetActive(inMonth);
+    const bool choosable = inMonth && InRange(year_, month_, day);
+    if (Button* b = dayButtons_[i].Get()) {
+      b->GetNode().SetActive(inMonth);
+      b->SetInteractable(choosable);
+    }
     if (Text* l = dayLabels_[i].Get()) {
       l->SetText(inMonth ? std::to_string(day) : std::string());
-      l->SetColor(day == day_ ? Theme::onAccent : Theme::textPrimary);
+      l->SetColor(day == day_ ? Theme::onAccent
+                  : choosable ? Theme::textPrimary
+                              : Theme::textSecondary.WithAlpha(0.4f));
       l->SetWeight(day == day_ ? FontWeight::Bold : FontWeight::Regular);
     }
     if (Image* m = dayMarks_[i].Get()) m->GetNode().SetActive(day == day_);
@@ -205,7 +217,25 @@ void DatePicker::SetDate(int year, int month, int day) {
   year_ = std::clamp(year, kMinYear, kMaxYear);
   month_ = std::clamp(month, 1, 12);
   day_ = std::clamp(day, 1, LocalDateTime::DaysInMonth(year_, month_));
+  const int64_t chosen = LocalDateTime::DaysFromCivil(year_, month_, day_);
+  if (chosen < first_ || chosen > last_) {
+    const LocalDateTime d = LocalDateTime::FromCivilDays(std::clamp(chosen, first_, last_));
+    year_ = d.year;
+    month_ = d.month;
+    day_ = d.day;
+  }
   Refresh();
+}
+
+void DatePicker::SetRange(const LocalDateTime& first, const LocalDateTime& last) {
+  first_ = LocalDateTime::DaysFromCivil(first.year, first.month, first.day);
+  last_ = std::max(first_, LocalDateTime::DaysFromCivil(last.year, last.month, last.day));
+  SetDate(year_, month_, day_);
+}
+
+bool DatePicker::InRange(int year, int month, int day) const {
+  const int64_t d = LocalDateTime::DaysFromCivil(year, month, day);
+  return d >= first_ && d <= last_;
 }
 
 void DatePicker::StepDays(int days) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "engine/platform/LocalDateTime.h"
 #include "engine/widgets/PointerTarget.h"
 
 class World;
@@ -15,16 +17,15 @@ class Image;
 
 // The words a date picker shows; English unless the app sets others.
 struct DatePickerTexts {
-  std::array<std::string, 12> months{"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
   std::array<std::string, 7> weekdays{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};  // from Monday
   std::string cancel = "Cancel";
   std::string confirm = "OK";
 };
 
-// A modal dialog with a month calendar over the whole canvas. Confirming closes it and calls
-// back with the chosen date; cancelling (the button, Escape, a tap beside the card) closes
-// it and changes nothing. Arrow keys move the day, Enter confirms.
+// A modal dialog with a month calendar over the whole canvas, its weeks starting on the
+// locale's first day. Confirming closes it and calls back with the chosen date; cancelling
+// (the button, Escape, a tap beside the card) closes it and changes nothing. Arrow keys
+// move the day, Enter confirms.
 class DatePicker : public Element, public PointerTarget {
  public:
   using Callback = std::function<void(int year, int month, int day)>;
@@ -38,15 +39,21 @@ class DatePicker : public Element, public PointerTarget {
   int Year() const { return year_; }
   int Month() const { return month_; }
   int Day() const { return day_; }
-  // Moves the shown and chosen date; the day is kept within the month.
+  // Moves the shown and chosen date; the day is kept within the month and the range.
   void SetDate(int year, int month, int day);
+  // Only days from `first` to `last` (dates, the time ignored) can be chosen; the others are
+  // shown faded and take no tap. The chosen date moves into the range.
+  void SetRange(const LocalDateTime& first, const LocalDateTime& last);
+  bool InRange(int year, int month, int day) const;
   void StepDays(int days);
   void StepMonth(int months);
   void StepYear(int years);
   void Confirm();
   void Cancel();
-  // The header line, such as "March 2026".
+  // The header line: the chosen date in the locale's medium style, such as "Mar 15, 2026".
   std::string Title() const;
+  // The weekday of the first column: 0 = Sunday .. 6 = Saturday.
+  int FirstWeekday() const;
 
   bool OnKey(const InputEvent& event) override;
 
@@ -54,7 +61,11 @@ class DatePicker : public Element, public PointerTarget {
   void Build();
   void Refresh();
   void Close();
+  // Empty cells before the 1st of the shown month.
+  int LeadingCells() const;
 
+  int64_t first_ = INT64_MIN;  // civil days
+  int64_t last_ = INT64_MAX;
   int year_ = 2026;
   int month_ = 1;
   int day_ = 1;

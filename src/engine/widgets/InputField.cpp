@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/ValidUtf8.h"
 #include "engine/render/Canvas.h"
+#include "engine/widgets/FocusRing.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
@@ -210,6 +212,8 @@ bool InputField::OnKey(const InputEvent& event) {
 void InputField::OnTextInput(std::string_view text) { Insert(text); }
 
 void InputField::OnDraw(Canvas& canvas) {
+  const auto* background = GetNode().Get<Image>();
+  FocusRing::DrawIfShown(canvas, *this, background ? background->CornerRadius() : 0.0f);
   if (!focused_) return;
   Text* t = textComponent_.Get();
   if (!t || !t->IsActive()) return;

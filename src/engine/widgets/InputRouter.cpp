@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerTarget.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -44,6 +45,26 @@ Element* FindUp(Node* node, F want) {
   return nullptr;
 }
 
+bool IsInside(const Node* node, const Node& ancestor) {
+  for (const Node* n = node; n; n = n->Parent())
+    if (n == &ancestor) return true;
+  return false;
+}
+
+// Whether `a` is drawn after `b` (later in depth-first order, or a descendant of it).
+bool DrawnAfter(const Node& a, const Node& b) {
+  auto path = [](const Node& n) {
+    std::vector<int> p;
+    for (const Node* x = &n; x->Parent(); x = x->Parent()) p.push_back(x->SiblingIndex());
+    std::reverse(p.begin(), p.end());
+    return p;
+  };
+  const auto pa = path(a), pb = path(b);
+  for (size_t i = 0; i < pa.size() && i < pb.size(); ++i)
+    if (pa[i] != pb[i]) return pa[i] > pb[i];
+  return pa.size() > pb.size();
+}
+
 void CollectSelectable(Node& node, std::vector<Element*>& out) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
   for (const auto& e : node.Elements())
@@ -68,6 +89,7 @@ std::vector<Vec2> InputRouter::ReleasesThisFrame() const {
 }
 
 void InputRouter::Handle(const InputEvent& event) {
+  SyncModals();
   switch (event.type) {
     case InputEvent::Type::PointerDown:
       PointerDown(event.position);
@@ -106,9 +128,22 @@ void InputRouter::SetHover(Element* target) {
   if (PointerTarget* t = AsTarget(target)) world_.Invoke(target, "OnPointerEnter", [&] { t->OnPointerEnter(); });
 }
 
-void InputRouter::PointerDown(Vec2 p) {
+Node* InputRouter::HitNode(Vec2 p) {
   Graphic* hit = HitTest(p);
   Node* node = hit ? &hit->GetNode() : nullptr;
+  if (Element* modal = TopModal(); node && modal && !IsInside(node, modal->GetNode())) return nullptr;
+  return node;
+}
+
+void InputRouter::SetRingVisible(bool visible) {
+  if (ringVisible_ == visible) return;
+  ringVisible_ = visible;
+  if (focused_) world_.MarkDirty();
+}
+
+void InputRouter::PointerDown(Vec2 p) {
+  SetRingVisible(false);
+  Node* node = HitNode(p);
   Element* press = FindUp(node, [](PointerTarget& t) { return t.AcceptsPress(); });
   Element* drag = FindUp(node, [](PointerTarget& t) { return t.AcceptsDrag(); });
   down_ = true;
@@ -129,8 +164,7 @@ void InputRouter::PointerMove(Vec2 p) {
   const Vec2 delta = p - last_;
   last_ = p;
   if (!down_) {
-    Graphic* hit = HitTest(p);
-    SetHover(FindUp(hit ? &hit->GetNode() : nullptr, [](PointerTarget& t) { return t.AcceptsPress(); }));
+    SetHover(FindUp(HitNode(p), [](PointerTarget& t) { return t.AcceptsPress(); }));
     return;
   }
   if (!dragging_) {
@@ -169,15 +203,13 @@ void InputRouter::PointerUp(Vec2 p) {
   Element* press = pressed_.Get();
   pressed_.Reset();
   if (!press) return;
-  Graphic* hit = HitTest(p);
-  Element* under = FindUp(hit ? &hit->GetNode() : nullptr, [](PointerTarget& t) { return t.AcceptsPress(); });
+  Element* under = FindUp(HitNode(p), [](PointerTarget& t) { return t.AcceptsPress(); });
   const bool click = under == press && press->IsActive();
   if (PointerTarget* t = AsTarget(press)) world_.Invoke(press, "OnPointerUp", [&] { t->OnPointerUp(p, click); });
 }
 
 void InputRouter::Wheel(Vec2 p, float delta) {
-  Graphic* hit = HitTest(p);
-  for (Node* n = hit ? &hit->GetNode() : nullptr; n; n = n->Parent())
+  for (Node* n = HitNode(p); n; n = n->Parent())
     for (const auto& e : n->Elements())
       if (PointerTarget* t = AsTarget(e.get()); t && e->IsActive()) {
         bool used = false;
@@ -189,6 +221,8 @@ void InputRouter::Wheel(Vec2 p, float delta) {
 void InputRouter::Focus(Element* element) {
   if (element == focused_.Get()) return;
   if (Element* old = focused_.Get()) {
+    previousFocus_ = focused_;
+    previousFocusStep_ = world_.StepIndex();
     focused_.Reset();
     if (PointerTarget* t = AsTarget(old)) world_.Invoke(old, "OnDeselect", [&] { t->OnDeselect(); });
   }
@@ -205,13 +239,43 @@ bool InputRouter::WantsTextInput() const {
   return t && f->IsActive() && t->WantsTextInput();
 }
 
-void InputRouter::PushModal(Element& modal) { modals_.emplace_back(&modal); }
+void InputRouter::PushModal(Element& modal) {
+  const Node& node = modal.GetNode();
+  if (std::none_of(modals_.begin(), modals_.end(), [&](const OpenModal& m) { return m.modal.Get() == &modal; })) {
+    // The focus to give back when it closes: the one it covers, or the one that opening it
+    // moved away during this frame (a form that focuses its first field while being built).
+    Element* back = focused_.Get();
+    if (!back || IsInside(&back->GetNode(), node))
+      back = previousFocusStep_ == world_.StepIndex() ? previousFocus_.Get() : nullptr;
+    if (back && IsInside(&back->GetNode(), node)) back = nullptr;
+    modals_.push_back({Weak<Element>(&modal), Weak<Element>(back)});
+  }
+  Element* top = TopModal();
+  if (Element* f = focused_.Get(); f && top && !IsInside(&f->GetNode(), top->GetNode())) Focus(nullptr);
+  SyncModals();
+}
 
 Element* InputRouter::TopModal() {
-  std::erase_if(modals_, [](const Weak<Element>& m) { return !m; });
-  for (size_t i = modals_.size(); i-- > 0;)
-    if (modals_[i]->IsActive()) return modals_[i].Get();
-  return nullptr;
+  std::erase_if(modals_, [](const OpenModal& m) { return !m.modal || m.modal->GetNode().IsDestroyed(); });
+  Element* top = nullptr;
+  for (const OpenModal& m : modals_)
+    if (m.modal->IsActive() && (!top || DrawnAfter(m.modal->GetNode(), top->GetNode()))) top = m.modal.Get();
+  return top;
+}
+
+void InputRouter::SyncModals() {
+  Element* top = TopModal();
+  if (top == topModal_.Get() && top) return;
+  // The dialog that was on top has closed: the focus goes back where it was before it opened.
+  const bool closed = !topModal_ || !topModal_->IsActive();
+  Element* back = closed ? topReturn_.Get() : nullptr;
+  topModal_ = Weak<Element>(top);
+  topReturn_.Reset();
+  for (const OpenModal& m : modals_)
+    if (m.modal.Get() == top) topReturn_ = m.returnTo;
+  Element* f = focused_.Get();
+  if (back && back->IsActive() && (!f || !f->IsActive()) && (!top || IsInside(&back->GetNode(), top->GetNode())))
+    Focus(back);
 }
 
 void InputRouter::MoveFocus(bool backwards) {
@@ -225,22 +289,23 @@ void InputRouter::MoveFocus(bool backwards) {
     index = backwards ? order.size() - 1 : 0;
   else
     index = (static_cast<size_t>(it - order.begin()) + (backwards ? order.size() - 1 : 1)) % order.size();
-  Focus(order[index]);
+  Element* next = order[index];
+  Focus(next);
+  // A control scrolled out of sight is brought into view, in every scroll view around it.
+  for (Node* n = next->GetNode().Parent(); n; n = n->Parent())
+    if (auto* view = n->Get<ScrollView>()) view->Reveal(next->GetNode().GetWorldRect());
 }
 
 void InputRouter::KeyDown(const InputEvent& event) {
+  SetRingVisible(true);
   Element* modal = TopModal();
   Element* focused = focused_.Get();
-  if (focused && !focused->IsActive()) {
+  // A focus that was hidden, or that a dialog now covers, is dropped.
+  if (focused && (!focused->IsActive() || (modal && !IsInside(&focused->GetNode(), modal->GetNode())))) {
     Focus(nullptr);
     focused = nullptr;
   }
-  // The focused target first, unless a dialog opened over it.
-  bool focusInModal = false;
-  if (focused && modal)
-    for (Node* n = &focused->GetNode(); n; n = n->Parent())
-      if (n == &modal->GetNode()) focusInModal = true;
-  if (focused && (!modal || focusInModal)) {
+  if (focused) {
     bool used = false;
     if (PointerTarget* t = AsTarget(focused)) world_.Invoke(focused, "OnKey", [&] { used = t->OnKey(event); });
     if (used) return;

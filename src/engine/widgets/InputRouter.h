@@ -17,6 +17,8 @@ class PointerTarget;
 // press and a release on the same target with no drag of more than kDragThreshold units.
 // Keys go to the focused target, then to the open modal (a dialog); Tab moves the focus,
 // Escape with nothing else to close clicks the active back button.
+// While a modal is open, the one drawn on top holds the input: pointer events reach only
+// what lies inside it, Tab walks only its controls, and keys never reach the focus behind it.
 class InputRouter : public InputHandler {
  public:
   static constexpr float kDragThreshold = 10.0f;
@@ -35,8 +37,14 @@ class InputRouter : public InputHandler {
   void Focus(Element* element);
   bool WantsTextInput() const;
 
-  // While a modal is open, keys go to it and Tab stays inside it.
+  // Registers a dialog: while it is active it holds the input (the topmost in drawing order
+  // among those open). A focus behind it is taken away, and given back when it closes.
   void PushModal(Element& modal);
+  // The open modal drawn on top, if any.
+  Element* TopModal();
+
+  // Whether the focused control shows its focus ring: after a key press, until a pointer press.
+  bool FocusRingVisible() const { return ringVisible_; }
 
   // Where the pointer was released during the frame being run (empty in a frame without a
   // release), for elements that react to a tap anywhere on the screen.
@@ -51,8 +59,12 @@ class InputRouter : public InputHandler {
   void Wheel(Vec2 p, float delta);
   void KeyDown(const InputEvent& event);
   void MoveFocus(bool backwards);
-  Element* TopModal();
   void SetHover(Element* target);
+  void SetRingVisible(bool visible);
+  // Notices a dialog closing (before the next event is handled) and gives the focus back.
+  void SyncModals();
+  // The hit graphic's node, or null when an open modal lies over it.
+  Node* HitNode(Vec2 p);
 
   World& world_;
   Weak<Element> pressed_;
@@ -63,5 +75,14 @@ class InputRouter : public InputHandler {
   Vec2 last_;
   bool down_ = false;
   bool dragging_ = false;
-  std::vector<Weak<Element>> modals_;
+  bool ringVisible_ = false;
+  struct OpenModal {
+    Weak<Element> modal;
+    Weak<Element> returnTo;
+  };
+  std::vector<OpenModal> modals_;
+  Weak<Element> topModal_;
+  Weak<Element> topReturn_;
+  Weak<Element> previousFocus_;
+  uint64_t previousFocusStep_ = 0;
 };

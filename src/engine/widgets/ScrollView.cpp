@@ -103,3 +103,16 @@ bool ScrollView::OnWheel(float delta) {
   SetPosition(Position() + delta * wheelStep_);
   return true;
 }
+
+void ScrollView::Reveal(const WorldRect& rect, float margin) {
+  if (!content_) return;
+  const WorldRect view = GetNode().GetWorldRect();
+  // Content moves up by as much as the position grows; the top wins over the bottom.
+  float shift = 0.0f;
+  if (rect.Bottom() - margin < view.Bottom()) shift = view.Bottom() - (rect.Bottom() - margin);
+  if (rect.Top() + shift + margin > view.Top()) shift -= rect.Top() + shift + margin - view.Top();
+  if (shift == 0.0f) return;
+  const float position = Position() + shift;
+  StopMovement();
+  SetPosition(position);
+}

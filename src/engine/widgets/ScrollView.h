@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Element.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Weak.h"
 #include "engine/render/ChildClip.h"
 #include "engine/widgets/PointerTarget.h"
@@ -24,6 +25,9 @@ class ScrollView : public Element, public PointerTarget, public ChildClip {
   float MaxPosition() const;
   float Velocity() const { return velocity_; }
   void StopMovement();
+  // Scrolls the least that brings a rectangle of the content (canvas units) into the viewport,
+  // with `margin` around it; a rectangle taller than the viewport shows its top.
+  void Reveal(const WorldRect& rect, float margin = 16.0f);
 
   void SetInertia(bool inertia) { inertia_ = inertia; }
   // The share of the velocity that is left after one second of gliding.

@@ -16,6 +16,10 @@ struct Theme {
   static constexpr Color accent = Color::Hex(0xF29E4C);
   static constexpr Color error = Color::Hex(0xD0574B);
   static constexpr Color dim = Color::Hex(0x2E2A26, 0.45f);
+  // The keyboard focus ring: a clear blue that stands out on cream, white and every accent.
+  static constexpr Color focusRing = Color::Hex(0x2F6FC4);
+  static constexpr float focusRingWidth = 4.0f;
+  static constexpr float focusRingGap = 4.0f;
 
   static constexpr float cornerRadius = 28.0f;
   static constexpr float titleSize = 44.0f;
@@ -24,6 +28,7 @@ struct Theme {
   static constexpr float captionSize = 22.0f;
   static constexpr float margin = 32.0f;
   static constexpr float touchHeight = 88.0f;
+  static constexpr float pillPadding = 24.0f;  // at least this between a pill's text and its ends
   static constexpr float fadeSeconds = 0.2f;
   static constexpr float canvasWidth = 720.0f;
   static constexpr float cardWidth = canvasWidth - 2 * margin;  // a card from margin to margin

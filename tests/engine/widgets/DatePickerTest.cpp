@@ -3,7 +3,9 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/platform/Services.h"
 #include "engine/widgets/DatePicker.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetWorld.h"
 
 namespace {
@@ -23,7 +25,7 @@ TEST(DatePickerTest, ConfirmCallsBackWithTheChosenDateAndCloses) {
   PickerWorld w;
   DatePicker& p = w.Open(2026, 3, 15);
   EXPECT_EQ(DatePicker::Current(w.world), &p);
-  EXPECT_EQ(p.Title(), "March 2026");
+  EXPECT_EQ(p.Title(), "Mar 15, 2026");
   w.Key(Key::Right);
   w.Key(Key::Down);
   EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 23));
@@ -59,14 +61,14 @@ TEST(DatePickerTest, MonthAndYearStepsKeepTheDayInTheMonth) {
     EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), r.after) << r.months;
   }
   w.Tap(w.world.Root().Find("date-next-year")->GetWorldRect().Center());
-  EXPECT_EQ(p.Title(), "December 2024");
+  EXPECT_EQ(p.Title(), "Dec 28, 2024");
   w.Tap(w.world.Root().Find("date-prev-month")->GetWorldRect().Center());
-  EXPECT_EQ(p.Title(), "November 2024");
+  EXPECT_EQ(p.Title(), "Nov 28, 2024");
 }
 
 TEST(DatePickerTest, TappingADayChoosesIt) {
   PickerWorld w;
-  w.Open(2026, 3, 15);  // March 2026 starts on a Sunday: the 1st is the 7th cell
+  w.Open(2026, 3, 15);
   Node* card = w.world.Root().Find("date-card");
   ASSERT_NE(card, nullptr);
   int seen = 0;
@@ -80,10 +82,59 @@ TEST(DatePickerTest, TappingADayChoosesIt) {
   EXPECT_EQ(w.picked, Date(2026, 3, 2));
 }
 
+TEST(DatePickerTest, TheWeekStartsOnTheLocalesFirstDay) {
+  // March 2026 starts on a Sunday.
+  struct Case {
+    const char* locale;
+    const char* firstColumn;
+    int cellOfTheFirst;
+    const char* title;
+  } cases[] = {{"en_US", "Su", 0, "Mar 15, 2026"}, {"ro_RO", "Mo", 6, "15 mar. 2026"}};
+  for (const Case& c : cases) {
+    Services services = Services::ForTests();
+    services.numbers = std::make_unique<Numbers>(c.locale);
+    World world(std::move(services));
+    DatePicker& p = DatePicker::Open(world, 2026, 3, 15, nullptr);
+    EXPECT_EQ(p.Title(), c.title);
+    Node* card = world.Root().Find("date-card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Find("weekday")->Get<Text>()->GetText(), c.firstColumn) << c.locale;
+    int cell = 0;
+    for (size_t i = 0; i < card->ChildCount(); ++i)
+      if (card->Child(i).Name() == "date-day") {
+        if (card->Child(i).ActiveSelf()) break;
+        ++cell;
+      }
+    EXPECT_EQ(cell, c.cellOfTheFirst) << c.locale;
+  }
+}
+
 TEST(DatePickerTest, AnImpossibleStartDateFallsBackInsideTheMonth) {
   PickerWorld w;
   DatePicker& p = w.Open(2026, 2, 31);
   EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 2, 28));
+}
+
+TEST(DatePickerTest, DaysOutsideTheRangeCannotBeChosen) {
+  PickerWorld w;
+  DatePicker& p = w.Open(2026, 3, 15);
+  p.SetRange(LocalDateTime{2026, 3, 10}, LocalDateTime{2026, 3, 15, 18});
+  // A tap on the 20th and on the 2nd does nothing; keys and steps stop at the ends.
+  Node* card = w.world.Root().Find("date-card");
+  int day = 0;
+  for (size_t i = 0; i < card->ChildCount(); ++i) {
+    Node& cell = card->Child(i);
+    if (cell.Name() != "date-day" || !cell.ActiveSelf()) continue;
+    if (++day == 20 || day == 2) w.Tap(cell.GetWorldRect().Center());
+  }
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 15));
+  w.Key(Key::Right);
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 15));
+  p.StepMonth(-1);
+  EXPECT_EQ(Date(p.Year(), p.Month(), p.Day()), Date(2026, 3, 10));
+  p.SetDate(2027, 1, 1);
+  w.Key(Key::Enter);
+  EXPECT_EQ(w.picked, Date(2026, 3, 15));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetWorld.h"
@@ -100,6 +101,33 @@ TEST(ScrollViewTest, ContentOutsideTheViewportIsNotHit) {
   EXPECT_NE(w.router->HitTest({360, 300}), &image);
   w.scroll->SetPosition(600.0f);
   EXPECT_EQ(w.router->HitTest({360, 480}), &image);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScrollViewTest, TabBringsTheFocusedControlIntoView) {
+  ScrollWorld w;
+  // Ten 100-high buttons down the content.
+  for (int i = 0; i < 10; ++i) {
+    Node& b = w.scroll->Content()->AddChild("button");
+    Rect r = Rect::At({0.5f, 1.0f}, {600, 100}, {0, -100.0f * i});  // the pivot at the top
+    b.SetRect(r);
+    b.Add<Image>();
+    b.Add<Button>();
+  }
+  w.Frames();
+  const WorldRect view = w.scroll->GetNode().GetWorldRect();
+  for (int i = 0; i < 10; ++i) {
+    w.Key(Key::Tab);
+    const WorldRect focused = w.router->Focused()->GetNode().GetWorldRect();
+    EXPECT_GE(focused.Bottom(), view.Bottom()) << i;
+    EXPECT_LE(focused.Top(), view.Top()) << i;
+  }
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 600.0f) << "the last one at the bottom";
+  w.Key(Key::Tab);  // round to the first
+  EXPECT_FLOAT_EQ(w.scroll->Position(), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "data/MeasurementList.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/ChildProfile.h"
+#include "data/SqliteManager.h"
+
+namespace {
+
+void RequireAge(int age) {
+  if (age < 0) throw std::invalid_argument("a measurement cannot be dated before the birth date");
+}
+
+std::optional<double> Number(const DbValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
+  return std::nullopt;
+}
+
+}  // namespace
+
+MeasurementList::MeasurementList(SqliteManager& sql, int32_t child, const MeasureKind& kind)
+    : sql_(sql), child_(child), kind_(kind) {}
+
+std::vector<Measurement> MeasurementList::Newest() const {
+  std::vector<Measurement> out;
+  const std::string columns = std::string("_id, age, ") + kind_.column;
+  auto table = sql_.SelectQuery(kind_.table, columns, "baby_id = ? ORDER BY age DESC, _id DESC", {DbValue(child_)});
+  if (!table) return out;
+  for (const ResultRowPtr& row : table->Rows) {
+    const auto* id = std::get_if<int32_t>(&row->Get("_id"));
+    const auto* age = std::get_if<int32_t>(&row->Get("age"));
+    const auto value = Number(row->Get(kind_.column));
+    // A row without a whole age or a number cannot be listed or drawn.
+    if (id && age && value) out.push_back({*id, *age, *value});
+  }
+  return out;
+}
+
+std::optional<Measurement> MeasurementList::AtAge(int age) const {
+  for (const Measurement& m : Newest())
+    if (m.age == age) return m;
+  return std::nullopt;
+}
+
+void MeasurementList::RequireOwnRow(int32_t id) const {
+  auto t = sql_.SelectQuery(kind_.table, "_id", "_id = ? AND baby_id = ?", {id, child_});
+  if (!t || t->Rows.empty())
+    throw std::invalid_argument(std::string(kind_.table) + " row " + std::to_string(id) + " is not this child's");
+}
+
+bool MeasurementList::Add(int age, double value) {
+  RequireAge(age);
+  bool replaced = false;
+  sql_.Transaction([&] {
+    auto same = sql_.SelectQuery(kind_.table, "_id", "baby_id = ? AND age = ?", {child_, age});
+    replaced = same && !same->Rows.empty();
+    if (replaced)
+      sql_.UpdateQuery(kind_.table, std::string(kind_.column) + " = ?", "baby_id = ? AND age = ?",
+                       {value, child_, age});
+    else
+      sql_.InsertQuery(kind_.table, std::string("age,") + kind_.column + ",baby_id", {age, value, child_});
+    SyncCurrent();
+  });
+  return replaced;
+}
+
+bool MeasurementList::Edit(int32_t id, int age, double value) {
+  RequireAge(age);
+  bool replaced = false;
+  sql_.Transaction([&] {
+    RequireOwnRow(id);
+    auto others = sql_.SelectQuery(kind_.table, "_id", "baby_id = ? AND age = ? AND _id <> ?", {child_, age, id});
+    replaced = others && !others->Rows.empty();
+    if (replaced) sql_.DeleteQuery(kind_.table, "baby_id = ? AND age = ? AND _id <> ?", {child_, age, id});
+    sql_.UpdateQuery(kind_.table, std::string("age = ?, ") + kind_.column + " = ?", "_id = ?", {age, value, id});
+    SyncCurrent();
+  });
+  return replaced;
+}
+
+void MeasurementList::Delete(int32_t id) {
+  sql_.Transaction([&] {
+    RequireOwnRow(id);
+    sql_.DeleteQuery(kind_.table, "_id = ?", {id});
+    SyncCurrent();
+  });
+}
+
+void MeasurementList::SyncCurrent() {
+  std::optional<double> current;
+  const auto rows = Newest();
+  if (!rows.empty())
+    current = rows.front().value;
+  else
+    current = ChildProfile(sql_, child_).SavedValue(kind_);
+  // A child added before profile values were kept, with nothing left to go by, keeps its value.
+  if (!current) return;
+  sql_.UpdateQuery("baby_data", std::string(kind_.column) + " = ?", "_id = ?", {*current, child_});
+}

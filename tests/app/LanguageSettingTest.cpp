@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/hosts/AutomationCommands.h"
+#include "engine/platform/FilePrefs.h"
+#include "i18n/LanguageManager.h"
+#include "screens/AppWorld.h"
+
+namespace {
+
+using screentest::AppWorld;
+
+// Starts the app on a preferences file kept between starts, with a system language, or with
+// `--lang` when `forRun`.
+struct Starts {
+  datatest::TempDir dir;
+  std::function<void(Services&)> With(const std::string& language, bool forRun = false) {
+    const std::string path = dir / "prefs.json";
+    return [=](Services& s) {
+      s.prefs = std::make_unique<FilePrefs>(path, *s.log);
+      s.prefs->SetInt("showedDisclaimer", 1);
+      s.prefs->SetInt("rate_rated", 1);
+      s.device = std::make_unique<FixedDevice>(language, false, forRun);
+    };
+  }
+};
+
+bool Shows(AppWorld& app, const std::string& text) { return AutomationCommands::FindLabel(*app.world, text); }
+std::string Language() { return LanguageManager::instance ? LanguageManager::instance->Language() : ""; }
+
+TEST(LanguageSetting, SwitchesAtOnceAndWinsOverTheSystemLanguageOnLaterStarts) {
+  Starts starts;
+  {
+    AppWorld app(starts.With("en"));
+    EXPECT_EQ(Language(), "en");
+    app.Tap("settings");
+    app.Tap("lang-ro");
+    app.Frames(2);
+    EXPECT_TRUE(Shows(app, "Setări")) << "the screen is built again in Romanian, settings open";
+    EXPECT_TRUE(Shows(app, "Niciun copil încă"));
+    Node* panel = app.world->Root().Find("settings-panel");
+    app.Tap("lang-ro");
+    app.Frames(2);
+    EXPECT_EQ(app.world->Root().Find("settings-panel"), panel) << "the selected side changes nothing";
+  }
+  {
+    AppWorld app(starts.With("en"));
+    EXPECT_EQ(Language(), "ro") << "the choice outlives the run";
+    app.Tap("settings");
+    app.Tap("lang-en");
+    app.Frames(2);
+    EXPECT_TRUE(Shows(app, "Settings"));
+  }
+  {
+    AppWorld app(starts.With("ro"));
+    EXPECT_EQ(Language(), "en") << "English was picked last, over a Romanian system";
+  }
+  {
+    AppWorld app(starts.With("ro", true));
+    EXPECT_EQ(Language(), "ro") << "--lang wins over the app's own choice";
+    EXPECT_EQ(app.world->Prefs().GetString(LanguageManager::prefsKey), "en");
+  }
+}
+
+TEST(LanguageSetting, FromTheKeyboardTheFocusStaysOnTheLanguage) {
+  Starts starts;
+  AppWorld app(starts.With("en"));
+  app.Tap("settings");
+  auto focusedName = [&] { return app.router->Focused() ? app.router->Focused()->GetNode().Name() : ""; };
+  for (int i = 0; i < 8 && focusedName() != "opt-lang"; ++i) app.Key(Key::Tab);
+  ASSERT_EQ(focusedName(), "opt-lang");
+  app.Key(Key::Right);
+  app.Frames(2);
+  EXPECT_EQ(Language(), "ro");
+  EXPECT_EQ(focusedName(), "opt-lang") << "on the control of the screen built anew";
+  app.Key(Key::Left);
+  app.Frames(2);
+  EXPECT_EQ(Language(), "en");
+  EXPECT_TRUE(Shows(app, "Settings"));
+}
+
+}  // namespace

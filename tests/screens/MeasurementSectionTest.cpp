@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "data/DatabaseError.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Text.h"
+#include "growth/GrowthTestSupport.h"
+#include "growth/MeasurementEditor.h"
+#include "growth/MeasurementRows.h"
+#include "screens/MeasurementSection.h"
+#include "ui/KeepOrChange.h"
+
+namespace {
+
+using growthtest::GrowthApp;
+using Rows = std::vector<std::pair<int, double>>;
+
+// The list and editor of heights under a growth page, for a boy born 03/15/2025 seen on
+// 03/15/2026 (365 days), with the WHO tables when installed.
+struct Section {
+  GrowthApp app;
+  MeasurementEditor* editor = nullptr;
+  MeasurementRows* rows = nullptr;
+  KeepOrChange* ask = nullptr;
+
+  Section() {
+    app.AddGrowthService();
+    Node& page = app.world->Root().AddChild("page");
+    Node& dialogs = app.world->Root().AddChild("dialogs");
+    BuildMeasurementSection(page, dialogs, 0, "height", [] {
+      const GrowthService* s = GrowthService::instance.Get();
+      return s ? &s->Reference() : nullptr;
+    });
+    app.world->FlushActivation();
+    editor = dialogs.Find("measurement-editor")->Get<MeasurementEditor>();
+    rows = page.Find("measurements")->Get<MeasurementRows>();
+    ask = dialogs.Find("plausible-panel")->Get<KeepOrChange>();
+    // No language service here: the texts the checks look for.
+    editor->refusedText = "refused";
+    editor->failedText = "failed";
+    editor->replacesText = "replaces";
+    editor->deleteQuestionText = "{date}: {value}?";
+    editor->unitText = "cm";
+    rows->unitText = "cm";
+  }
+  void Enter(const std::string& value, LocalDateTime date) {
+    editor->OpenNew();
+    editor->value->SetText(value);
+    editor->SetDate(date);
+    editor->Save();
+  }
+  std::string Message() { return editor->message->GetText(); }
+  std::string Label(int row, const char* name) {
+    Node* r = app.world->Root().Find("measurement-row-" + std::to_string(row));
+    return r ? r->Find(name)->Get<Text>()->GetText() : "(no row)";
+  }
+  double Current() {
+    return app.Db().Query("SELECT height FROM baby_data WHERE _id = ?", {app.id})->Rows.at(0)->GetDouble("height");
+  }
+};
+
+TEST(MeasurementSection, DatedEntriesListNewestFirstAndTheNewestIsCurrent) {
+  Section s;
+  s.Enter("76", LocalDateTime{2026, 3, 15});
+  s.Enter("74,5", LocalDateTime{2026, 2, 13});  // 335 days
+  EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{335, 74.5}, {365, 76.0}}));
+  EXPECT_EQ(s.Current(), 76.0);
+  s.rows->Refresh();
+  EXPECT_EQ(s.Label(0, "row-date"), "Mar 15, 2026");
+  EXPECT_EQ(s.Label(0, "row-value"), "76 cm");
+  EXPECT_EQ(s.Label(1, "row-date"), "Feb 13, 2026");
+  EXPECT_EQ(s.Label(1, "row-value"), "74.5 cm");
+  if (GrowthService::instance->Reference().Loaded()) {
+    EXPECT_EQ(s.Label(0, "row-percentile"), "P54");
+  }
+
+  // A day that has a measurement says so before saving, and saving replaces it.
+  s.editor->OpenNew();
+  s.editor->SetDate(LocalDateTime{2026, 2, 13});
+  EXPECT_EQ(s.Message(), "replaces");
+  s.editor->value->SetText("74.8");
+  s.editor->Save();
+  EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{335, 74.8}, {365, 76.0}}));
+
+  // Deleting the newest asks with its date and value, then the one before is current.
+  s.editor->Open(*s.app.manager->Measurements(s.app.id, MeasureKind::kHeight).AtAge(365));
+  s.editor->AskDelete();
+  EXPECT_EQ(s.app.world->Root().Find("measurement-delete-question")->Get<Text>()->GetText(), "Mar 15, 2026: 76 cm?");
+  s.editor->ConfirmDelete();
+  EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{335, 74.8}}));
+  EXPECT_EQ(s.Current(), 74.8);
+}
+
+TEST(MeasurementSection, NothingUnstorableAndNothingFarOutsideWithoutAsking) {
+  Section s;
+  for (const char* typed : {"0", "-3", "abc", "", "1e39"}) {
+    s.Enter(typed, LocalDateTime{2026, 3, 1});
+    EXPECT_EQ(s.Message(), "refused") << typed;
+  }
+  EXPECT_TRUE(s.app.Rows("Height", "height").empty());
+
+  s.Enter("650", LocalDateTime{2026, 3, 1});  // a typo: 65.0
+  ASSERT_TRUE(s.ask->Asking());
+  s.ask->Change();
+  EXPECT_TRUE(s.app.Rows("Height", "height").empty());
+  EXPECT_EQ(s.editor->value->GetText(), "650");  // back to the field, the value kept
+  s.editor->Save();
+  ASSERT_TRUE(s.ask->Asking());
+  s.ask->Keep();
+  EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{351, 650.0}}));
+}
+
+TEST(MeasurementSection, AFailedSaveChangesNothingAndSaysSo) {
+  Section s;
+  s.Enter("76", LocalDateTime{2026, 3, 15});
+  s.app.Db().Execute("CREATE TRIGGER stop BEFORE UPDATE ON baby_data BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  s.Enter("77", LocalDateTime{2026, 3, 15});
+  EXPECT_EQ(s.Message(), "failed");
+  EXPECT_TRUE(s.editor->GetNode().ActiveSelf());  // the editor stays open with the value
+  EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{365, 76.0}}));
+  EXPECT_EQ(s.Current(), 76.0);
+}
+
+}  // namespace
