@@ -47,6 +47,12 @@ void SaveError::Report(World& world, const std::string& what, const std::excepti
   label->GetNode().SetActive(true);
 }
 
+void SaveError::ReportOnScreen(World& world, const std::string& what, const std::exception& error) {
+  Node* node = world.Root().Find("save-error");
+  Report(world, what, error, node ? Weak<Text>(node->GetInChildren<Text>()) : Weak<Text>());
+  if (node) node->SetActive(true);
+}
+
 void SaveError::Clear(const Weak<Text>& label) {
   if (label) label->GetNode().SetActive(false);
 }

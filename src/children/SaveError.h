@@ -17,6 +17,8 @@ class SaveError {
   // Logs the details under `what`, shows the message on `label` (made visible) when there
   // is one.
   static void Report(World& world, const std::string& what, const std::exception& error, const Weak<Text>& label);
+  // The same on the screen's own label: the node named "save-error" (the first one found).
+  static void ReportOnScreen(World& world, const std::string& what, const std::exception& error);
   // Hides the label again (a save that worked).
   static void Clear(const Weak<Text>& label);
 };

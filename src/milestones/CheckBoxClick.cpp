@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "children/SaveError.h"
 #include "data/DatabaseManager.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
@@ -34,7 +35,13 @@ void CheckBoxClick::OnClick() {
     SetIsOn(false);
     DatabaseManager* manager = DatabaseManager::instance.Get();
     if (!manager) return;
-    manager->RemoveAchievement(std::to_string(achievementId), std::to_string(child));
+    try {
+      manager->RemoveAchievement(std::to_string(achievementId), std::to_string(child));
+    } catch (const std::exception& e) {
+      SetIsOn(true);  // still stored, so still shown
+      SaveError::ReportOnScreen(world, "Milestone " + std::to_string(achievementId), e);
+      return;
+    }
     shouldUpdate = true;
     return;
   }
@@ -63,7 +70,12 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
   if (!manager) return;
   const std::string date = FormatDate(year, month, day);
   // Stored first: a write that fails leaves the box off rather than showing a mark that is not kept.
-  manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
+  try {
+    manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
+  } catch (const std::exception& e) {
+    SaveError::ReportOnScreen(GetWorld(), "Milestone " + std::to_string(achievementId), e);
+    return;
+  }
   SetIsOn(true);
   if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date));
   shouldUpdate = true;

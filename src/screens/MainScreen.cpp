@@ -544,6 +544,7 @@ void BuildMainScreen(Node& root) {
 
   Node& disclaimer = BuildDisclaimer(panels);
   screen.Add<DisclaimerPop>().disclaimer = Weak<Node>(&disclaimer);
+  SaveErrorBanner(screen);  // a removal that fails is said here
 
   // The rate prompt lives on the run-long rate service, built before this screen: it must
   // stay drawn above it.
