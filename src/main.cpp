@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
+#include "engine/hosts/FrameStats.h"
 #include "engine/hosts/HeadlessHost.h"
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
@@ -163,9 +164,18 @@ int main(int argc, char** argv) {
     }
   }
 
+  FrameStats frameStats;
+  if (!flags->frameStats.empty() && !frameStats.Open(flags->frameStats, error)) {
+    std::cerr << "pebblory: " << error << "\n";
+    return 2;
+  }
+  FrameStats* stats = flags->frameStats.empty() ? nullptr : &frameStats;
+
   int code = 0;
   if (headless) {
+    renderer.SetPixelDensity(flags->scale);
     HeadlessHost runner(world, host.virtualClock, flags->outDir);
+    runner.SetFrameStats(stats, &renderer);
     runner.SetShotWriter([&](const std::string& path, std::string& shotError) {
       if (world.IsDirty() || renderer.PixelWidth() == 0) renderer.Render(world);
       return renderer.WritePng(path, shotError);
@@ -180,6 +190,7 @@ int main(int argc, char** argv) {
       std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;
     }
+    window.SetFrameStats(stats);
     if (script) window.AddCommands(*script, flags->outDir);
     OpenRequestedScreen(world, flags->screen);
     code = window.Run(script.get(), stop);

@@ -54,6 +54,10 @@ struct Family {
       std::fprintf(stderr, "database unusable: %s\n", manager->UnusableReason().c_str());
       std::exit(1);
     }
+    // The family lives until the program ends, but its manager is only ever reached through
+    // `manager`: it must not stay the app-wide instance, or every later benchmark's world
+    // would find it registered and lose its own data manager.
+    DatabaseManager::instance = {};
     sqlite3_open((fs::path(folder) / "game.db").c_str(), &raw);
     Exec(raw, "BEGIN");
     sqlite3_stmt* child = nullptr;

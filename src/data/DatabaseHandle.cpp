@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -106,7 +107,9 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
     readOnlyReason_ = std::strerror(errno);
   }
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db, readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+  // The connection is only ever used from the thread of the frame loop: no lock per call.
+  const int rc = sqlite3_open_v2(
+      path_.c_str(), &db, (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     reason_ = "the database " + path_ + " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     problem_ = (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_PERM ? Problem::NoPermission : Problem::Damaged;
@@ -182,6 +185,34 @@ ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValue
   }
   if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement), rc);
   return table;
+}
+
+void DatabaseHandle::QueryNumbers(const std::string& statement, const DbValues& bound, int width,
+                                  const std::function<void(const NumberRow& cells)>& row) {
+  if (!db_) {
+    Refuse(statement);
+    return;
+  }
+  Statement s = Prepare(db_, statement, bound);
+  width = std::clamp(width, 0, std::min(4, sqlite3_column_count(s.get())));
+  NumberRow cells;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    for (int i = 0; i < width; ++i) {
+      switch (sqlite3_column_type(s.get(), i)) {
+        case SQLITE_INTEGER:
+          cells[i] = {static_cast<int32_t>(sqlite3_column_int64(s.get(), i)), true};
+          break;
+        case SQLITE_FLOAT:
+          cells[i] = {sqlite3_column_double(s.get(), i), false};
+          break;
+        default:
+          cells[i] = {};
+      }
+    }
+    row(cells);
+  }
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
 }
 
 void DatabaseHandle::Transaction(const std::function<void()>& body) {

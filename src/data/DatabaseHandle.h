@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/DbValue.h"
 #include "data/ResultTable.h"
@@ -46,6 +48,18 @@ class DatabaseHandle {
   void Execute(const std::string& statement, const DbValues& bound = {});
   // Runs one query. DatabaseError when it cannot be run; no table when unusable.
   ResultTablePtr Query(const std::string& statement, const DbValues& bound = {});
+
+  // Runs a query and hands each row's first `width` cells (at most 4) to `row` as numbers: an
+  // integer (read as 32 bits, as Query does, and marked as one) or a real cell gives its
+  // value; null, text and bytes give nothing. No rows when unusable; DatabaseError when it
+  // cannot be run.
+  struct NumberCell {
+    std::optional<double> value;
+    bool integer = false;
+  };
+  using NumberRow = NumberCell[4];
+  void QueryNumbers(const std::string& statement, const DbValues& bound, int width,
+                    const std::function<void(const NumberRow& cells)>& row);
 
   // Runs `body` as one transaction: all of its statements take effect, or none of them
   // when it throws (the error is passed on). Nested calls join the outer transaction.

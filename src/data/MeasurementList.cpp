@@ -4,18 +4,13 @@
 #include <string>
 
 #include "data/ChildProfile.h"
+#include "data/DatabaseHandle.h"
 #include "data/SqliteManager.h"
 
 namespace {
 
 void RequireAge(int age) {
   if (age < 0) throw std::invalid_argument("a measurement cannot be dated before the birth date");
-}
-
-std::optional<double> Number(const DbValue& v) {
-  if (const auto* d = std::get_if<double>(&v)) return *d;
-  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -25,16 +20,15 @@ MeasurementList::MeasurementList(SqliteManager& sql, int32_t child, const Measur
 
 std::vector<Measurement> MeasurementList::Newest() const {
   std::vector<Measurement> out;
-  const std::string columns = std::string("_id, age, ") + kind_.column;
-  auto table = sql_.SelectQuery(kind_.table, columns, "baby_id = ? ORDER BY age DESC, _id DESC", {DbValue(child_)});
-  if (!table) return out;
-  for (const ResultRowPtr& row : table->Rows) {
-    const auto* id = std::get_if<int32_t>(&row->Get("_id"));
-    const auto* age = std::get_if<int32_t>(&row->Get("age"));
-    const auto value = Number(row->Get(kind_.column));
+  if (!sql_.IsUsable()) return out;
+  // Straight into plain values: a long history is read at once.
+  const std::string statement = std::string("SELECT _id, age, ") + kind_.column + " FROM " + kind_.table +
+                                " WHERE baby_id = ? ORDER BY age DESC, _id DESC";
+  sql_.sqlDB->QueryNumbers(statement, {DbValue(child_)}, 3, [&](const DatabaseHandle::NumberRow& cells) {
     // A row without a whole age or a number cannot be listed or drawn.
-    if (id && age && value) out.push_back({*id, *age, *value});
-  }
+    if (cells[0].integer && cells[1].integer && cells[2].value)
+      out.push_back({static_cast<int32_t>(*cells[0].value), static_cast<int>(*cells[1].value), *cells[2].value});
+  });
   return out;
 }
 

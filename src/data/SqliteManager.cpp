@@ -5,6 +5,7 @@
 #include "data/ChildProfile.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
+#include "data/MeasurementSamples.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
@@ -106,6 +107,7 @@ void SqliteManager::SetUp() {
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Height_baby_age` ON `Height` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Weight_baby_age` ON `Weight` (`baby_id`, `age`)");
     sqlDB->Execute("CREATE INDEX IF NOT EXISTS `baby_milestones_baby` ON `baby_milestones` (`baby`)");
+    MeasurementSamples::CreateIndexes(*this);
   } catch (const DatabaseError& e) {
     sqlDB->MarkUnusable(std::string("the database cannot be prepared: ") + e.what());
     log.Write("Database unusable: " + sqlDB->UnusableReason());

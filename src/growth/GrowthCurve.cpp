@@ -41,8 +41,8 @@ GrowthCurvePoints GrowthCurve::Build(std::span<const StoredSample> rows, const C
 
 GrowthCurvePoints GrowthCurve::Build(std::vector<GrowthSample> samples, const ChartAxes& axes, float toDisplay) {
   GrowthCurvePoints out;
-  std::stable_sort(samples.begin(), samples.end(),
-                   [](const GrowthSample& a, const GrowthSample& b) { return a.age < b.age; });
+  const auto byAge = [](const GrowthSample& a, const GrowthSample& b) { return a.age < b.age; };
+  if (!std::is_sorted(samples.begin(), samples.end(), byAge)) std::stable_sort(samples.begin(), samples.end(), byAge);
   out.points.reserve(samples.size());
   for (const GrowthSample& s : samples) {
     const float x = std::clamp(axes.X(static_cast<float>(s.age)), 0.0f, 1.0f);
@@ -51,5 +51,29 @@ GrowthCurvePoints GrowthCurve::Build(std::vector<GrowthSample> samples, const Ch
     out.points.push_back({x, y});
   }
   out.samples = std::move(samples);
+  return out;
+}
+
+std::vector<Vec2> GrowthCurve::Thin(const std::vector<Vec2>& points, int columns) {
+  if (columns <= 0 || points.size() <= 4) return points;
+  std::vector<Vec2> out;
+  out.reserve(std::min(points.size(), static_cast<size_t>(columns) * 4 + 2));
+  auto column = [columns](float x) { return static_cast<long>(std::floor(x * static_cast<float>(columns))); };
+  size_t i = 0;
+  while (i < points.size()) {
+    // One column: [i, end).
+    size_t end = i + 1;
+    const long c = column(points[i].x);
+    while (end < points.size() && column(points[end].x) == c) ++end;
+    size_t low = i, high = i;
+    for (size_t k = i; k < end; ++k) {
+      if (points[k].y < points[low].y) low = k;
+      if (points[k].y > points[high].y) high = k;
+    }
+    size_t keep[4] = {i, std::min(low, high), std::max(low, high), end - 1};
+    for (size_t k = 0; k < 4; ++k)
+      if (k == 0 || keep[k] != keep[k - 1]) out.push_back(points[keep[k]]);
+    i = end;
+  }
   return out;
 }

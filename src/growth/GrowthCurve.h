@@ -4,17 +4,14 @@
 #include <span>
 #include <vector>
 
+#include "data/MeasurementSamples.h"
 #include "engine/core/Vec2.h"
 
 class ChartAxes;
 class Log;
 
-// One stored measurement row as read: its "age" and value cells as numbers, or nothing when
-// the cell is null or not a number (text, bytes). An integer or real cell gives its value.
-struct StoredSample {
-  std::optional<double> age;
-  std::optional<double> value;
-};
+// One stored measurement row as read (age and value, each a number or nothing).
+using StoredSample = MeasurementRow;
 
 // One usable sample: age in whole days, value in metric units.
 struct GrowthSample {
@@ -41,4 +38,8 @@ class GrowthCurve {
   static GrowthCurvePoints Build(std::span<const StoredSample> rows, const ChartAxes& axes, float toDisplay, Log* log);
   // The same for samples known to be sound.
   static GrowthCurvePoints Build(std::vector<GrowthSample> samples, const ChartAxes& axes, float toDisplay);
+  // The points a line needs when the chart is `columns` pixels wide: within each pixel column
+  // only the first, lowest, highest and last point stay (in their order), so the line covers
+  // the same pixels. The first and the last point always stay.
+  static std::vector<Vec2> Thin(const std::vector<Vec2>& points, int columns);
 };

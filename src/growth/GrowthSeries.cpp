@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/MeasurementSamples.h"
 #include "data/SqliteManager.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
@@ -50,21 +51,11 @@ std::optional<double> GrowthSeries::CellNumber(const DbValue& value) {
 
 std::vector<StoredSample> GrowthSeries::Read(SqliteManager& sql, const std::string& table, const std::string& column,
                                              const DbValue& childId, int ageShift) {
-  std::vector<StoredSample> out;
-  const ResultTablePtr rows = sql.SelectQuery(table, "*", "");
-  if (!rows) return out;
-  out.reserve(rows->Rows.size());
-  for (const ResultRowPtr& row : rows->Rows) {
-    if (row->Get("baby_id") != childId) continue;
-    // A real "age" stays a real so that the curve can tell a whole number of days from a fraction.
-    StoredSample s;
-    if (const auto* i = std::get_if<int32_t>(&row->Get("age")))
-      s.age = *i;
-    else if (const auto* d = std::get_if<double>(&row->Get("age")))
-      s.age = *d;
-    if (s.age && ageShift != 0) s.age = std::max(0.0, *s.age - ageShift);
-    s.value = CellNumber(row->Get(column));
-    out.push_back(s);
-  }
+  if (MeasurementSamples::ValueColumn(table) != column) return {};
+  std::vector<StoredSample> out = MeasurementSamples::Read(sql, table, childId);
+  // A shift keeps the age order.
+  if (ageShift != 0)
+    for (StoredSample& s : out)
+      if (s.age) s.age = std::max(0.0, *s.age - ageShift);
   return out;
 }

@@ -31,9 +31,9 @@ class GrowthSeries {
   // A cell as a number: an integer or a finite real; text or null give nothing.
   static std::optional<double> CellNumber(const DbValue& value);
 
-  // Every row of `table` ("Height" / "Weight") whose "baby_id" is `childId`, in stored order;
-  // `ageShift` days are taken off each age (never below 0), for a child charted at a
-  // corrected age.
+  // Every row of `table` ("Height" / "Weight") whose "baby_id" is `childId`, by age; nothing
+  // when `column` is not that table's value column. `ageShift` days are taken off each age
+  // (never below 0), for a child charted at a corrected age.
   static std::vector<StoredSample> Read(SqliteManager& sql, const std::string& table, const std::string& column,
                                         const DbValue& childId, int ageShift = 0);
 };

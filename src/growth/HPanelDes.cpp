@@ -221,7 +221,9 @@ Routine HPanelDes::Plot() {
       Node& ln = line->GetNode();
       if (ln.Parent() != myGrid.Get()) ln.SetParent(*myGrid);
       ln.SetRect(Rect::Fill());
-      line->SetPoints(arr);
+      // Two columns a canvas unit are finer than any pixel the chart is drawn at.
+      const int columns = static_cast<int>(std::ceil(myGrid->GetWorldRect().width * 2.0f));
+      line->SetPoints(GrowthCurve::Thin(arr, columns));
       newest = Vec2{arr.back().x, std::clamp(arr.back().y, 0.0f, 1.0f)};  // the marker stays on the plot
       DrawPoints(curve, stored.samples);
     }
@@ -230,8 +232,9 @@ Routine HPanelDes::Plot() {
   rap *= 0.2f;
   world.Log().Write("marker ratio " + world.Numbers().FormatFloat(rap));
   newMaxAge = axes.MaxAgeDays();
-  co_await EndOfFrame();
+  // In the same frame as the curve: the first frame drawn shows both.
   if (newest) PlaceMarker(*newest);
+  co_return;
 }
 
 std::vector<size_t> HPanelDes::SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing) {

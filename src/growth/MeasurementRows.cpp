@@ -1,5 +1,7 @@
 #include "growth/MeasurementRows.h"
 
+#include <algorithm>
+
 #include "data/DatabaseManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -24,17 +26,31 @@ void MeasurementRows::Refresh() {
   if (!parent || !rowTemplate) return;
   for (size_t i = 0; i < parent->ChildCount(); ++i) parent->Child(i).Destroy();
   rows_ = 0;
+  built_ = 0;
+  list_.clear();
   const MeasureKind* kind = MeasureKind::ForColumn(column);
   DatabaseManager* data = DatabaseManager::instance.Get();
   const auto child = FollowUp::Current();
-  std::vector<Measurement> list;
-  if (kind && data && data->IsUsable() && child) list = data->Measurements(child->child, *kind).Newest();
-  if (Node* note = emptyNote.Get()) note->SetActive(list.empty());
+  if (kind && data && data->IsUsable() && child) list_ = data->Measurements(child->child, *kind).Newest();
+  if (Node* note = emptyNote.Get()) note->SetActive(list_.empty());
+  rows_ = static_cast<int>(list_.size());
+  BuildMore();
+  if (onRefreshed) onRefreshed(rows_);
+}
+
+void MeasurementRows::BuildMore() {
+  Node* parent = content.Get();
+  const MeasureKind* kind = MeasureKind::ForColumn(column);
+  const auto child = FollowUp::Current();
+  if (!parent || !rowTemplate || !kind || !child) return;
   World& world = GetWorld();
   const GrowthStandard* standard = reference ? reference() : nullptr;
-  for (const Measurement& m : list) {
+  const size_t end = std::min(list_.size(), built_ + kBatch);
+  builtStep_ = world.StepIndex();
+  for (; built_ < end; ++built_) {
+    const Measurement m = list_[built_];
     Node& row = rowTemplate(*parent);
-    row.SetName("measurement-row-" + std::to_string(rows_++));
+    row.SetName("measurement-row-" + std::to_string(built_));
     const auto date = child->DateAt(m.age);
     SetLabel(row, "row-date", date ? MeasurementText::Date(world.Numbers(), *date) : std::string());
     SetLabel(row, "row-value", MeasurementText::Value(world.Prefs(), world.Numbers(), *kind, m.value) + " " + unitText);
@@ -47,5 +63,14 @@ void MeasurementRows::Refresh() {
       });
     }
   }
-  if (onRefreshed) onRefreshed(rows_);
+}
+
+void MeasurementRows::OnLateFrame() {
+  // Rows made in a frame are placed by the list's layout by the end of the next one.
+  if (built_ >= list_.size() || GetWorld().StepIndex() < builtStep_ + 2) return;
+  Node* parent = content.Get();
+  if (!parent || parent->ChildCount() == 0) return;
+  // The last row made so far: once it is within a canvas height below the canvas, make more.
+  const Node& last = parent->Child(parent->ChildCount() - 1);
+  if (last.GetWorldRect().Bottom() > -GetWorld().CanvasSize().y) BuildMore();
 }

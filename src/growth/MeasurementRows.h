@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/MeasurementList.h"
 #include "engine/core/Element.h"
@@ -13,7 +15,8 @@ class GrowthStandard;
 // The current child's measurements of one kind, newest first, one row each under `content`:
 // "measurement-row-N" (N from 0), with its labels "row-date", "row-value" and
 // "row-percentile" filled in. A row's button opens it through `onOpen`. Built when created
-// and again on Refresh.
+// and again on Refresh: the first rows at once, later ones a batch at a time as they come
+// within a screen's height of the canvas, so a long history costs only what is seen.
 class MeasurementRows : public Element {
  public:
   std::string column = "height";
@@ -32,11 +35,20 @@ class MeasurementRows : public Element {
   std::function<void(int rows)> onRefreshed;
 
   void Refresh();
+  // Every row listed, built or still to be built.
   int RowCount() const { return rows_; }
+  int BuiltRows() const { return static_cast<int>(built_); }
+  static constexpr size_t kBatch = 40;
 
  protected:
   void OnCreate() override;
+  void OnLateFrame() override;
 
  private:
+  void BuildMore();
+
   int rows_ = 0;
+  std::vector<Measurement> list_;
+  size_t built_ = 0;
+  uint64_t builtStep_ = 0;
 };

@@ -42,7 +42,11 @@ void AchievementCategory::UpdatePercentages() {
   }
   DatabaseManager* manager = milestone_data::ManagerOrLog(GetWorld());
   if (!manager) return;
-  manager->UpdateUsualDatabases();
+  // Only the achievements change while the list is shown; the catalogue is loaded once.
+  if (!manager->milestones) manager->UpdateMilestones();
+  if (!manager->categories) manager->UpdateCategories();
+  if (!manager->timeline) manager->UpdateTimeline();
+  manager->UpdateAchieved(manager->latestBabyUpdated);
   std::unordered_set<int> month;
   for (const ResultRowPtr& row : Rows(manager->milestones))
     if (milestone_data::Usable(GetWorld(), "milestones", *row, {"timeline_id", "_id"}) &&
@@ -71,6 +75,8 @@ void AchievementCategory::PopulateAchievementList() {
   DatabaseManager* manager = milestone_data::ManagerOrLog(GetWorld());
   if (!manager) return;
   Node* holder = contentHolder.Get();
+  // The entries are made hidden; they are drawn only once their month is opened.
+  if (holder) holder->SetActive(false);
   for (const Weak<Node>& old : entries)
     if (Node* n = old.Get()) n->Destroy();
   entries.clear();
@@ -94,11 +100,21 @@ void AchievementCategory::PopulateAchievementList() {
       entries.emplace_back(clone);
     }
   }
+  populated_ = true;
+  Stack();
   StartRoutine(Repostion());
+}
+
+void AchievementCategory::EnsureAchievementList() {
+  if (!populated_) PopulateAchievementList();
 }
 
 Routine AchievementCategory::Repostion() {
   co_await NextFrame();
+  Stack();
+}
+
+void AchievementCategory::Stack() {
   float y = 0.0f;
   for (const Weak<Node>& entry : entries) {
     Node* n = entry.Get();
@@ -106,10 +122,8 @@ Routine AchievementCategory::Repostion() {
     n->SetOffset({0.0f, -y});
     y += n->GetRect().size.y;
   }
-  if (Node* holder = contentHolder.Get()) {
-    holder->SetSize({0.0f, y});
-    holder->SetActive(false);
-  }
+  // The holder stays as it is: hidden since the rows were made, or shown by an opened month.
+  if (Node* holder = contentHolder.Get()) holder->SetSize({0.0f, y});
 }
 
 void AchievementCategory::WarnOnce(const std::string& what) {

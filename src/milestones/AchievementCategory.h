@@ -42,9 +42,12 @@ class AchievementCategory : public Element {
   // Stores the month, rebuilds the category titles and recomputes the percentage.
   void SetMonthNumber(int month);
   void UpdatePercentages();
-  // Makes this month's milestone rows under `contentHolder`; one frame later they are stacked
-  // and the holder is hidden.
+  // Makes this month's milestone rows under `contentHolder`, hidden, and stacks them (once
+  // more one frame later).
   void PopulateAchievementList();
+  // Makes the rows unless they were made.
+  void EnsureAchievementList();
+  bool HasAchievementList() const { return populated_; }
 
  protected:
   void OnCreate() override;
@@ -57,5 +60,8 @@ class AchievementCategory : public Element {
   void WarnOnce(const std::string& what);
 
   int monthNumber_ = 0;
+  void Stack();
+
   bool warned_ = false;
+  bool populated_ = false;
 };

@@ -57,10 +57,17 @@ void CheckBoxClick::OnClick() {
 
 std::optional<LocalDateTime> CheckBoxClick::ChildBirth(int child) {
   DatabaseManager* manager = DatabaseManager::instance.Get();
-  if (!manager || !manager->childs) return std::nullopt;
-  for (const ResultRowPtr& row : manager->childs->Rows) {
-    if (row->Get("_id") != DbValue(child)) continue;
-    if (const auto* birth = std::get_if<std::string>(&row->Get("birth_date"))) return StoredDate::Parse(*birth);
+  if (!manager) return std::nullopt;
+  // The children's table is read when a child's screen opens; a child it does not hold yet
+  // is looked up again.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1 || !manager->childs) manager->UpdateChilds();
+    if (!manager->childs) return std::nullopt;
+    for (const ResultRowPtr& row : manager->childs->Rows) {
+      if (row->Get("_id") != DbValue(child)) continue;
+      if (const auto* birth = std::get_if<std::string>(&row->Get("birth_date"))) return StoredDate::Parse(*birth);
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }

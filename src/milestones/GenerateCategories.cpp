@@ -41,7 +41,6 @@ Routine GenerateCategories::PopulateList() {
     ScrollContentExpandable* list = scrollContent.Get();
     if (c) {
       c->SetMonthNumber(row.GetInt("_id"));
-      c->PopulateAchievementList();
       const Color color = colors.empty() ? kNeutral : colors[entries->size() % colors.size()];
       if (Image* image = c->image.Get()) image->SetColor(color);
       if (Image* circle = c->circle.Get()) circle->SetColor(color);
@@ -66,4 +65,15 @@ Routine GenerateCategories::PopulateList() {
     if ((i + 1) % batch == 0 && i + 1 < rows.size()) co_await NextFrame();
   }
   done_ = true;
+  // The months' milestones follow, one month a frame, so the list shows at once; a month
+  // opened before its turn makes its own when it opens.
+  const std::shared_ptr<std::vector<Weak<Node>>> made = entries;
+  for (size_t i = 0; i < made->size(); ++i) {
+    if (Node* row = (*made)[i].Get())
+      if (AchievementCategory* c = row->Get<AchievementCategory>(); c && !c->HasAchievementList()) {
+        c->PopulateAchievementList();
+        co_await NextFrame();
+      }
+    if (!holder) co_return;
+  }
 }

@@ -13,7 +13,7 @@ class Node;
 class ScrollContentExpandable;
 
 // Makes one month row per row of the timeline, in table order, `instancesPerFrame` rows per
-// frame, and hands them to the list container.
+// frame, and hands them to the list container; then the months' milestones, one month a frame.
 class GenerateCategories : public Element {
  public:
   int instancesPerFrame = 30;

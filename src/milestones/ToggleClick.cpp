@@ -12,6 +12,7 @@ void ToggleClick::OnClick(bool jumpToNext) {
   if (list->InTransition()) return;
   if (FlipUiElement* arrow = flipScript.Get()) arrow->Flip();
   AchievementCategory* category = script.Get();
+  if (category) category->EnsureAchievementList();
   Node* holder = category ? category->contentHolder.Get() : nullptr;
   const float listHeight = holder ? holder->GetRect().size.y : 0.0f;
   if (isOn) {

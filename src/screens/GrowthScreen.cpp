@@ -378,6 +378,8 @@ void BuildGrowthScreen(Node& root) {
   };
   const MeasurementSection section = BuildMeasurementSection(
       page, dialogs, kListTop, SeriesOf(ChartSwitch::Remembered()).column, Reference, placePage);
+  // A long history has thousands of rows: only those near the viewport are visited.
+  if (Node* rows = page.Find("measurement-rows")) scroll.CullRowsOf(*rows);
   Switch(screen, heightPanel, weightPanel,
          [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
 

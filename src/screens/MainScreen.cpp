@@ -431,6 +431,7 @@ void BuildMainScreen(Node& root) {
   viewport.SetRect(vr);
   viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
   ScrollView& scroll = viewport.Add<ScrollView>();
+  scroll.SetCullsContent(true);  // hundreds of rows: only those near the viewport are visited
   Node& content = viewport.AddChild("children-content");
   Rect cr;
   cr.anchorMin = {0.0f, 1.0f};

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -219,6 +220,11 @@ TEST(DataCrash, AKilledAddChildSaveLeavesAllOfItOrNone) {
     ::waitpid(pid, &status, 0);
     killedMidway += WIFSIGNALED(status);
 
+    // Killed before the first start had put the file in place: nothing was stored yet.
+    if (!std::filesystem::exists(data / "game.db")) {
+      lost += static_cast<int>(returned.size());
+      continue;
+    }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2((data / "game.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_stmt* s = nullptr;

@@ -25,6 +25,23 @@ expect_run(1 "bad.pbs:3: fly away" "${APP}" --headless --data-dir "${WORK}/data"
 file(WRITE "${WORK}/missing.pbs" "frames 1\nexpect #no-such-node\n")
 expect_run(1 "missing.pbs:2: expect #no-such-node" "${APP}" --headless --data-dir "${WORK}/data" --script "${WORK}/missing.pbs")
 
+# Frame statistics: one CSV line per frame under the header, the canvas drawn at the scale asked.
+expect_run(2 "--scale must be a number from 0.25 to 4" "${APP}" --scale 0)
+expect_run(2 "--scale must be a number" "${APP}" --scale 1.5x)
+file(WRITE "${WORK}/frames.pbs" "frames 5\nshot scaled.png\n")
+expect_run(0 "scaled.png" "${APP}" --headless --data-dir "${WORK}/data" --script "${WORK}/frames.pbs"
+           --out "${WORK}/shots" --scale 1.5 --frame-stats "${WORK}/frames.csv")
+file(STRINGS "${WORK}/frames.csv" stats)
+list(LENGTH stats lines)
+list(GET stats 0 header)
+list(GET stats 1 first)
+if(NOT header STREQUAL "frame,step_us,draw_us,present_us,pixels" OR lines LESS 6
+   OR NOT first MATCHES "^1,[0-9.]+,[0-9.]+,0\\.0,2073600$")
+  message(FATAL_ERROR "unexpected frame statistics (${lines} lines):\n${header}\n${first}")
+endif()
+expect_run(2 "cannot write the frame statistics" "${APP}" --headless --data-dir "${WORK}/data"
+           --frame-stats "${WORK}/no/such/folder/f.csv")
+
 # Without a display the built-in demo runs headless on sample data of its own (never the
 # parent's data folder) and writes its screenshots; it works again on a second run.
 foreach(run 1 2)

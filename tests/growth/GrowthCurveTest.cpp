@@ -75,3 +75,16 @@ TEST(GrowthCurve, ValuesAboveTheAxisLieAboveTheChart) {
   EXPECT_EQ(c.points[0].x, 1.0f);
   EXPECT_FLOAT_EQ(c.points[0].y, 2.0f);
 }
+
+TEST(GrowthCurve, ThinningKeepsEachPixelColumnsExtremesAndTheEnds) {
+  // Ten points in each of two columns of a two-pixel chart, zigzagging.
+  std::vector<Vec2> points;
+  for (int i = 0; i < 20; ++i) points.push_back({i / 20.0f, (i % 3) / 2.0f + (i == 13 ? 0.7f : 0.0f)});
+  const std::vector<Vec2> thin = GrowthCurve::Thin(points, 2);
+  ASSERT_LE(thin.size(), 8u);
+  EXPECT_EQ(thin.front(), points.front());
+  EXPECT_EQ(thin.back(), points.back());
+  EXPECT_NE(std::find(thin.begin(), thin.end(), points[13]), thin.end());  // the highest point of the second column
+  for (size_t i = 1; i < thin.size(); ++i) EXPECT_GE(thin[i].x, thin[i - 1].x);  // order kept
+  EXPECT_EQ(GrowthCurve::Thin(points, 100), points);                             // a column a point: nothing merged
+}

@@ -148,7 +148,7 @@ TEST(HPanelDes, PlotsTheChildsSamplesInAgeOrderAtTheirOwnPlaces) {
   for (const std::string& line : app.Log().Lines()) skippedLines += line.find("skipped 1 row") != std::string::npos;
   EXPECT_EQ(skippedLines, 1);
 
-  // The marker, placed at the end of the frame on the newest point, shows the current value.
+  // The marker, placed with the curve on the newest point, shows the current value.
   Node* marker = c.grid->Find("marker");
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->GetRect().anchorMin, p[2]);

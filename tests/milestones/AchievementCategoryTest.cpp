@@ -50,11 +50,16 @@ TEST_F(MonthTest, AMilestoneStoredTwiceCountsOnce) {
   EXPECT_EQ(mstest::Percent(Month()), "33%");
 }
 
-TEST_F(MonthTest, CountsAWriteMadeSinceTheLastLoad) {
+TEST_F(MonthTest, CountsAWriteMadeSinceTheLastLoadReloadingOnlyTheAchievements) {
   AchievementCategory& c = Month();
+  DatabaseManager& m = *app.db.manager;
+  const ResultTablePtr children = m.childs, milestones = m.milestones, timeline = m.timeline;
   app.Achieve(903);  // written without reloading the caches
   c.UpdatePercentages();
   EXPECT_EQ(mstest::Percent(c), "33%");
+  EXPECT_EQ(m.childs, children);
+  EXPECT_EQ(m.milestones, milestones);
+  EXPECT_EQ(m.timeline, timeline);
 }
 
 TEST_F(MonthTest, AMonthWithoutMilestonesShowsZeroAndAnEmptyHolder) {
@@ -97,7 +102,7 @@ TEST_F(MonthTest, RowsAreFilledInTableOrderThenStackedAndHidden) {
     EXPECT_EQ(e.title->GetText(), "Title");
   }
   EXPECT_EQ(c.categoryTitle.at(0), "Social and emotional");
-  EXPECT_TRUE(c.contentHolder->ActiveSelf());  // stacked one frame later
+  EXPECT_FALSE(c.contentHolder->ActiveSelf());  // made hidden, never drawn before its month opens
   app.Step();
   for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(c.entries[i]->GetRect().offset.y, -100.0f * i);
   EXPECT_FLOAT_EQ(c.contentHolder->GetRect().size.y, 300.0f);

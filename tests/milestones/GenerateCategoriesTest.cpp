@@ -121,6 +121,21 @@ TEST_F(BuilderTest, AMonthOpenedMeanwhilePushesLaterRowsDown) {
   EXPECT_FLOAT_EQ(list->contentHolder->GetRect().size.y, 70.0f * 13 - 10.0f + extra);
 }
 
+TEST_F(BuilderTest, MonthsGetTheirMilestonesAfterTheListAndAtOnceWhenOpened) {
+  builder->colors = {AppTheme::social};
+  list->transitionTime = 0.0f;
+  Start();
+  ASSERT_EQ(Made(), 13u);
+  AchievementCategory& last = *list->Row(12)->Get<AchievementCategory>();
+  EXPECT_FALSE(last.HasAchievementList());  // made later, a month a frame
+  list->Row(12)->Get<ToggleClick>()->OnClick();
+  EXPECT_TRUE(last.HasAchievementList());
+  EXPECT_GT(list->PreviousDifference(), 0.0f);  // the list grew by the month's milestones
+  for (int i = 0; i < 20; ++i) app.Step();
+  EXPECT_TRUE(last.contentHolder->ActiveSelf());  // still open once the rows are stacked again
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(list->Row(i)->Get<AchievementCategory>()->HasAchievementList()) << i;
+}
+
 TEST(GenerateCategories, WithoutTheDataManagerMakesNothing) {
   World world(Services::ForTests());
   Node& content = world.Root().AddChild("content");
@@ -149,8 +164,8 @@ TEST_F(BuilderTest, ARowWithTextForAnIdIsLeftOutAndLoggedOnce) {
   for (int i = 0; i < 20 && !builder->Done(); ++i) app.Step();
   ASSERT_EQ(Made(), 13u);
   AchievementCategory& last = *list->Row(12)->Get<AchievementCategory>();
-  EXPECT_EQ(last.entries.size(), 2u);
   last.PopulateAchievementList();
+  EXPECT_EQ(last.entries.size(), 2u);
   last.UpdatePercentages();
   EXPECT_EQ(mstest::Percent(last), "0%");
   int category = 0, achieved = 0;

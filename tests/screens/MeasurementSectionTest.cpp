@@ -121,3 +121,24 @@ TEST(MeasurementSection, AFailedSaveChangesNothingAndSaysSo) {
 }
 
 }  // namespace
+
+TEST(MeasurementSection, ALongHistoryMakesItsRowsAsTheyComeNearTheCanvas) {
+  Section s;
+  for (int day = 0; day < 100; ++day)
+    s.app.Db().Execute("INSERT INTO Height (age, height, baby_id) VALUES (?, ?, ?)", {day, 50.0 + day * 0.1, s.app.id});
+  s.rows->Refresh();
+  EXPECT_EQ(s.rows->RowCount(), 100);  // the card is sized for all of them
+  EXPECT_EQ(s.rows->BuiltRows(), static_cast<int>(MeasurementRows::kBatch));
+  EXPECT_EQ(s.Label(0, "row-value"), "59.9 cm");  // newest first
+  // The first batch reaches far below the canvas: nothing more is made while it rests.
+  for (int i = 0; i < 6; ++i) s.app.world->Step(1.0f / 60.0f);
+  EXPECT_EQ(s.rows->BuiltRows(), static_cast<int>(MeasurementRows::kBatch));
+  // Scrolled up (the page moved up), the rest follows a batch at a time.
+  Node& page = *s.app.world->Root().Find("page");
+  for (int i = 0; i < 12; ++i) {
+    page.SetOffset({0.0f, page.GetRect().offset.y + 1500.0f});
+    for (int k = 0; k < 3; ++k) s.app.world->Step(1.0f / 60.0f);
+  }
+  EXPECT_EQ(s.rows->BuiltRows(), 100);
+  EXPECT_EQ(s.Label(99, "row-value"), "50 cm");
+}

@@ -15,7 +15,7 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  Changed(true);
+  Changed(true, !parent_ || parent_->ActiveInHierarchy());
 }
 
 Node& Node::AddChild(std::string name) {
@@ -25,7 +25,7 @@ Node& Node::AddChild(std::string name) {
   child->world_ = world_;
   child->birthStep_ = world_ ? world_->StepIndex() : 0;
   children_.push_back(std::move(child));
-  ref.Changed(true);
+  ref.Changed(true, ActiveInHierarchy());
   return ref;
 }
 
@@ -78,39 +78,39 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = std::move(s[current]);
   s.erase(s.begin() + current);
   s.insert(s.begin() + target, std::move(self));
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 
 void Node::SetRect(const Rect& rect) {
   if (rect_ == rect) return;
   rect_ = rect;
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 void Node::SetAnchors(Vec2 anchorMin, Vec2 anchorMax) {
   if (rect_.anchorMin == anchorMin && rect_.anchorMax == anchorMax) return;
   rect_.anchorMin = anchorMin;
   rect_.anchorMax = anchorMax;
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 void Node::SetPivot(Vec2 pivot) {
   if (rect_.pivot == pivot) return;
   rect_.pivot = pivot;
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 void Node::SetOffset(Vec2 offset) {
   if (rect_.offset == offset) return;
   rect_.offset = offset;
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 void Node::SetSize(Vec2 size) {
   if (rect_.size == size) return;
   rect_.size = size;
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 void Node::SetScale(Vec2 scale) {
   if (rect_.scale == scale) return;
   rect_.scale = scale;
-  Changed(false);
+  Changed(false, ActiveInHierarchy());
 }
 
 LayoutFrame Node::Frame() const {
@@ -138,7 +138,7 @@ void Node::Attach(std::unique_ptr<Element> element) {
   element->node_ = this;
   element->birthStep_ = world_ ? world_->StepIndex() : 0;
   elements_.push_back(std::move(element));
-  Changed(true);
+  Changed(true, ActiveInHierarchy());
 }
 
 void Node::GetAllInChildrenRaw(std::vector<Element*>& out) const {
@@ -169,8 +169,14 @@ void Node::SetPersistent(bool persistent) {
   if (persistent && world_ && parent_ && parent_ != &world_->Root()) SetParent(world_->Root(), true);
 }
 
-void Node::Changed(bool activation) {
+void Node::SetCulled(bool culled) {
+  if (culled_ == culled) return;
+  culled_ = culled;
+  Changed(false, ActiveInHierarchy());
+}
+
+void Node::Changed(bool activation, bool seen) {
   if (!world_) return;
-  world_->MarkDirty();
+  if (seen) world_->MarkDirty();
   if (activation) world_->QueueActivation(*this);
 }

@@ -104,6 +104,11 @@ class Node : public Trackable {
   void Destroy();
   bool IsDestroyed() const { return destroyed_; }
 
+  // A culled node lies out of sight (a scroll view marks the rows it scrolled away): the frame
+  // walks and the renderer pass over its subtree, which keeps its state and stays active.
+  void SetCulled(bool culled);
+  bool IsCulled() const { return culled_; }
+
   // A persistent node survives screen loads; it is moved to the top of the tree.
   void SetPersistent(bool persistent);
   bool IsPersistent() const { return persistent_; }
@@ -116,13 +121,15 @@ class Node : public Trackable {
   void Attach(std::unique_ptr<Element> element);
   void GetAllInChildrenRaw(std::vector<Element*>& out) const;
   void MarkDestroyed();
-  void Changed(bool activation);
+  // `seen`: whether the change can show; one inside a hidden subtree redraws nothing.
+  void Changed(bool activation, bool seen = true);
   std::unique_ptr<Node> Detach();
 
   std::string name_;
   bool active_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;
+  bool culled_ = false;
   Node* parent_ = nullptr;
   World* world_ = nullptr;
   uint64_t birthStep_ = 0;

@@ -14,6 +14,6 @@ class Renderer {
  protected:
   static void DrawElement(Element& element, Canvas& canvas) { element.OnDraw(canvas); }
   // Whether the node itself is shown (its own flag; the walk checks the ancestors).
-  static bool Visible(const Node& node) { return node.active_ && !node.destroyed_; }
+  static bool Visible(const Node& node) { return node.active_ && !node.destroyed_ && !node.culled_; }
   static const std::vector<std::unique_ptr<Node>>& ChildrenOf(const Node& node) { return node.children_; }
 };

@@ -54,6 +54,25 @@ void World::SetCanvasSize(Vec2 size) {
   MarkDirty();
 }
 
+void World::MarkDirty(const WorldRect& area) {
+  dirty_ = true;
+  if (fullDamage_ || area.width <= 0.0f || area.height <= 0.0f) return;
+  if (damage_.width <= 0.0f || damage_.height <= 0.0f) {
+    damage_ = area;
+    return;
+  }
+  const float l = std::min(damage_.Left(), area.Left()), r = std::max(damage_.Right(), area.Right());
+  const float b = std::min(damage_.Bottom(), area.Bottom()), t = std::max(damage_.Top(), area.Top());
+  damage_ = {l, b, r - l, t - b};
+}
+
+World::Damage World::TakeDamage() {
+  Damage d{fullDamage_, damage_};
+  fullDamage_ = false;
+  damage_ = {};
+  return d;
+}
+
 void World::RegisterScreen(std::string_view name, ScreenRegistry::Builder builder) {
   screens_.Register(name, std::move(builder));
 }
@@ -127,7 +146,7 @@ void World::SyncSubtree(Node& node, bool parentActive) {
 }
 
 void World::Walk(Node& node, int phase) {
-  if (!node.active_ || node.destroyed_) return;
+  if (!node.active_ || node.destroyed_ || node.culled_) return;
   if (node.birthStep_ == stepIndex_ && &node != root_.get()) return;
   for (size_t i = 0; i < node.elements_.size(); ++i) {
     if (!node.active_ || node.destroyed_) return;
@@ -333,7 +352,7 @@ void World::Step(float dt) {
   Walk(*root_, kLate);
 
   phase_ = kDraw;
-  if (pendingDestroyed_ > 0) dirty_ = true;
+  if (pendingDestroyed_ > 0) MarkDirty();
   if (dirty_ && renderer_) {
     dirty_ = false;
     ++drawCount_;

@@ -73,9 +73,28 @@ class World {
 
   // Drawing.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
-  void MarkDirty() { dirty_ = true; }
+  // Everything is drawn again at the next frame.
+  void MarkDirty() {
+    dirty_ = true;
+    fullDamage_ = true;
+  }
+  // Only `area` (canvas units) changed: the next frame redraws just the areas so marked, over
+  // the last frame, unless something marks everything.
+  void MarkDirty(const WorldRect& area);
   bool IsDirty() const { return dirty_; }
+  // What changed since the last drawing, taken (and forgotten) by the renderer.
+  struct Damage {
+    bool full = true;
+    WorldRect area;
+  };
+  Damage TakeDamage();
   uint64_t DrawCount() const { return drawCount_; }
+  // Device pixels per canvas unit of the last drawing (1 until something is drawn); for
+  // motion that should land on whole pixels.
+  float PixelDensity() const { return pixelDensity_; }
+  void SetPixelDensity(float density) {
+    if (density > 0.0f) pixelDensity_ = density;
+  }
   // True while a routine or a timed effect needs frames even if nothing else happens.
   bool HasPendingWork() const;
 
@@ -181,7 +200,10 @@ class World {
   size_t pendingDestroyed_ = 0;
   Renderer* renderer_ = nullptr;
   bool dirty_ = true;
+  bool fullDamage_ = true;
+  WorldRect damage_;
   uint64_t drawCount_ = 0;
+  float pixelDensity_ = 1.0f;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/hosts/AppDescription.h"
 #include "engine/platform/LocalDateTime.h"
@@ -105,6 +106,18 @@ std::optional<CommandLine> CommandLine::Parse(const AppDescription& app, const s
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (flag == "--screen") {
       if (!value(cl.screen)) return std::nullopt;
+    } else if (flag == "--frame-stats") {
+      if (!value(cl.frameStats)) return std::nullopt;
+    } else if (flag == "--scale") {
+      std::string text;
+      if (!value(text)) return std::nullopt;
+      char* end = nullptr;
+      const float s = std::strtof(text.c_str(), &end);
+      if (*end != '\0' || !(s >= 0.25f && s <= 4.0f)) {
+        error = "--scale must be a number from 0.25 to 4, not '" + text + "'";
+        return std::nullopt;
+      }
+      cl.scale = s;
     } else if (flag == "--lang") {
       if (!value(cl.lang)) return std::nullopt;
       if (std::find(app.languages.begin(), app.languages.end(), cl.lang) == app.languages.end()) {
@@ -147,6 +160,8 @@ std::string CommandLine::Usage(const AppDescription& app) {
          "  --locale ro_RO      locale for numbers (default: the system locale)\n"
          "  --today YYYY-MM-DD  fix the clock at noon of that day (demos and tests)\n"
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
+         "  --frame-stats FILE  write each frame's timings as CSV (frame,step_us,draw_us,present_us,pixels)\n"
+         "  --scale S           headless: pixels per canvas unit (1.5 draws 1080x1920; default 1)\n"
          "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }

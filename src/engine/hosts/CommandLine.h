@@ -11,13 +11,15 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
-  std::string script;   // --script FILE
-  std::string outDir;   // --out DIR
-  std::string dataDir;  // --data-dir DIR
-  std::string lang;     // --lang, one of the app's languages
-  std::string locale;   // --locale ro_RO
-  std::string today;    // --today YYYY-MM-DD
-  std::string screen;   // --screen NAME
+  std::string script;      // --script FILE
+  std::string outDir;      // --out DIR
+  std::string dataDir;     // --data-dir DIR
+  std::string lang;        // --lang, one of the app's languages
+  std::string locale;      // --locale ro_RO
+  std::string today;       // --today YYYY-MM-DD
+  std::string screen;      // --screen NAME
+  std::string frameStats;  // --frame-stats FILE
+  float scale = 1.0f;      // --scale S (headless pixels per canvas unit)
 
   // Returns the flags, or nullopt with one clear line in `error`.
   static std::optional<CommandLine> Parse(const AppDescription& app, const std::vector<std::string>& args,

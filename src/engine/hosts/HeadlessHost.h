@@ -6,6 +6,8 @@
 class World;
 class FixedClock;
 class ScriptRunner;
+class FrameStats;
+class CairoRenderer;
 
 // Runs the world without a display on a virtual clock: every frame lasts exactly 1/60 s.
 class HeadlessHost {
@@ -20,6 +22,12 @@ class HeadlessHost {
   void SetShotWriter(ShotWriter writer) { shotWriter_ = std::move(writer); }
   // Adds the automation commands and `shot` to a runner; set the shot writer first.
   void AddCommands(ScriptRunner& runner);
+
+  // Each frame's timings go to `stats`; the renderer says what drawing took (both may be null).
+  void SetFrameStats(FrameStats* stats, const CairoRenderer* renderer) {
+    stats_ = stats;
+    statsRenderer_ = renderer;
+  }
 
   void StepFrame();
   // Runs the script to its end; returns the process exit code (0, or 1 on a failure, which
@@ -36,4 +44,6 @@ class HeadlessHost {
   std::string outDir_;
   ShotWriter shotWriter_;
   std::vector<std::string> shots_;
+  FrameStats* stats_ = nullptr;
+  const CairoRenderer* statsRenderer_ = nullptr;
 };

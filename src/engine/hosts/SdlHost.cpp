@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/hosts/AutomationCommands.h"
+#include "engine/hosts/FrameStats.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
@@ -80,12 +83,21 @@ bool SdlHost::Open(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 240, 320);
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // The frame is finished in memory, so showing it is one copy: SDL's software renderer over
+  // the window's own framebuffer does that without starting OpenGL (which under a software
+  // rasteriser costs most of the start-up time and some 85 MB). SDL_RENDER_DRIVER and
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!sdlRenderer_) {
     error = SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  // The software renderer's vsync is only simulated (and not at all under a virtual display).
+  vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   SDL_StopTextInput();
   UpdateLayout();
   return true;
@@ -120,17 +132,34 @@ Vec2 SdlHost::ToCanvas(float x, float y) const {
 void SdlHost::Present(bool upload) {
   const int w = renderer_.PixelWidth(), h = renderer_.PixelHeight();
   if (!renderer_.Pixels() || w <= 0 || h <= 0) return;
+  bool whole = false;
   if (!texture_ || w != textureWidth_ || h != textureHeight_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     textureWidth_ = w;
     textureHeight_ = h;
-    upload = true;
+    upload = whole = true;
   }
   if (!texture_) return;
-  if (upload) SDL_UpdateTexture(texture_, nullptr, renderer_.Pixels(), renderer_.Stride());
+  // Only what was redrawn since the last upload is copied.
+  CairoRenderer::PixelRect changed = renderer_.TakeChangedArea();
+  if (whole) changed = {0, 0, w, h};
+  if (upload && changed.width > 0 && changed.height > 0) {
+    const SDL_Rect r{changed.x, changed.y, changed.width, changed.height};
+    const unsigned char* from =
+        renderer_.Pixels() + static_cast<size_t>(changed.y) * renderer_.Stride() + changed.x * 4;
+    SDL_UpdateTexture(texture_, &r, from, renderer_.Stride());
+  }
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  if (!vsync_) {
+    // Without a display refresh to wait for, frames are shown at most 60 times a second.
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0 && now - lastPresent_ < period)
+      SDL_Delay(static_cast<Uint32>((period - (now - lastPresent_)) * 1000 / SDL_GetPerformanceFrequency()));
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
   SDL_RenderPresent(sdlRenderer_);
 }
 
@@ -218,7 +247,10 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
     float dt = static_cast<float>((now - last) / frequency);
     last = now;
     dt = std::fmin(dt, 0.1f);
+    const uint64_t draws = world_.DrawCount();
+    const auto stepStarted = std::chrono::steady_clock::now();
     world_.Step(dt);
+    const auto stepEnded = std::chrono::steady_clock::now();
 
     if (InputRouter* router = InputRouter::Of(world_)) {
       const bool wants = router->WantsTextInput();
@@ -231,12 +263,26 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       }
     }
     const bool drawn = world_.DrawCount() != presentedDraw_;
+    double presentUs = 0.0;
     if (drawn || needPresent_) {
       presentedDraw_ = world_.DrawCount();
       needPresent_ = false;
+      const auto presentStarted = std::chrono::steady_clock::now();
       Present(drawn);  // waits for the display's refresh
+      presentUs = FrameStats::Micros(presentStarted, std::chrono::steady_clock::now());
     } else {
       SDL_Delay(script ? 1 : 8);  // pending work with nothing to show: do not spin
+    }
+    if (stats_) {
+      FrameStats::Sample sample;
+      sample.frame = world_.StepIndex();
+      if (world_.DrawCount() != draws) {
+        sample.drawUs = renderer_.LastDrawMicros();
+        sample.pixels = renderer_.LastDrawnPixels();
+      }
+      sample.stepUs = std::max(0.0, FrameStats::Micros(stepStarted, stepEnded) - sample.drawUs);
+      sample.presentUs = presentUs;
+      stats_->Add(sample);
     }
   }
 }

@@ -9,12 +9,13 @@
 class World;
 class ScriptRunner;
 class CairoRenderer;
+class FrameStats;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
-// The desktop window (450x800 points by default, resizable, HiDPI, vsync). The canvas is 720
+// The desktop window (450x800 points by default, resizable, HiDPI, at most 60 frames a second). The canvas is 720
 // units wide, its height follows the window, and it is drawn at the window's pixel density,
 // then shown through a streaming texture. Mouse, touch, keyboard and text input become the
 // world's input events. While nothing changes or animates the loop sleeps in
@@ -31,6 +32,8 @@ class SdlHost {
   bool Open(std::string& error);
   // Adds the automation commands, and `shot` writing into `outDir`, to a runner.
   void AddCommands(ScriptRunner& runner, std::string outDir);
+  // Each frame's timings go to `stats` (may be null).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
   // Runs until the window is closed, the world quits, `stop` returns true, or the script
   // (if any) ends. Returns the exit code: 1 when the script failed (see its Failure()).
   int Run(ScriptRunner* script, const std::function<bool()>& stop);
@@ -56,4 +59,7 @@ class SdlHost {
   bool needPresent_ = true;
   bool textInput_ = false;
   bool videoStarted_ = false;
+  FrameStats* stats_ = nullptr;
+  bool vsync_ = false;
+  uint64_t lastPresent_ = 0;
 };

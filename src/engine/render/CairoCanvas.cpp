@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextLayout.h"
 
@@ -18,8 +19,8 @@ WorldRect Intersect(const WorldRect& a, const WorldRect& b) {
 }
 }  // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites)
-    : cr_(cr), size_(size), density_(density), sprites_(sprites) {
+CairoCanvas::CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites, ShadowCache* shadows)
+    : cr_(cr), size_(size), density_(density), sprites_(sprites), shadows_(shadows) {
   clips_.push_back({0.0f, 0.0f, size.x, size.y});
 }
 
@@ -56,17 +57,50 @@ void CairoCanvas::StrokeRect(const WorldRect& rect, Color color, float lineWidth
   cairo_stroke(cr_);
 }
 
-void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow) {
-  if (shadow.color.a <= 0.0f) return;
-  // Stacked rounded rectangles, growing across the blur width, approximate a gaussian edge.
-  constexpr int kLayers = 6;
-  const float blur = std::max(shadow.blur, 1.0f);
-  const Color layer = shadow.color.WithAlpha(shadow.color.a / kLayers * 1.15f);
-  for (int i = 0; i < kLayers; ++i) {
-    const float grow = blur * ((i + 0.5f) / kLayers - 0.5f);
-    const WorldRect r{rect.x - grow, rect.y - shadow.offsetY - grow, rect.width + 2 * grow, rect.height + 2 * grow};
-    FillRect(r, layer, cornerRadius + grow);
+void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow, bool coveredInside) {
+  if (shadow.color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  double scale = 1.0, unused = 0.0;
+  cairo_user_to_device_distance(cr_, &scale, &unused);
+  // The image is made for the rectangle's place within a pixel (in halves) and drawn on
+  // whole pixels.
+  double x = rect.x, y = Y(rect.Top()) + shadow.offsetY;
+  cairo_user_to_device(cr_, &x, &y);
+  const double wholeX = std::floor(x), wholeY = std::floor(y);
+  cairo_surface_t* image = shadows_ ? shadows_->Image(rect.width, rect.height, cornerRadius, shadow.blur,
+                                                      shadow.color.a, static_cast<float>(scale),
+                                                      static_cast<float>(x - wholeX), static_cast<float>(y - wholeY))
+                                    : nullptr;
+  if (!image) {
+    ShadowCache::DrawLayers(cr_, rect.x, Y(rect.Top()) + shadow.offsetY, rect.width, rect.height, cornerRadius,
+                            shadow.blur, shadow.color);
+    return;
   }
+  const int margin = ShadowCache::Margin(shadow.blur, static_cast<float>(scale));
+  const double left = wholeX - margin, top = wholeY - margin;
+  const double width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  double l = rect.x, t = Y(rect.Top()), r = rect.Right(), b = Y(rect.Bottom());
+  cairo_user_to_device(cr_, &l, &t);
+  cairo_user_to_device(cr_, &r, &b);
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  if (coveredInside) {
+    // Only the band outside the shape: what lies well inside its rounded corners is covered.
+    const double inset = std::min(cornerRadius * scale * 0.3, std::min(r - l, b - t) / 2.0) + 1.0;
+    const double il = std::ceil(l + inset), it = std::ceil(t + inset), ir = std::floor(r - inset),
+                 ib = std::floor(b - inset);
+    if (ir > il && ib > it) {
+      cairo_new_path(cr_);
+      cairo_rectangle(cr_, left, top, width, height);
+      cairo_rectangle(cr_, il, it, ir - il, ib - it);
+      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_clip(cr_);
+      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    }
+  }
+  cairo_set_source_rgba(cr_, shadow.color.r, shadow.color.g, shadow.color.b,
+                        std::min(1.0f, shadow.color.a / ShadowCache::ImageAlpha(shadow.color.a)));
+  cairo_mask_surface(cr_, image, left, top);
+  cairo_restore(cr_);
 }
 
 void CairoCanvas::FillCircle(Vec2 center, float radius, Color color) {

@@ -7,18 +7,19 @@
 #include "engine/render/Canvas.h"
 
 class SpriteCache;
+class ShadowCache;
 
 // The canvas over a Cairo context whose user space is scaled to canvas units; turns the
 // canvas's y-up coordinates into Cairo's y-down ones.
 class CairoCanvas : public Canvas {
  public:
-  CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites);
+  CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites, ShadowCache* shadows = nullptr);
 
   Vec2 Size() const override { return size_; }
   float PixelDensity() const override { return density_; }
   void FillRect(const WorldRect& rect, Color color, float cornerRadius) override;
   void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) override;
-  void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow) override;
+  void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow, bool coveredInside) override;
   void FillCircle(Vec2 center, float radius, Color color) override;
   void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) override;
   void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) override;
@@ -40,5 +41,6 @@ class CairoCanvas : public Canvas {
   Vec2 size_;
   float density_;
   SpriteCache& sprites_;
+  ShadowCache* shadows_;
   std::vector<WorldRect> clips_;
 };

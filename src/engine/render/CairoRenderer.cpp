@@ -3,11 +3,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/ChildClip.h"
+#include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct CairoRenderer::Impl {
     if (surface) cairo_surface_destroy(surface);
   }
   SpriteCache sprites;
+  ShadowCache shadows;
   cairo_surface_t* surface = nullptr;
 };
 
@@ -55,10 +58,16 @@ CairoRenderer::CairoRenderer(const Files& files, Log& log) : impl_(std::make_uni
 CairoRenderer::~CairoRenderer() = default;
 
 void CairoRenderer::SetPixelDensity(float density) {
-  if (density > 0.0f && std::isfinite(density)) density_ = density;
+  if (!(density > 0.0f && std::isfinite(density)) || density == density_) return;
+  density_ = density;
+  retained_ = false;
 }
 
 void CairoRenderer::Render(World& world) {
+  const auto started = std::chrono::steady_clock::now();
+  world.SetPixelDensity(density_);
+  // Without tracking the damage is left to a renderer that tracks it (a full redraw to compare).
+  const World::Damage damage = damageTracking_ ? world.TakeDamage() : World::Damage{};
   const Vec2 size = world.CanvasSize();
   const int pw = std::max(1, static_cast<int>(std::lround(size.x * density_)));
   const int ph = std::max(1, static_cast<int>(std::lround(size.y * density_)));
@@ -66,20 +75,61 @@ void CairoRenderer::Render(World& world) {
       cairo_image_surface_get_height(impl_->surface) != ph) {
     if (impl_->surface) cairo_surface_destroy(impl_->surface);
     impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    retained_ = false;
   }
-  cairo_t* cr = cairo_create(impl_->surface);
-  cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, 1.0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_scale(cr, static_cast<double>(pw) / size.x, static_cast<double>(ph) / size.y);
-  {
-    CairoCanvas canvas(cr, size, density_, impl_->sprites);
-    const Node& root = world.Root();
-    CairoRendererWalk::Draw(root, root.Frame(), canvas);
+  const double sx = static_cast<double>(pw) / size.x, sy = static_cast<double>(ph) / size.y;
+  // The area to draw, in whole device pixels (y down), one pixel wider for antialiasing.
+  PixelRect area{0, 0, pw, ph};
+  const bool partial = damageTracking_ && retained_ && !damage.full;
+  if (partial) {
+    const WorldRect& d = damage.area;
+    const int x0 = std::max(0, static_cast<int>(std::floor(d.Left() * sx)) - 1);
+    const int x1 = std::min(pw, static_cast<int>(std::ceil(d.Right() * sx)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor((size.y - d.Top()) * sy)) - 1);
+    const int y1 = std::min(ph, static_cast<int>(std::ceil((size.y - d.Bottom()) * sy)) + 1);
+    area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(impl_->surface);
+  if (area.width > 0 && area.height > 0) {
+    cairo_t* cr = cairo_create(impl_->surface);
+    if (partial) {
+      cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+      cairo_clip(cr);
+    }
+    cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, 1.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_scale(cr, sx, sy);
+    {
+      CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
+      // The same area in canvas units: nodes outside it are passed over.
+      if (partial)
+        canvas.PushClipRect({static_cast<float>(area.x / sx), static_cast<float>(size.y - (area.y + area.height) / sy),
+                             static_cast<float>(area.width / sx), static_cast<float>(area.height / sy)});
+      const Node& root = world.Root();
+      CairoRendererWalk::Draw(root, root.Frame(), canvas);
+      if (partial) canvas.PopClip();
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(impl_->surface);
+  }
+  retained_ = true;
+  if (changed_.width <= 0 || changed_.height <= 0) {
+    changed_ = area;
+  } else if (area.width > 0 && area.height > 0) {
+    const int x0 = std::min(changed_.x, area.x), y0 = std::min(changed_.y, area.y);
+    const int x1 = std::max(changed_.x + changed_.width, area.x + area.width);
+    const int y1 = std::max(changed_.y + changed_.height, area.y + area.height);
+    changed_ = {x0, y0, x1 - x0, y1 - y0};
+  }
+  lastPixels_ = static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height);
+  lastDrawUs_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+}
+
+CairoRenderer::PixelRect CairoRenderer::TakeChangedArea() {
+  const PixelRect r = changed_;
+  changed_ = {};
+  return r;
 }
 
 const unsigned char* CairoRenderer::Pixels() const {

@@ -11,7 +11,9 @@ class Files;
 class Log;
 
 // Draws the tree depth first, in sibling order, into an ARGB32 image of the canvas at the
-// device's pixel density. The image is kept between frames; hosts show it or save it.
+// device's pixel density. The image is kept between frames; hosts show it or save it. When the
+// world reports that only some areas changed, only those are drawn again (clipped, over the
+// kept image), unless damage tracking is switched off.
 class CairoRenderer : public Renderer {
  public:
   CairoRenderer(const Files& files, Log& log);
@@ -20,7 +22,20 @@ class CairoRenderer : public Renderer {
   // Device pixels per canvas unit (1 gives a 720-pixel-wide image).
   void SetPixelDensity(float density);
   float PixelDensity() const { return density_; }
-  void SetBackground(Color color) { background_ = color; }
+  void SetBackground(Color color) {
+    background_ = color;
+    retained_ = false;
+  }
+  // On by default; off, every frame is drawn whole.
+  void SetDamageTracking(bool on) { damageTracking_ = on; }
+
+  // A rectangle of the image in device pixels (y down).
+  struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // The part of the image redrawn since the last call (the whole image after a full redraw;
+  // empty when nothing was drawn), for hosts that copy only what changed.
+  PixelRect TakeChangedArea();
 
   void Render(World& world) override;
 
@@ -29,6 +44,9 @@ class CairoRenderer : public Renderer {
   int PixelWidth() const;
   int PixelHeight() const;
   int Stride() const;
+  // What the last Render took and how many pixels it redrew (the frame statistics).
+  double LastDrawMicros() const { return lastDrawUs_; }
+  uint64_t LastDrawnPixels() const { return lastPixels_; }
   // Writes the last drawn image as PNG; false with a message when it cannot.
   bool WritePng(const std::string& path, std::string& error) const;
 
@@ -37,4 +55,9 @@ class CairoRenderer : public Renderer {
   std::unique_ptr<Impl> impl_;
   float density_ = 1.0f;
   Color background_ = Color::Hex(0xFFF8EE);
+  double lastDrawUs_ = 0.0;
+  uint64_t lastPixels_ = 0;
+  bool retained_ = false;
+  bool damageTracking_ = true;
+  PixelRect changed_;
 };

@@ -33,7 +33,10 @@ class Canvas {
 
   virtual void FillRect(const WorldRect& rect, Color color, float cornerRadius = 0.0f) = 0;
   virtual void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius = 0.0f) = 0;
-  virtual void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow) = 0;
+  // `coveredInside`: the shape drawn next fills the rectangle opaquely, so the shadow under it
+  // need not be painted.
+  virtual void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow,
+                          bool coveredInside = false) = 0;
   virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
   // An arc of a circle, from `startTurn` to `endTurn` in turns clockwise from the top (0.25 = 3 o'clock).
   virtual void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) = 0;

@@ -40,11 +40,10 @@ struct SpriteCache::Source {
   }
 };
 
-SpriteCache::SpriteCache(const Files& files, Log& log) : files_(files), log_(log) {}
+SpriteCache::SpriteCache(const Files& files, Log& log, size_t budgetBytes)
+    : files_(files), log_(log), rasters_(budgetBytes) {}
 
-SpriteCache::~SpriteCache() {
-  for (auto& [key, surface] : rasters_) cairo_surface_destroy(surface);
-}
+SpriteCache::~SpriteCache() = default;
 
 SpriteCache::Source* SpriteCache::Load(std::string_view path) {
   if (auto it = sources_.find(path); it != sources_.end()) return it->second.get();
@@ -83,7 +82,7 @@ cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int heigh
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
   const uint32_t rgb = PackRgb(tint);
   auto key = std::make_tuple(std::string(path), width, height, rgb);
-  if (auto it = rasters_.find(key); it != rasters_.end()) return it->second;
+  if (cairo_surface_t* kept = rasters_.Find(key)) return kept;
   Source* source = Load(path);
   if (!source || source->failed) return nullptr;
 
@@ -119,6 +118,5 @@ cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int heigh
     }
     cairo_surface_mark_dirty(surface);
   }
-  rasters_.emplace(std::move(key), surface);
-  return surface;
+  return rasters_.Insert(std::move(key), surface);
 }

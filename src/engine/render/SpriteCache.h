@@ -10,23 +10,28 @@
 #include <tuple>
 
 #include "engine/core/Color.h"
+#include "engine/render/SurfaceCache.h"
 
 class Files;
 class Log;
 
 // Sprites from the asset folder: SVG through librsvg, PNG through Cairo. Each file is read
-// once; each (size, tint) is rasterised once and kept.
+// once; each (size, tint) is rasterised once and kept while the rasters fit the byte budget,
+// the least recently drawn given up first.
 class SpriteCache {
  public:
-  SpriteCache(const Files& files, Log& log);
+  static constexpr size_t kDefaultBudget = 6u << 20;
+
+  SpriteCache(const Files& files, Log& log, size_t budgetBytes = kDefaultBudget);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
   // A premultiplied ARGB32 raster of that many pixels, with its colour multiplied by the
-  // tint's rgb; null when the sprite cannot be loaded (logged once).
+  // tint's rgb; null when the sprite cannot be loaded (logged once). Valid until the next call.
   cairo_surface_t* Raster(std::string_view path, int width, int height, Color tint);
-  size_t RasterCount() const { return rasters_.size(); }
+  size_t RasterCount() const { return rasters_.Count(); }
+  size_t RasterBytes() const { return rasters_.Bytes(); }
 
  private:
   struct Source;
@@ -35,5 +40,5 @@ class SpriteCache {
   const Files& files_;
   Log& log_;
   std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
-  std::map<std::tuple<std::string, int, int, uint32_t>, cairo_surface_t*> rasters_;
+  SurfaceCache<std::tuple<std::string, int, int, uint32_t>> rasters_;
 };

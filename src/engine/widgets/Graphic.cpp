@@ -18,7 +18,13 @@ void Graphic::SetFade(Color fade) {
 }
 
 void Graphic::Repaint() const {
-  if (IsAlive() && GetNode().GetWorld()) GetNode().GetWorld()->MarkDirty();
+  World* world = IsAlive() ? GetNode().GetWorld() : nullptr;
+  // Hidden, it shows nothing now; showing it again redraws the canvas.
+  if (!world || !GetNode().ActiveInHierarchy()) return;
+  if (const std::optional<WorldRect> area = PaintArea())
+    world->MarkDirty(*area);
+  else
+    world->MarkDirty();
 }
 
 bool Graphic::Contains(Vec2 point) const { return GetNode().GetWorldRect().Contains(point); }

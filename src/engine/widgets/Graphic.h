@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Color.h"
 #include "engine/core/Element.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 
 // A drawn element with a colour. Its drawn colour is its own colour multiplied by a
@@ -24,6 +26,9 @@ class Graphic : public Element {
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
   // Whether a canvas point lies on it; its node's rectangle by default.
   virtual bool Contains(Vec2 point) const;
+  // The canvas area a change of this graphic needs drawn again: where it was last drawn and
+  // where it will be. None (the default) redraws the whole canvas.
+  virtual std::optional<WorldRect> PaintArea() const { return std::nullopt; }
 
  protected:
   // Asks for a redraw when the graphic is in a world.

@@ -35,6 +35,13 @@ void Image::SetShadow(std::optional<Shadow> shadow) {
   Repaint();
 }
 
+std::optional<WorldRect> Image::PaintArea() const {
+  const WorldRect r = GetNode().GetWorldRect();
+  float reach = 2.0f;  // antialiased edges
+  if (shadow_) reach += std::max(shadow_->blur, 1.0f) * 0.5f + std::fabs(shadow_->offsetY);
+  return WorldRect{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach};
+}
+
 void Image::OnDraw(Canvas& canvas) {
   const Color color = DrawColor();
   if (color.a <= 0.0f) return;
@@ -44,7 +51,7 @@ void Image::OnDraw(Canvas& canvas) {
   if (shadow_ && !clipped) {
     Shadow s = *shadow_;
     s.color.a *= color.a;
-    canvas.DrawShadow(rect, cornerRadius_, s);
+    canvas.DrawShadow(rect, cornerRadius_, s, sprite_.empty() && color.a >= 1.0f);
   }
   if (clipped) {
     if (fillMethod_ == FillMethod::Radial)

@@ -24,6 +24,9 @@ class Image : public Graphic {
   // A soft shadow under the shape (not under a sprite's transparent parts).
   void SetShadow(std::optional<Shadow> shadow);
 
+  // Its rectangle and the reach of its shadow.
+  std::optional<WorldRect> PaintArea() const override;
+
  protected:
   void OnDraw(Canvas& canvas) override;
 

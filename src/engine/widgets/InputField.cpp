@@ -1,5 +1,8 @@
 #include "engine/widgets/InputField.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/ValidUtf8.h"
@@ -35,10 +38,27 @@ void InputField::SetMessageText(Text& message) {
   message.SetText(message_);
 }
 
+void InputField::Repaint() {
+  // The field and its text (where the caret is drawn): nothing else changes.
+  const WorldRect r = GetNode().GetWorldRect();
+  WorldRect area{r.x - 4.0f, r.y - 4.0f, r.width + 8.0f, r.height + 8.0f};
+  if (Text* t = textComponent_.Get()) {
+    const std::optional<WorldRect> text = t->PaintArea();
+    if (!text) {
+      GetWorld().MarkDirty();
+      return;
+    }
+    const float l = std::min(area.Left(), text->Left()), rr = std::max(area.Right(), text->Right());
+    const float b = std::min(area.Bottom(), text->Bottom()), top = std::max(area.Top(), text->Top());
+    area = {l, b, rr - l, top - b};
+  }
+  GetWorld().MarkDirty(area);
+}
+
 void InputField::ShowText() {
   if (Text* t = textComponent_.Get()) t->SetText(text_);
   if (Text* p = placeholder_.Get()) p->GetNode().SetActive(text_.empty());
-  GetWorld().MarkDirty();
+  Repaint();
 }
 
 void InputField::SetText(std::string_view text) {
@@ -139,19 +159,19 @@ void InputField::Select() {
 void InputField::Activate() {
   Select();
   caret_ = text_.size();
-  GetWorld().MarkDirty();
+  Repaint();
 }
 
 void InputField::OnSelect() {
   focused_ = true;
   editing_ = true;
   caret_ = text_.size();
-  GetWorld().MarkDirty();
+  Repaint();
 }
 
 void InputField::OnDeselect() {
   focused_ = false;
-  GetWorld().MarkDirty();
+  Repaint();
   EndEdit();
 }
 
@@ -176,23 +196,23 @@ bool InputField::OnKey(const InputEvent& event) {
       if (caret_ > 0) {
         do --caret_;
         while (caret_ > 0 && IsContinuation(static_cast<unsigned char>(text_[caret_])));
-        GetWorld().MarkDirty();
+        Repaint();
       }
       return true;
     case Key::Right:
       if (caret_ < text_.size()) {
         do ++caret_;
         while (caret_ < text_.size() && IsContinuation(static_cast<unsigned char>(text_[caret_])));
-        GetWorld().MarkDirty();
+        Repaint();
       }
       return true;
     case Key::Home:
       caret_ = 0;
-      GetWorld().MarkDirty();
+      Repaint();
       return true;
     case Key::End:
       caret_ = text_.size();
-      GetWorld().MarkDirty();
+      Repaint();
       return true;
     case Key::Enter:
     case Key::Escape:

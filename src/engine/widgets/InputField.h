@@ -77,6 +77,8 @@ class InputField : public Element, public PointerTarget {
   void OnDraw(Canvas& canvas) override;
 
  private:
+  // Marks the field and its text as changed.
+  void Repaint();
   void Changed();
   void EndEdit();
   void ShowText();

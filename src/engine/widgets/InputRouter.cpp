@@ -21,7 +21,8 @@ bool Clips(const Node& node) {
 }
 
 Graphic* Hit(const Node& node, const LayoutFrame& frame, Vec2 p) {
-  if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+  // A culled node lies outside the scroll view that clips it: nothing in it can be hit.
+  if (!node.ActiveSelf() || node.IsDestroyed() || node.IsCulled()) return nullptr;
   if (!Clips(node) || frame.World().Contains(p)) {
     for (size_t i = node.ChildCount(); i-- > 0;) {
       const Node& child = node.Child(i);

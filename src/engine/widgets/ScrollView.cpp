@@ -9,6 +9,7 @@
 namespace {
 constexpr double kVelocityWindow = 0.1;  // seconds of drag that set the release velocity
 constexpr float kStopSpeed = 1.0f;       // units per second
+constexpr float kStopPixelsPerFrame = 0.5f;
 }  // namespace
 
 void ScrollView::SetContent(Node& content) {
@@ -41,6 +42,7 @@ void ScrollView::SetPosition(float position) {
   Vec2 offset = c->GetRect().offset;
   offset.y = position;
   c->SetOffset(offset);
+  UpdateCulling();
 }
 
 void ScrollView::StopMovement() {
@@ -83,15 +85,22 @@ void ScrollView::OnEndDrag(Vec2) {
 }
 
 Routine ScrollView::Glide(uint64_t generation) {
+  // The glide lands on whole device pixels; it ends when a frame would move it less than half
+  // a pixel, which nobody sees, or when it reaches a limit.
+  float exact = Position(), placed = exact;
   for (;;) {
     co_await NextFrame();
     if (generation != generation_) co_return;
     const float dt = GetWorld().DeltaTime();
+    if (dt <= 0.0f) continue;
+    const float density = GetWorld().PixelDensity();
     velocity_ *= std::pow(decelerationRate_, dt);
-    const float wanted = Position() + velocity_ * dt;
+    if (Position() != placed) exact = Position();  // moved by someone else: go on from there
+    exact += velocity_ * dt;
+    const float wanted = std::round(exact * density) / density;
     SetPosition(wanted);
-    // Hitting a limit, or slowing to a crawl, ends the glide.
-    if (Position() != wanted || std::fabs(velocity_) < kStopSpeed) {
+    placed = Position();
+    if (Position() != wanted || std::fabs(velocity_) * dt * density < kStopPixelsPerFrame) {
       velocity_ = 0.0f;
       co_return;
     }
@@ -102,6 +111,48 @@ bool ScrollView::OnWheel(float delta) {
   StopMovement();
   SetPosition(Position() + delta * wheelStep_);
   return true;
+}
+
+void ScrollView::SetCullsContent(bool culls) {
+  cullsContent_ = culls;
+  culledRows_ = static_cast<size_t>(-1);
+  if (!culls)
+    if (Node* c = content_.Get())
+      for (size_t i = 0; i < c->ChildCount(); ++i) c->Child(i).SetCulled(false);
+}
+
+void ScrollView::OnLateFrame() { UpdateCulling(); }
+
+void ScrollView::CullRowsOf(Node& list) {
+  culledLists_.emplace_back(&list);
+  culledRows_ = static_cast<size_t>(-1);
+}
+
+void ScrollView::UpdateCulling() {
+  Node* c = content_.Get();
+  if ((!cullsContent_ && culledLists_.empty()) || !c) return;
+  const WorldRect view = GetNode().GetWorldRect();
+  const WorldRect content = c->GetWorldRect();
+  const std::array<float, 8> now{content.x, content.y, content.width, content.height,
+                                 view.x,    view.y,    view.width,    view.height};
+  size_t rows = cullsContent_ ? c->ChildCount() : 0;
+  for (const Weak<Node>& list : culledLists_)
+    if (Node* l = list.Get()) rows += l->ChildCount() + 1;
+  if (now == culledFor_ && rows == culledRows_) return;
+  culledFor_ = now;
+  culledRows_ = rows;
+  const float reach = view.height;
+  const float low = view.Bottom() - reach, high = view.Top() + reach;
+  auto cull = [&](Node& parent) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+      Node& row = parent.Child(i);
+      const WorldRect r = row.GetWorldRect();
+      row.SetCulled(r.Top() < low || r.Bottom() > high);
+    }
+  };
+  if (cullsContent_) cull(*c);
+  for (const Weak<Node>& list : culledLists_)
+    if (Node* l = list.Get()) cull(*l);
 }
 
 void ScrollView::Reveal(const WorldRect& rect, float margin) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Element.h"
 #include "engine/core/Rect.h"
@@ -34,6 +35,11 @@ class ScrollView : public Element, public PointerTarget, public ChildClip {
   void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
   // Units moved per wheel notch.
   void SetWheelStep(float step) { wheelStep_ = step; }
+  // Long lists: the content's rows (its children) lying more than a viewport's height away
+  // from the viewport are culled, so neither the frame walks nor drawing visit them.
+  void SetCullsContent(bool culls);
+  // The same for the rows (children) of a list deeper inside the content.
+  void CullRowsOf(Node& list);
 
   bool AcceptsDrag() const override { return true; }
   void OnBeginDrag(Vec2) override;
@@ -41,8 +47,12 @@ class ScrollView : public Element, public PointerTarget, public ChildClip {
   void OnEndDrag(Vec2) override;
   bool OnWheel(float delta) override;
 
+ protected:
+  void OnLateFrame() override;
+
  private:
   Routine Glide(uint64_t generation);
+  void UpdateCulling();
 
   Weak<Node> content_;
   bool inertia_ = true;
@@ -53,4 +63,9 @@ class ScrollView : public Element, public PointerTarget, public ChildClip {
   // Recent drag samples (time, position), for the release velocity.
   std::array<std::pair<double, float>, 8> samples_{};
   size_t sampleCount_ = 0;
+  bool cullsContent_ = false;
+  std::vector<Weak<Node>> culledLists_;
+  // What the culling was worked out for: content rectangle, viewport rectangle, row count.
+  std::array<float, 8> culledFor_{};
+  size_t culledRows_ = 0;
 };

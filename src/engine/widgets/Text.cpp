@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Theme.h"
 
@@ -77,20 +78,48 @@ Vec2 Text::LayoutOrigin() const {
   return {x, top};
 }
 
+namespace {
+WorldRect Union(const WorldRect& a, const WorldRect& b) {
+  const float l = std::min(a.Left(), b.Left()), r = std::max(a.Right(), b.Right());
+  const float bo = std::min(a.Bottom(), b.Bottom()), t = std::max(a.Top(), b.Top());
+  return {l, bo, r - l, t - bo};
+}
+}  // namespace
+
+WorldRect Text::Extent() const {
+  const WorldRect rect = GetNode().GetWorldRect();
+  const Vec2 origin = LayoutOrigin();
+  const Vec2 size = Layout().Size();
+  const WorldRect drawn = Union(rect, {origin.x, origin.y - size.y, size.x, size.y});
+  const float reach = layout_.FontSize() * 0.5f + 2.0f;  // accents, descenders, italics
+  return {drawn.x - reach, drawn.y - reach, drawn.width + 2 * reach, drawn.height + 2 * reach};
+}
+
+std::optional<WorldRect> Text::PaintArea() const {
+  // Worked out without shaping the new text (that waits for the drawing): a wrapped text may
+  // take any number of lines, so it redraws everything; a line that is not cut at the width
+  // may run past its rectangle on either side, so its whole band of the canvas is redrawn.
+  if (wrap_) return std::nullopt;
+  const WorldRect rect = GetNode().GetWorldRect();
+  const float line = layout_.FontSize() * 1.5f + 2.0f;
+  WorldRect now{rect.x - line, rect.y - line, rect.width + 2 * line, rect.height + 2 * line};
+  if (!ellipsize_) {
+    const World* world = GetNode().GetWorld();
+    const float width = world ? world->CanvasSize().x : rect.Right();
+    now.x = std::min(now.x, -line);
+    now.width = std::max(now.Right(), width + line) - now.x;
+  }
+  return lastDrawn_ ? Union(*lastDrawn_, now) : now;
+}
+
 void Text::OnDraw(Canvas& canvas) {
   const Color color = DrawColor();
   if (color.a <= 0.0f || GetText().empty()) return;
-  // Ink beyond the node and the lines' own boxes (marks stacked on one letter, say) is cut
-  // off, so that it never reaches into the next row; the lines themselves always show.
-  const WorldRect node = GetNode().GetWorldRect();
-  const Vec2 origin = LayoutOrigin();
-  const Vec2 size = Layout().Size();
-  WorldRect clip;
-  clip.x = std::min(node.Left(), origin.x);
-  clip.y = std::min(node.Bottom(), origin.y - size.y);
-  clip.width = std::max(node.Right(), origin.x + size.x) - clip.x;
-  clip.height = std::max(node.Top(), origin.y) - clip.y;
+  // Ink beyond the text's extent (marks stacked on one letter, say) is cut off, so that it
+  // never reaches into the next row and is always within what a repaint covers.
+  const WorldRect clip = Extent();
+  lastDrawn_ = clip;
   canvas.PushClipRect(clip);
-  canvas.DrawText(Layout(), origin, color);
+  canvas.DrawText(Layout(), LayoutOrigin(), color);
   canvas.PopClip();
 }

@@ -30,11 +30,19 @@ class Text : public Graphic {
   // Where the layout's top-left corner goes in canvas units.
   Vec2 LayoutOrigin() const;
 
+  // Where the text was last drawn and where it may be drawn next, found without shaping: its
+  // rectangle with a line's room around, across the canvas width when lines are not cut;
+  // none (everything) for wrapped text.
+  std::optional<WorldRect> PaintArea() const override;
+
  protected:
   void OnDraw(Canvas& canvas) override;
 
  private:
+  WorldRect Extent() const;
+
   mutable TextLayout layout_;
+  mutable std::optional<WorldRect> lastDrawn_;
   VerticalAlign verticalAlign_ = VerticalAlign::Middle;
   TextAlign align_ = TextAlign::Left;
   FontWeight weight_ = FontWeight::Regular;

@@ -61,4 +61,19 @@ TEST(SpriteCacheTest, RasterisesEachSizeAndTintOnce) {
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST(SpriteCacheTest, KeepsItsRastersWithinTheByteBudget) {
+  SpriteAssets assets;
+  DiskFiles files = DiskFiles::ForFolders((assets.folder / "data").string(), assets.folder.string());
+  RecordingLog log;
+  SpriteCache cache(files, log, 100 * 100 * 4 * 3);
+  cairo_surface_t* first = cache.Raster("sprites/red.png", 100, 100, Color{1, 1, 1, 1});
+  for (int size = 60; size <= 100; size += 2) cache.Raster("sprites/half.svg", size, size, Color{1, 1, 1, 1});
+  EXPECT_LE(cache.RasterBytes(), 100u * 100u * 4u * 3u);
+  // A raster given up is made again when it is drawn again.
+  cairo_surface_t* again = cache.Raster("sprites/red.png", 100, 100, Color{1, 1, 1, 1});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(PixelAt(again, 50, 50), 0xFFFF0000u);
+  (void)first;
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -70,6 +73,50 @@ TEST(ScrollViewTest, InertiaGlidesAfterAFlingThenStops) {
   EXPECT_EQ(w.scroll->Position(), rest);
   EXPECT_LE(rest, w.scroll->MaxPosition());
   EXPECT_FALSE(w.world.HasPendingWork());  // an idle host may sleep
+}
+
+TEST(ScrollViewTest, AGlideLandsOnWholePixelsAndEndsBelowHalfAPixelAFrame) {
+  ScrollWorld w;
+  w.world.SetPixelDensity(1.5f);
+  w.Drag({360, 460}, {360, 500}, 4);  // 600 units a second
+  float last = w.scroll->Position();
+  int moving = 0;
+  for (int frame = 0; frame < 600 && w.scroll->Velocity() != 0.0f; ++frame) {
+    w.Frames();
+    const float pixels = w.scroll->Position() * 1.5f;
+    EXPECT_NEAR(pixels, std::round(pixels), 1e-3f) << frame;
+    if (w.scroll->Position() != last) ++moving;
+    last = w.scroll->Position();
+  }
+  EXPECT_EQ(w.scroll->Velocity(), 0.0f);
+  // 600 units a second at 0.135 left after each second: half a pixel a frame (20 units a
+  // second) comes after about 1.7 s.
+  EXPECT_GT(moving, 60);
+  EXPECT_LT(moving, 110);
+}
+
+TEST(ScrollViewTest, RowsFarFromTheViewportAreCulledUntilScrolledNear) {
+  ScrollWorld w;
+  w.scroll->SetCullsContent(true);
+  std::vector<Node*> rows;
+  for (int i = 0; i < 10; ++i) {
+    Node& row = w.scroll->Content()->AddChild("row");
+    Rect r = Rect::At({0.5f, 1.0f}, {600, 100}, {0, -50.0f - 100.0f * i});
+    row.SetRect(r);
+    row.Add<Image>();
+    rows.push_back(&row);
+  }
+  w.scroll->Content()->SetSize({600, 1000});
+  w.Frames();
+  // The viewport shows rows 0-3; a viewport's height below reaches row 7.
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(rows[i]->IsCulled()) << i;
+  EXPECT_TRUE(rows[9]->IsCulled());
+  EXPECT_TRUE(rows[9]->ActiveInHierarchy());  // still there for lookups
+  w.scroll->SetPosition(600.0f);
+  EXPECT_TRUE(rows[0]->IsCulled());
+  for (int i = 2; i < 10; ++i) EXPECT_FALSE(rows[i]->IsCulled()) << i;
+  w.scroll->SetCullsContent(false);
+  for (Node* row : rows) EXPECT_FALSE(row->IsCulled());
 }
 
 TEST(ScrollViewTest, AFlingIntoTheLimitStopsThere) {

@@ -1,0 +1,133 @@
+#include "engine/render/ShadowCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// Stacked rounded rectangles, growing across the blur width, approximate a gaussian edge.
+constexpr int kLayers = 6;
+constexpr float kMaxGrow = 0.5f - 0.5f / kLayers;  // of the blur, outermost layer
+
+void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  const double r = std::clamp(radius, 0.0, std::min(w, h) / 2.0);
+  cairo_new_path(cr);
+  if (r <= 0.0) {
+    cairo_rectangle(cr, x, y, w, h);
+    return;
+  }
+  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+int Quantised(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
+}  // namespace
+
+void ShadowCache::DrawLayers(cairo_t* cr, double x, double y, double width, double height, float cornerRadius,
+                             float blur, Color color) {
+  blur = std::max(blur, 1.0f);
+  const double layer = color.a / kLayers * 1.15;
+  for (int i = 0; i < kLayers; ++i) {
+    const double grow = blur * ((i + 0.5) / kLayers - 0.5);
+    const double w = width + 2 * grow, h = height + 2 * grow;
+    if (w <= 0.0 || h <= 0.0) continue;
+    RoundedPath(cr, x - grow, y - grow, w, h, cornerRadius + grow);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, layer);
+    cairo_fill(cr);
+  }
+}
+
+float ShadowCache::ImageAlpha(float alpha) {
+  return std::clamp(std::ceil(alpha * 64.0f - 1e-3f) / 64.0f, 1.0f / 64.0f, 1.0f);
+}
+
+int ShadowCache::Margin(float blur, float density) {
+  return static_cast<int>(std::ceil(std::max(blur, 1.0f) * kMaxGrow * density)) + 2;
+}
+
+float ShadowCache::Phase(float fraction) { return std::clamp(std::round(fraction * 2.0f) / 2.0f, 0.0f, 1.0f); }
+
+cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadius, float blur, float alpha,
+                                    float density, float phaseX, float phaseY) {
+  if (width <= 0.0f || height <= 0.0f || alpha <= 0.0f || density <= 0.0f) return nullptr;
+  alpha = ImageAlpha(alpha);
+  phaseX = Phase(phaseX);
+  phaseY = Phase(phaseY);
+  const Key key{Quantised(width * density, 4),
+                Quantised(height * density, 4),
+                Quantised(cornerRadius * density, 4),
+                Quantised(blur * density, 4),
+                Quantised(alpha, 64),
+                Quantised(density, 1000),
+                Quantised(phaseX, 2),
+                Quantised(phaseY, 2)};
+  if (cairo_surface_t* found = images_.Find(key)) return found;
+  const int margin = Margin(blur, density);
+  const int pw = static_cast<int>(std::ceil(width * density)) + 2 * margin + 1;
+  const int ph = static_cast<int>(std::ceil(height * density)) + 2 * margin + 1;
+  if (pw > 8192 || ph > 8192) return nullptr;
+  // Each layer's coverage is drawn alone and the layers are combined in floating point, so
+  // the image is as exact as one rounding allows.
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
+  cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
+  const int stride = cairo_image_surface_get_stride(image);
+  const float layer = alpha / kLayers * 1.15f;
+  blur = std::max(blur, 1.0f);
+  // Well inside the smallest layer every layer covers fully: one value. Only the band around
+  // it is worked out pixel by pixel.
+  const double smallest = blur * (0.5 / kLayers - 0.5);
+  const double inset = -smallest + 0.3 * std::max(0.0, cornerRadius + smallest) + 1.0 / density;
+  int ix0 = static_cast<int>(std::ceil(margin + phaseX + inset * density));
+  int iy0 = static_cast<int>(std::ceil(margin + phaseY + inset * density));
+  int ix1 = static_cast<int>(std::floor(margin + phaseX + (width - inset) * density));
+  int iy1 = static_cast<int>(std::floor(margin + phaseY + (height - inset) * density));
+  if (ix1 <= ix0 || iy1 <= iy0) ix0 = ix1 = iy0 = iy1 = 0;
+  auto band = [&](int y, auto&& visit) {
+    if (y >= iy0 && y < iy1) {
+      for (int x = 0; x < ix0; ++x) visit(x);
+      for (int x = ix1; x < pw; ++x) visit(x);
+    } else {
+      for (int x = 0; x < pw; ++x) visit(x);
+    }
+  };
+  std::vector<float> clear(static_cast<size_t>(pw) * ph, 1.0f);  // light let through
+  for (int i = 0; i < kLayers; ++i) {
+    const double grow = blur * ((i + 0.5) / kLayers - 0.5);
+    const double w = width + 2 * grow, h = height + 2 * grow;
+    if (w <= 0.0 || h <= 0.0) continue;
+    cairo_t* cr = cairo_create(coverage);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, margin + phaseX, margin + phaseY);
+    cairo_scale(cr, density, density);
+    RoundedPath(cr, -grow, -grow, w, h, cornerRadius + grow);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(coverage);
+    const unsigned char* c = cairo_image_surface_get_data(coverage);
+    const float perUnit = layer / 255.0f;
+    for (int y = 0; y < ph; ++y) {
+      float* row = clear.data() + static_cast<size_t>(y) * pw;
+      const unsigned char* cov = c + static_cast<size_t>(y) * stride;
+      band(y, [&](int x) { row[x] *= 1.0f - perUnit * cov[x]; });
+    }
+  }
+  cairo_surface_destroy(coverage);
+  unsigned char* out = cairo_image_surface_get_data(image);
+  const auto inside =
+      static_cast<unsigned char>((1.0f - std::pow(1.0f - layer, static_cast<float>(kLayers))) * 255.0f + 0.5f);
+  for (int y = 0; y < ph; ++y) {
+    const float* row = clear.data() + static_cast<size_t>(y) * pw;
+    unsigned char* o = out + static_cast<size_t>(y) * stride;
+    if (y >= iy0 && y < iy1) std::memset(o + ix0, inside, static_cast<size_t>(ix1 - ix0));
+    band(y, [&](int x) { o[x] = static_cast<unsigned char>((1.0f - row[x]) * 255.0f + 0.5f); });
+  }
+  cairo_surface_mark_dirty(image);
+  return images_.Insert(key, image);
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/platform/Services.h"
+#include "engine/render/CairoCanvas.h"
+#include "engine/render/ShadowCache.h"
+#include "engine/render/SpriteCache.h"
+
+namespace {
+
+// A canvas of 300x200 units at 1.5 pixels per unit over a cream background.
+struct Board {
+  explicit Board(ShadowCache* cache) {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 450, 300);
+    cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1.0, 0.97, 0.93);
+    cairo_paint(cr);
+    cairo_scale(cr, 1.5, 1.5);
+    canvas = std::make_unique<CairoCanvas>(cr, Vec2{300, 200}, 1.5f, sprites, cache);
+  }
+  ~Board() {
+    canvas.reset();
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  // The largest difference of any channel of any pixel against another board.
+  int Difference(Board& other) {
+    cairo_surface_flush(surface);
+    cairo_surface_flush(other.surface);
+    const unsigned char* a = cairo_image_surface_get_data(surface);
+    const unsigned char* b = cairo_image_surface_get_data(other.surface);
+    int worst = 0;
+    for (int i = 0; i < cairo_image_surface_get_stride(surface) * 300; ++i) {
+      worst = std::max(worst, std::abs(a[i] - b[i]));
+    }
+    return worst;
+  }
+  Services services = Services::ForTests();
+  SpriteCache sprites{*services.files, *services.log};
+  cairo_surface_t* surface;
+  cairo_t* cr;
+  std::unique_ptr<CairoCanvas> canvas;
+};
+
+TEST(ShadowCacheTest, CachedShadowsMatchTheLayeredOnesAndAreMadeOncePerShape) {
+  struct Case {
+    WorldRect card;
+    float radius;
+    Shadow shadow;
+  };
+  const Case cases[] = {
+      {{20.3f, 30.7f, 180.0f, 90.0f}, 24.0f, Shadow{}},
+      {{60.0f, 50.0f, 120.0f, 100.0f}, 0.0f, Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f}},
+      {{100.0f, 80.0f, 10.0f, 12.0f},
+       16.0f,
+       Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f}},  // smaller than its radius
+  };
+  for (const Case& c : cases) {
+    for (bool opaqueCard : {false, true}) {
+      ShadowCache cache;
+      Board direct(nullptr), cached(&cache);
+      for (Board* b : {&direct, &cached}) {
+        b->canvas->DrawShadow(c.card, c.radius, c.shadow, opaqueCard && b == &cached);
+        if (opaqueCard) b->canvas->FillRect(c.card, Color{1, 1, 1, 1}, c.radius);
+      }
+      // The layered drawing rounds after each of its six layers; the image rounds once.
+      EXPECT_LE(cached.Difference(direct), 5) << c.card.x << (opaqueCard ? " under a card" : "");
+      cached.canvas->DrawShadow(c.card, c.radius, c.shadow, false);
+      EXPECT_EQ(cache.Count(), 1u);
+    }
+  }
+}
+
+TEST(ShadowCacheTest, AFadingShadowReusesAFewImagesAndTheCacheStaysInItsBudget) {
+  ShadowCache cache(1u << 20);
+  for (int step = 0; step <= 100; ++step) cache.Image(200, 100, 24, 16, 0.10f * step / 100.0f, 1.5f);
+  EXPECT_LE(cache.Count(), 8u);  // 0.10 spans seven of the 64 alpha steps
+  for (int width = 100; width < 700; width += 10) cache.Image(static_cast<float>(width), 400, 24, 16, 0.1f, 1.5f);
+  EXPECT_LE(cache.Bytes(), 1u << 20);
+  EXPECT_GT(cache.Count(), 0u);
+  EXPECT_EQ(cache.Image(0, 100, 24, 16, 0.1f, 1.5f), nullptr);
+}
+
+TEST(SurfaceCacheTest, GivesUpTheLeastRecentlyUsedFirst) {
+  auto surface = [] { return cairo_image_surface_create(CAIRO_FORMAT_A8, 100, 10); };  // 1,000 bytes
+  SurfaceCache<int> cache(2500);
+  cache.Insert(1, surface());
+  cache.Insert(2, surface());
+  ASSERT_NE(cache.Find(1), nullptr);  // 1 is now newer than 2
+  cache.Insert(3, surface());
+  EXPECT_EQ(cache.Find(2), nullptr);
+  EXPECT_NE(cache.Find(1), nullptr);
+  EXPECT_NE(cache.Find(3), nullptr);
+  EXPECT_EQ(cache.Bytes(), 2000u);
+  // One entry larger than the budget stays, alone.
+  cache.Insert(4, cairo_image_surface_create(CAIRO_FORMAT_A8, 100, 40));
+  EXPECT_EQ(cache.Count(), 1u);
+  EXPECT_NE(cache.Find(4), nullptr);
+}
+
+}  // namespace
