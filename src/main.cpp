@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCommands.h"
 #include "engine/core/World.h"
 #include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
@@ -16,6 +17,7 @@
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/hosts/SdlHost.h"
+#include "engine/hosts/WindowLayout.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Prefs.h"
@@ -94,8 +96,12 @@ int main(int argc, char** argv) {
     std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
+  if (DataCommands::Wanted(*flags))
+    return DataCommands::Run(
+        *flags, HostServices::Build(kApp, *flags, argv[0], true, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR})
+                    .services);
 
-  bool headless = flags->headless;
+  bool headless = flags->headless || !flags->report.empty();
   bool demo = false;
   ScratchFolder demoData;  // outlives the world, whose database lives in it
   if (!headless && !HaveDisplay()) {
@@ -138,6 +144,9 @@ int main(int argc, char** argv) {
     std::cerr << kApp.name << ": there is no screen named '" << flags->screen << "'\n";
     return 2;
   }
+  if (flags->windowWidth > 0)  // headless, the canvas a window of that size would show
+    world.SetCanvasSize(
+        WindowLayout(flags->windowWidth, flags->windowHeight, flags->windowWidth, flags->windowHeight).CanvasSize());
   if (folderBusy) {
     // The window says so and stays until closed; nothing of the folder is read or written.
     SdlHost window(world, renderer, kApp.title);
@@ -182,10 +191,14 @@ int main(int argc, char** argv) {
     });
     if (script) runner.AddCommands(*script);
     OpenRequestedScreen(world, flags->screen);
-    code = script ? runner.Run(*script, stop) : 0;
+    if (!flags->report.empty())
+      code = DataCommands::RunReport(world, runner, *flags);
+    else
+      code = script ? runner.Run(*script, stop) : 0;
     for (const auto& shot : runner.Shots()) std::cout << std::filesystem::absolute(shot).string() << "\n";
   } else {
     SdlHost window(world, renderer, kApp.title);
+    if (flags->windowWidth > 0) window.SetWindowSize(flags->windowWidth, flags->windowHeight);
     if (!window.Open(error)) {
       std::cerr << kApp.name << ": cannot open a window: " << error << "\n";
       return 1;

@@ -2,7 +2,7 @@
 # naming each by file and line. Run: cmake -DSRC=path/to/src -P CheckLayers.cmake
 #
 # Layers, bottom to top (a folder may include its own headers and those of lower layers):
-#   engine <- data, i18n, ui <- children <- milestones, growth <- engagement <- app <- screens <- main.cpp
+#   engine <- data, i18n, ui <- children <- milestones, growth <- engagement, report <- app <- screens <- main.cpp
 set(LAYER_engine 0)
 set(LAYER_data 1)
 set(LAYER_i18n 1)
@@ -11,6 +11,7 @@ set(LAYER_children 2)
 set(LAYER_milestones 3)
 set(LAYER_growth 3)
 set(LAYER_engagement 4)
+set(LAYER_report 4)
 set(LAYER_app 5)
 set(LAYER_screens 6)
 

@@ -5,8 +5,11 @@
 
 void LoadSceneOnTimer::OnFrame() {
   World& world = GetWorld();
-  if (progress < waitTime)
+  if (progress < waitTime) {
     progress += world.DeltaTime();
-  else
+    // An idle host sleeps until the wait is over instead of counting frames nobody asked for.
+    world.WakeIn(waitTime - progress);
+  } else {
     world.LoadScreen(ScreenNames::main);
+  }
 }

@@ -117,7 +117,8 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
     return;
   }
   sqlite3_extended_result_codes(db, 1);
-  // Another program (or a copy of this one) holding the file briefly is waited for.
+  // Another connection (a backup being written, a copy of this app) may hold the file for a
+  // moment: wait for it rather than fail the parent's write.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Opening is lazy in SQLite; reading the schema tells a database from any other file.
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -23,7 +23,7 @@ struct sqlite3;
 class DatabaseHandle {
  public:
   // How long a statement waits for a lock held by another connection before it fails.
-  static constexpr int kBusyTimeoutMs = 2000;
+  static constexpr int kBusyTimeoutMs = 3000;
 
   // `log` may be null (nothing is written then).
   DatabaseHandle(std::string path, Log* log);

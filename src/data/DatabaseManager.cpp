@@ -7,6 +7,7 @@
 
 #include "data/ChildAge.h"
 #include "data/ChildProfile.h"
+#include "data/DatabaseBackup.h"
 #include "data/DatabaseError.h"
 #include "data/PendingMeasurement.h"
 #include "data/StoredDate.h"
@@ -269,4 +270,20 @@ void DatabaseManager::RemoveAchievement(const std::string& dev_milestone, const 
   const int32_t milestone = ParseId(dev_milestone, "dev_milestone");
   const int32_t child = ParseId(baby, "baby");
   Sql().DeleteQuery("baby_milestones", "dev_milestone = ? AND baby = ?", {milestone, child});
+}
+
+std::string DatabaseManager::BackUpTo(const std::string& target) {
+  SqliteManager& sql = Sql();
+  if (!sql.IsUsable()) return "The stored data cannot be opened, so there is nothing to back up.";
+  return DatabaseBackup::Write(sql.WorkingPath(), target);
+}
+
+std::string DatabaseManager::RestoreFrom(const std::string& file, const std::string& keepAs) {
+  // Refused before the connection closes: a bad file costs nothing, not even a reload.
+  if (std::string problem = DatabaseBackup::Check(file); !problem.empty()) return problem;
+  SqliteManager& sql = Sql();
+  const std::string result = sql.ReplaceWorkingFile(
+      [&](const std::string& working) { return DatabaseBackup::Restore(file, working, keepAs); });
+  if (sql.IsUsable()) UpdateUsualDatabases();
+  return result;
 }

@@ -83,6 +83,12 @@ class DatabaseManager : public Element {
   // Both raise std::logic_error without a statement builder.
   MeasurementList Measurements(int32_t child, const MeasureKind& kind);
   ChildProfile Profile(int32_t child);
+  // Writes a checked one-file copy of the stored data to `target`: "" when done, else why not.
+  std::string BackUpTo(const std::string& target);
+  // Replaces the stored data with the backup `file` after checking it, keeping the current data
+  // as the backup `keepAs` first, then reloads every cache. "" when done; else the sentence
+  // to show, and the stored data is as it was.
+  std::string RestoreFrom(const std::string& file, const std::string& keepAs);
 
   // A decimal integer ("-"? digits, within 32 bits); std::invalid_argument naming `what`
   // otherwise.

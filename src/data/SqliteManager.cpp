@@ -6,6 +6,7 @@
 #include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
 #include "data/MeasurementSamples.h"
+#include "data/ShippedTables.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
@@ -13,13 +14,6 @@
 #include "engine/platform/Log.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The tables the app reads that only the shipped file brings.
-const char* const kShippedTables[] = {"baby_data", "baby_milestones", "dev_milestones", "dev_categories", "timeline"};
-
-}  // namespace
 
 void SqliteManager::OnCreate() {
   // A second copy of the service (its node is about to be destroyed) opens nothing.
@@ -76,6 +70,7 @@ void SqliteManager::SetUp() {
   World& world = GetWorld();
   Log& log = world.Log();
   const std::string working = Files::Join(world.Files().DataFolder(), persistentDb);
+  workingPath_ = working;
   const std::string folder = world.Files().AssetFolder();
   const std::string shipped = folder.empty() ? std::string() : Files::Join(folder, defaultDb);
   if (!world.Files().Exists(working)) CopyShippedDatabase(shipped, working);
@@ -112,6 +107,15 @@ void SqliteManager::SetUp() {
     sqlDB->MarkUnusable(std::string("the database cannot be prepared: ") + e.what());
     log.Write("Database unusable: " + sqlDB->UnusableReason());
   }
+}
+
+std::string SqliteManager::ReplaceWorkingFile(const std::function<std::string(const std::string& path)>& replace) {
+  if (!setUp_) SetUp();
+  sqlDB.reset();
+  const std::string result = replace(workingPath_);
+  setUp_ = false;
+  SetUp();
+  return result;
 }
 
 int SqliteManager::checkTableExists(const std::string& tableName) {

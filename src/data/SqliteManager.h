@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,9 @@ class SqliteManager : public Element {
 
   std::unique_ptr<DatabaseHandle> sqlDB;
   std::string defaultDb = "default.db";
-  std::string persistentDb = "game.db";
+  // The working database in the data folder.
+  static constexpr const char* kWorkingFile = "game.db";
+  std::string persistentDb = kWorkingFile;
 
   // The set-up; runs once (OnCreate calls it, DatabaseManager makes sure it ran first).
   void SetUp();
@@ -50,6 +53,12 @@ class SqliteManager : public Element {
   // The largest "_id" of "baby_data"; -1 when there is none or the database is unusable.
   int GetLastRowID();
 
+  // The working database's path ("" before the set-up).
+  const std::string& WorkingPath() const { return workingPath_; }
+  // Closes the connection, lets `replace` change the working file (it returns "" or why it
+  // could not), then sets up again on whatever file is there. Returns what `replace` said.
+  std::string ReplaceWorkingFile(const std::function<std::string(const std::string& path)>& replace);
+
   // All statements of `body` in one transaction (all or none).
   void Transaction(const std::function<void()>& body);
 
@@ -61,4 +70,5 @@ class SqliteManager : public Element {
   void CopyShippedDatabase(const std::string& shipped, const std::string& working);
 
   bool setUp_ = false;
+  std::string workingPath_;
 };

@@ -143,6 +143,37 @@ struct TextKeys {
   static constexpr TextKey growthBeyondWho{"growthBeyondWho"};
   static constexpr TextKey growthFirstHint{"growthFirstHint"};
   static constexpr TextKey growthTitleSeparator{"growthTitleSeparator"};
+  // the data controls: export, backup and restore
+  static constexpr TextKey exportData{"exportData"};
+  static constexpr TextKey backUp{"backUp"};
+  static constexpr TextKey restore{"restore"};
+  static constexpr TextKey exportDone{"exportDone"};
+  static constexpr TextKey exportFailed{"exportFailed"};
+  static constexpr TextKey backupDone{"backupDone"};
+  static constexpr TextKey backupFailed{"backupFailed"};
+  static constexpr TextKey restoreTitle{"restoreTitle"};
+  static constexpr TextKey restoreNone{"restoreNone"};
+  static constexpr TextKey restoreUnreadable{"restoreUnreadable"};
+  static constexpr TextKey restoreAsk{"restoreAsk"};
+  static constexpr TextKey restoreRefused{"restoreRefused"};
+  // the report for the paediatrician
+  static constexpr TextKey report{"report"};
+  static constexpr TextKey reportWritten{"reportWritten"};
+  static constexpr TextKey reportFailed{"reportFailed"};
+  static constexpr TextKey reportTitle{"reportTitle"};
+  static constexpr TextKey reportAge{"reportAge"};
+  static constexpr TextKey reportAgeShort{"reportAgeShort"};
+  static constexpr TextKey reportDate{"reportDate"};
+  static constexpr TextKey reportDateColumn{"reportDateColumn"};
+  static constexpr TextKey reportPercentile{"reportPercentile"};
+  static constexpr TextKey reportMeasurements{"reportMeasurements"};
+  static constexpr TextKey reportNoMeasurements{"reportNoMeasurements"};
+  static constexpr TextKey reportMilestones{"reportMilestones"};
+  static constexpr TextKey reportReachedCount{"reportReachedCount"};
+  static constexpr TextKey reportNotYet{"reportNotYet"};
+  static constexpr TextKey reportNoMilestones{"reportNoMilestones"};
+  static constexpr TextKey reportPage{"reportPage"};
+  static constexpr TextKey reportCorrectedAge{"reportCorrectedAge"};
 
   // The keys above, each once.
   static std::span<const TextKey> All();

@@ -217,7 +217,8 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
   });
 }
 
-// Whether the child is charted at its corrected age (born early, under two).
+}  // namespace
+
 bool FollowedAtCorrectedAge(World& world, const ResultRow* row) {
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!row || !data || !data->IsUsable()) return false;
@@ -227,8 +228,6 @@ bool FollowedAtCorrectedAge(World& world, const ResultRow* row) {
   const auto age = ChildAge::Of(*birth, world.Clock().Now());
   return age && CorrectedAge::CorrectionDays(data->Profile(*id).GestationWeeks(), age->days) > 0;
 }
-
-}  // namespace
 
 Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge) {
   World& world = *panel.GetWorld();

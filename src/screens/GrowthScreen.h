@@ -4,6 +4,8 @@
 #include "growth/GrowthStandard.h"
 
 class Node;
+class ResultRow;
+class World;
 
 // The current child's growth: height and weight with their units and WHO percentiles, an
 // entry for each, and one chart at a time (height or weight) against the WHO bands.
@@ -14,3 +16,5 @@ void BuildGrowthScreen(Node& root);
 // and marker in `curveColor`, its age axis titled "corrected age" for a child charted at its
 // corrected age. Returns the card ("height-chart-card" / "weight-chart-card").
 Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge = false);
+// Whether the stored child `row` is charted at its corrected age (born early, under two).
+bool FollowedAtCorrectedAge(World& world, const ResultRow* row);

@@ -33,6 +33,7 @@
 #include "i18n/LanguageManager.h"
 #include "i18n/PickerTexts.h"
 #include "screens/ChildToggle.h"
+#include "screens/DataPanels.h"
 #include "screens/EngagementPanels.h"
 #include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
@@ -309,9 +310,9 @@ Node& BuildEditChildForm(Node& panels, int childId, const char* reload) {
 namespace {
 
 void BuildSettingsPanel(Node& panels) {
-  constexpr float kHeight = 980;
+  constexpr float kHeight = 1058;
   Node& overlay = panels.AddChild("settings-panel");
-  Node& card = Dialog(overlay, 150, kHeight);
+  Node& card = Dialog(overlay, 60, kHeight);
   Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::settings, Theme::headingSize + 4,
         Theme::textPrimary, FontWeight::Bold);
   struct Row {
@@ -360,6 +361,7 @@ void BuildSettingsPanel(Node& panels) {
   });
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
+  BuildDataControls(card, panels, y + 20 + Theme::touchHeight + 20, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
                              TopLeft(kInset, kHeight - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),

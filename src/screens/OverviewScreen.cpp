@@ -13,7 +13,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "growth/CurveColor.h"
 #include "i18n/LanguageManager.h"
+#include "report/ReportMaker.h"
+#include "screens/GrowthScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
@@ -148,6 +151,27 @@ void BuildOverviewScreen(Node& root) {
   Button& growth = BigChoice(screen, "open-growth", Theme::margin + (kCardWidth + 16) / 2, "sprites/growth.svg",
                              AppTheme::movement, TextKeys::growthButton);
   growth.AddOnClick([&world] { world.LoadScreen(ScreenNames::growth); });
+
+  // The report for the paediatrician, with the growth screen's own charts.
+  Button& report = PillButton(header, "report", TopLeft(720 - Theme::margin - 88 - 16 - 168, 52, 168, 72),
+                              TextKeys::report, Theme::card, Theme::textPrimary);
+  Text& reportStatus = Label(screen, "report-status", TopLeft(Theme::margin, 1184, kCardWidth, 64), "",
+                             Theme::captionSize, Theme::textSecondary);
+  reportStatus.SetWrap(true);
+  reportStatus.SetAlign(TextAlign::Center);
+  reportStatus.SetVerticalAlign(VerticalAlign::Top);
+  ReportMaker& maker = screen.Add<ReportMaker>();
+  maker.status = Weak<Text>(&reportStatus);
+  const ResultRowPtr shown = ChildScreen::LoadChild(world.Prefs().GetInt("loadId"));
+  const Color curveColor = CurveColor(shown.get());
+  const bool chartCorrected = FollowedAtCorrectedAge(world, shown.get());
+  maker.chartBuilder = [curveColor, chartCorrected](Node& parent, GrowthMeasure measure) -> Node& {
+    return BuildChartCard(parent, measure, curveColor, chartCorrected);
+  };
+  Weak<ReportMaker> makerRef(&maker);
+  report.AddOnClick([makerRef] {
+    if (makerRef) makerRef->MakeReport();
+  });
 
   // Name, birth date, sex and weeks of pregnancy can be corrected.
   Node& panels = screen.AddChild("overview-panels");

@@ -48,6 +48,7 @@ TEST(LoadSceneOnTimer, LoadsMainOnTheFrameAfterTheWaitIsFull) {
   for (float progress : expected) {
     world.Step(0.5f);
     EXPECT_FLOAT_EQ(timer->progress, progress);
+    EXPECT_NEAR(world.SecondsToNextFrame(), 2.0 - progress, 1e-6) << "an idle host wakes for the end of the wait";
     EXPECT_FALSE(mainLoaded);
   }
   world.Step(0.5f);

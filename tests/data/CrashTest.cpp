@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -232,10 +233,11 @@ TEST(DataCrash, AKilledAddChildSaveLeavesAllOfItOrNone) {
     corrupt +=
         sqlite3_step(s) != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) != "ok";
     sqlite3_finalize(s);
-    halfSaved += Count(db,
-                       "SELECT count(*) FROM baby_data WHERE _id NOT IN (SELECT baby_id FROM Height) OR _id NOT IN "
-                       "(SELECT baby_id FROM Weight)");
-    halfSaved += Count(db, "SELECT count(*) FROM Height WHERE baby_id NOT IN (SELECT _id FROM baby_data)");
+    // -1: killed while the first start made the tables, before any child could be added.
+    halfSaved += std::max(0, Count(db,
+                                   "SELECT count(*) FROM baby_data WHERE _id NOT IN (SELECT baby_id FROM Height) OR "
+                                   "_id NOT IN (SELECT baby_id FROM Weight)"));
+    halfSaved += std::max(0, Count(db, "SELECT count(*) FROM Height WHERE baby_id NOT IN (SELECT _id FROM baby_data)"));
     for (int child : returned)
       lost += Count(db, "SELECT count(*) FROM baby_data WHERE _id = " + std::to_string(child)) != 1;
     sqlite3_close(db);

@@ -62,3 +62,19 @@ expect_run(0 "" "${APP}" --headless --data-dir "${WORK}/data2" --script "${WORK}
 if(NOT EXISTS "${WORK}/data2/prefs.json")
   message(FATAL_ERROR "the preferences were not saved at the end of the run")
 endif()
+
+# Backup and restore without a window; a bad backup changes nothing.
+expect_run(2 "only one of --report, --backup and --restore" "${APP}" --backup a.db --restore b.db)
+expect_run(1 "no stored data to back up" "${APP}" --data-dir "${WORK}/empty" --backup "${WORK}/none.db")
+expect_run(0 "" "${APP}" --headless --data-dir "${WORK}/safe" --script "${WORK}/short.pbs")
+expect_run(0 "safe.db" "${APP}" --data-dir "${WORK}/safe" --backup "${WORK}/safe.db")
+file(WRITE "${WORK}/junk.db" "this is not a database\n")
+file(SHA256 "${WORK}/safe/game.db" before)
+expect_run(1 "junk.db is not a Pebblory backup" "${APP}" --data-dir "${WORK}/safe" --restore "${WORK}/junk.db"
+           --out "${WORK}/kept")
+file(SHA256 "${WORK}/safe/game.db" after)
+if(NOT before STREQUAL after OR EXISTS "${WORK}/kept")
+  message(FATAL_ERROR "a refused restore changed the data or kept a backup")
+endif()
+expect_run(0 "kept in .*kept/pebblory-backup-" "${APP}" --data-dir "${WORK}/safe" --restore "${WORK}/safe.db"
+           --out "${WORK}/kept")

@@ -10,6 +10,11 @@
 # are not always installed: a line "#who COMMAND" runs only when they are (-DWHO=1) and a line
 # "#no-who COMMAND" only when they are not. A line "#! data-contains FILE TEXT" checks, after the
 # last run, that the data folder's FILE (for example pebblory.log or prefs.json) holds TEXT.
+# -DEXTRA="--window-size;1280x720" adds flags to every run (one script at several sizes);
+# -DDISPLAY_NUMBER=N is where the launcher starts looking for a free display.
+# The app's documents folder is WORK/documents; "#! documents-count GLOB N" checks, after the
+# last run, that N files there match GLOB, and "#! documents-file NAME TEXT" writes the file NAME
+# there with TEXT before the first run.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/shots")
 file(STRINGS "${SCRIPT}" lines ENCODING UTF-8)
@@ -19,6 +24,7 @@ set(current "")
 set(parts)
 set(checks)
 set(contains)
+set(counts)
 foreach(line IN LISTS lines)
   if(line MATCHES "^#! restart(.*)$")
     set(more "${CMAKE_MATCH_1}")
@@ -43,6 +49,12 @@ foreach(line IN LISTS lines)
   elseif(line MATCHES "^#! data-contains ([^ ]+) (.*)$")
     list(APPEND contains "${CMAKE_MATCH_1}=>${CMAKE_MATCH_2}")
     string(APPEND current "\n")
+  elseif(line MATCHES "^#! documents-file ([^ ]+) (.*)$")
+    file(WRITE "${WORK}/documents/${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}\n")
+    string(APPEND current "\n")
+  elseif(line MATCHES "^#! documents-count ([^ ]+) ([0-9]+)$")
+    list(APPEND counts "${CMAKE_MATCH_1}=>${CMAKE_MATCH_2}")
+    string(APPEND current "\n")
   elseif(line MATCHES "^#! db-expect (.*) = (.*)$")
     list(APPEND checks "${CMAKE_MATCH_1}=>${CMAKE_MATCH_2}")
     string(APPEND current "\n")
@@ -56,21 +68,36 @@ foreach(line IN LISTS lines)
 endforeach()
 file(WRITE "${WORK}/part${part}.pbs" "${current}")
 list(APPEND parts "${WORK}/part${part}.pbs")
+# Reports, exports and backups go into the run's own documents folder.
 if(DEFINED LAUNCHER)
-  set(host ${LAUNCHER} -a "${APP}")
+  # A screen large enough for every window size the scripts ask for.
+  if(NOT DEFINED DISPLAY_NUMBER)
+    set(DISPLAY_NUMBER 99)
+  endif()
+  set(host ${CMAKE_COMMAND} -E env "XDG_DOCUMENTS_DIR=${WORK}/documents" ${LAUNCHER} -a -n ${DISPLAY_NUMBER} -s "-screen 0 1920x1200x24" "${APP}")
 else()
-  set(host "${APP}" --headless)
+  set(host ${CMAKE_COMMAND} -E env "XDG_DOCUMENTS_DIR=${WORK}/documents" "${APP}" --headless)
 endif()
 set(index 0)
 foreach(p IN LISTS parts)
   execute_process(
-    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags}
+    COMMAND ${host} --script "${p}" --data-dir "${WORK}/data" --out "${WORK}/shots" ${flags} ${EXTRA}
             ${part_flags_${index}}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${SCRIPT} (${p}) failed with exit code ${rc}")
   endif()
   math(EXPR index "${index} + 1")
+endforeach()
+foreach(check IN LISTS counts)
+  string(REPLACE "=>" ";" pair "${check}")
+  list(GET pair 0 pattern)
+  list(GET pair 1 expected)
+  file(GLOB_RECURSE found "${WORK}/documents/${pattern}")
+  list(LENGTH found n)
+  if(NOT n EQUAL expected)
+    message(FATAL_ERROR "${SCRIPT}: ${n} documents match ${pattern}, expected ${expected}: ${found}")
+  endif()
 endforeach()
 foreach(check IN LISTS contains)
   string(REPLACE "=>" ";" pair "${check}")

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Renderer.h"
@@ -16,7 +17,10 @@ std::vector<World*>& LiveWorlds() {
 }  // namespace
 
 World::World(Services services, Vec2 canvasSize)
-    : services_(std::make_unique<Services>(std::move(services))), root_(new Node("Canvas")), canvasSize_(canvasSize) {
+    : services_(std::make_unique<Services>(std::move(services))),
+      root_(new Node("Canvas")),
+      canvasSize_(canvasSize),
+      wakeAt_(std::numeric_limits<double>::infinity()) {
   root_->world_ = this;
   root_->rect_ = Rect::Fill();
   inputQueue_.reserve(64);
@@ -88,9 +92,20 @@ void World::PushInput(InputEvent event) { inputQueue_.push_back(std::move(event)
 
 void World::SetInputHandler(std::unique_ptr<InputHandler> handler) { input_ = std::move(handler); }
 
-bool World::HasPendingWork() const {
-  return screenRequested_ || !inputQueue_.empty() || routines_.size() > deadRoutines_;
+bool World::HasPendingWork() const { return SecondsToNextFrame() < std::numeric_limits<double>::infinity(); }
+
+double World::SecondsToNextFrame() const {
+  if (screenRequested_ || !inputQueue_.empty() || changedByUpdate_ || (dirty_ && renderer_)) return 0.0;
+  double next = wakeAt_;
+  for (const RoutineRecord& r : routines_) {
+    if (!r.handle) continue;
+    if (!r.owner || r.wait != Routine::Wait::Seconds) return 0.0;
+    next = std::min(next, r.resumeAt);
+  }
+  return std::max(0.0, next - time_);
 }
+
+void World::WakeIn(double seconds) { wakeAt_ = std::min(wakeAt_, time_ + std::max(0.0, seconds)); }
 
 void World::QueueActivation(Node& node) { activationQueue_.emplace_back(&node); }
 
@@ -331,6 +346,7 @@ void World::Step(float dt) {
   ++stepIndex_;
   dt_ = dt;
   time_ += dt;
+  wakeAt_ = std::numeric_limits<double>::infinity();
   FlushActivation();
 
   phase_ = kInput;
@@ -342,6 +358,10 @@ void World::Step(float dt) {
     inputBatch_.clear();
   }
 
+  // A change made by the frame's own updates (not by input or a screen load) is taken as an
+  // animation that wants the next frame too.
+  const bool dirtyBefore = dirty_;
+  dirty_ = false;
   phase_ = kStart;
   Walk(*root_, kStart);
   phase_ = kFrame;
@@ -350,6 +370,8 @@ void World::Step(float dt) {
   ResumeWaiting(false);
   phase_ = kLate;
   Walk(*root_, kLate);
+  changedByUpdate_ = dirty_;
+  dirty_ = dirty_ || dirtyBefore;
 
   phase_ = kDraw;
   if (pendingDestroyed_ > 0) MarkDirty();

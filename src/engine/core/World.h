@@ -95,8 +95,16 @@ class World {
   void SetPixelDensity(float density) {
     if (density > 0.0f) pixelDensity_ = density;
   }
-  // True while a routine or a timed effect needs frames even if nothing else happens.
+  // True while a routine, a timer or an animation needs frames even if no input comes.
   bool HasPendingWork() const;
+  // World seconds after the last step until the world needs its next frame without input:
+  // 0 when it needs one at once (input or a screen load waiting, a routine waiting for the
+  // next frame, a frame whose updates changed what is drawn), the earliest routine waiting
+  // for seconds or timer's wake-up otherwise, infinity when only input can change anything.
+  double SecondsToNextFrame() const;
+  // A timer that counts frames' time asks for a frame no later than `seconds` from now. The
+  // request holds until the next step; a timer asks again each frame it keeps counting.
+  void WakeIn(double seconds);
 
   // Services.
   ::Prefs& Prefs() const;
@@ -200,6 +208,8 @@ class World {
   size_t pendingDestroyed_ = 0;
   Renderer* renderer_ = nullptr;
   bool dirty_ = true;
+  bool changedByUpdate_ = false;
+  double wakeAt_;
   bool fullDamage_ = true;
   WorldRect damage_;
   uint64_t drawCount_ = 0;

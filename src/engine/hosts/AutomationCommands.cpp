@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +11,9 @@
 #include "engine/platform/LocalDateTime.h"
 #include "engine/render/ChildClip.h"
 #include "engine/widgets/DatePicker.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/InputRouter.h"
+#include "engine/widgets/PointerTarget.h"
 #include "engine/widgets/Text.h"
 
 namespace {
@@ -27,6 +31,44 @@ bool ParseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
   return *end == '\0' && std::isfinite(out);
+}
+
+// Canvas units for messages: whole numbers when they are, else one decimal.
+std::string Units(float v) {
+  char text[32];
+  if (std::fabs(v - std::round(v)) < 0.05f)
+    std::snprintf(text, sizeof text, "%ld", std::lround(v));
+  else
+    std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
+std::string CanvasText(const World& world) {
+  const Vec2 c = world.CanvasSize();
+  return "canvas " + Units(c.x) + " x " + Units(c.y);
+}
+
+bool OnCanvas(const World& world, Vec2 p) {
+  const Vec2 c = world.CanvasSize();
+  return p.x >= 0.0f && p.y >= 0.0f && p.x <= c.x && p.y <= c.y;
+}
+
+std::string NotOnScreen(const World& world, const char* what, Vec2 p) {
+  return "not on screen (" + std::string(what) + " " + Units(p.x) + "," + Units(p.y) + ", " + CanvasText(world) + ")";
+}
+
+bool Within(const Node* node, const Node& ancestor) {
+  for (; node; node = node->Parent())
+    if (node == &ancestor) return true;
+  return false;
+}
+
+// What a press on the node goes to, as the input router finds it.
+const Element* PressTarget(const Node* node) {
+  for (; node; node = node->Parent())
+    for (const auto& e : node->Elements())
+      if (const PointerTarget* t = e->AsPointerTarget(); t && e->IsActive() && t->AcceptsPress()) return e.get();
+  return nullptr;
 }
 
 InputEvent Pointer(InputEvent::Type type, Vec2 p) {
@@ -95,7 +137,43 @@ bool Present(World& world, const std::string& what, std::string& why) {
   return false;
 }
 
+// Finds the node a script names: "#name" (an active node) or a label text (a visible label).
+Node* Target(World& world, const std::string& what, std::string& why) {
+  if (what.size() > 1 && what[0] == '#') {
+    Node* node = world.Root().Find(what.substr(1));
+    if (!node || !node->ActiveInHierarchy()) {
+      why = "no active node named \"" + what.substr(1) + "\"";
+      return nullptr;
+    }
+    return node;
+  }
+  Text* label = AutomationCommands::FindLabel(world, what);
+  if (!label) {
+    why = "no visible label shows " + ScriptRunner::Quote(what);
+    return nullptr;
+  }
+  return &label->GetNode();
+}
+
 }  // namespace
+
+std::string AutomationCommands::Unreachable(World& world, const Node& node, Vec2& at) {
+  const WorldRect visible = VisibleRect(world, node);
+  if (visible.width <= 0.0f || visible.height <= 0.0f)
+    return NotOnScreen(world, "centre at", node.GetWorldRect().Center());
+  at = visible.Center();
+  // The node a real press there would reach: it, something inside it, something it lies on
+  // (a label on its button) or a part of the same control (the knob of a switch) is fine;
+  // anything else is drawn over it.
+  InputRouter* router = InputRouter::Of(world);
+  InputRouter fallback(world);
+  Graphic* hit = (router ? router : &fallback)->HitTest(at);
+  if (!hit) return {};
+  const Node& top = hit->GetNode();
+  if (Within(&top, node) || Within(&node, top)) return {};
+  if (const Element* press = PressTarget(&node); press && press == PressTarget(&top)) return {};
+  return "covered by #" + top.Name();
+}
 
 WorldRect AutomationCommands::VisibleRect(const World& world, const Node& node) {
   const Vec2 canvas = world.CanvasSize();
@@ -124,26 +202,29 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
   World* w = &world;
   runner.AddCommand("tap", [w](const std::vector<std::string>& args) {
     if (args.size() != 2 || args[1].empty()) return Result{false, "usage: tap \"label text\" or tap #node-name"};
-    const std::string& what = args[1];
-    if (what[0] == '#' && what.size() > 1) {
-      Node* node = w->Root().Find(what.substr(1));
-      if (!node || !node->ActiveInHierarchy()) return Result{false, "no active node named \"" + what.substr(1) + "\""};
-      const WorldRect r = VisibleRect(*w, *node);
-      if (r.width <= 0.0f || r.height <= 0.0f) return Result{false, "node \"" + what.substr(1) + "\" is out of sight"};
-      return Tap(*w, r.Center());
-    }
-    Text* label = FindLabel(*w, what);
-    if (!label) return Result{false, "no visible label shows " + ScriptRunner::Quote(what)};
-    return Tap(*w, VisibleRect(*w, label->GetNode()).Center());
+    std::string why;
+    Node* node = Target(*w, args[1], why);
+    if (!node) return Result{false, why};
+    Vec2 at;
+    why = Unreachable(*w, *node, at);
+    if (!why.empty()) return Result{false, why};
+    return Tap(*w, at);
   });
   runner.AddCommand("tapat", [w](const std::vector<std::string>& args) {
     float x = 0, y = 0;
     if (args.size() != 3 || !ParseFloat(args[1], x) || !ParseFloat(args[2], y))
       return Result{false, "usage: tapat X Y (canvas units, y up)"};
+    if (!OnCanvas(*w, {x, y})) return Result{false, NotOnScreen(*w, "at", {x, y})};
     return Tap(*w, {x, y});
   });
   runner.AddCommand("type", [w](const std::vector<std::string>& args) {
     if (args.size() != 2) return Result{false, "usage: type \"text\""};
+    InputRouter* router = InputRouter::Of(*w);
+    Element* field = router ? router->Focused() : nullptr;
+    if (!field || !field->IsActive()) return Result{false, "no field has the keyboard focus"};
+    Vec2 at;
+    const std::string why = Unreachable(*w, field->GetNode(), at);
+    if (!why.empty()) return Result{false, why};
     InputEvent e;
     e.type = InputEvent::Type::TextInput;
     e.text = args[1];
@@ -166,6 +247,8 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
     for (size_t i = 0; ok && i < 5; ++i) ok = ParseFloat(args[i + 1], v[i]);
     if (!ok || v[4] < 0.0f) return Result{false, "usage: drag X1 Y1 X2 Y2 SECONDS"};
     const Vec2 from{v[0], v[1]}, to{v[2], v[3]};
+    if (!OnCanvas(*w, from)) return Result{false, NotOnScreen(*w, "from", from)};
+    if (!OnCanvas(*w, to)) return Result{false, NotOnScreen(*w, "to", to)};
     const int steps = std::max(1, static_cast<int>(std::lround(v[4] * 60.0f)));
     Result r;
     r.frames = steps + 2;
@@ -180,6 +263,18 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
       }
     };
     return r;
+  });
+  runner.AddCommand("wheel", [w](const std::vector<std::string>& args) {
+    float x = 0, y = 0, notches = 0;
+    if (args.size() != 4 || !ParseFloat(args[1], x) || !ParseFloat(args[2], y) || !ParseFloat(args[3], notches))
+      return Result{false, "usage: wheel X Y NOTCHES (positive scrolls further down the list)"};
+    if (!OnCanvas(*w, {x, y})) return Result{false, NotOnScreen(*w, "at", {x, y})};
+    InputEvent e = Pointer(InputEvent::Type::PointerMove, {x, y});
+    w->PushInput(e);
+    e.type = InputEvent::Type::Wheel;
+    e.wheelDelta = notches;
+    w->PushInput(std::move(e));
+    return Result{true, "", 1};
   });
   runner.AddCommand("pick-date", [w](const std::vector<std::string>& args) {
     if (args.size() != 2) return Result{false, "usage: pick-date YYYY-MM-DD"};
@@ -196,6 +291,34 @@ void AutomationCommands::Add(ScriptRunner& runner, World& world) {
     std::string why;
     if (!Present(*w, args[1], why)) return Result{false, why};
     return Result{};
+  });
+  runner.AddCommand("expect-visible", [w](const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[1].empty())
+      return Result{false, "usage: expect-visible \"text\" or expect-visible #node-name"};
+    std::string why;
+    Node* node = Target(*w, args[1], why);
+    if (!node) return Result{false, why};
+    Vec2 at;
+    why = Unreachable(*w, *node, at);
+    if (!why.empty()) return Result{false, why};
+    return Result{};
+  });
+  runner.AddCommand("wait-for", [w](const std::vector<std::string>& args) {
+    float seconds = 10.0f;
+    if ((args.size() != 2 && args.size() != 3) || args[1].empty() ||
+        (args.size() == 3 && (!ParseFloat(args[2], seconds) || seconds < 0.0f)))
+      return Result{false, "usage: wait-for \"text\"|#node-name [SECONDS]"};
+    Result r;
+    r.seconds = seconds;
+    const double start = w->Time();
+    r.until = [w, what = args[1], seconds, start](std::string& why) {
+      if (Present(*w, what, why)) return true;
+      char text[64];
+      std::snprintf(text, sizeof text, " after %.2f s (waited up to %g s)", w->Time() - start, seconds);
+      why += text;
+      return false;
+    };
+    return r;
   });
   runner.AddCommand("expect-not", [w](const std::vector<std::string>& args) {
     if (args.size() != 2 || args[1].empty())

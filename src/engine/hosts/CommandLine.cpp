@@ -21,6 +21,20 @@ bool ValidLocale(const std::string& s) {
   return false;
 }
 
+// "WxH" with whole numbers from 100 to 16384.
+bool ParseWindowSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 == s.size()) return false;
+  auto number = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 5) return false;
+    for (char c : digits)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    out = std::stoi(digits);
+    return out >= 100 && out <= 16384;
+  };
+  return number(s.substr(0, x), width) && number(s.substr(x + 1), height);
+}
+
 // "en|ro", or "en or ro" with `last` " or ".
 std::string Choices(const std::vector<std::string>& codes, const std::string& between, const std::string& last) {
   std::string out;
@@ -136,10 +150,32 @@ std::optional<CommandLine> CommandLine::Parse(const AppDescription& app, const s
         error = "--today must be a real date written YYYY-MM-DD, not '" + cl.today + "'";
         return std::nullopt;
       }
+    } else if (flag == "--window-size") {
+      std::string size;
+      if (!value(size)) return std::nullopt;
+      if (!ParseWindowSize(size, cl.windowWidth, cl.windowHeight)) {
+        error = "--window-size must be WIDTHxHEIGHT in points from 100 to 16384, such as 1280x720, not '" + size + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--report") {
+      if (!value(cl.report)) return std::nullopt;
+    } else if (flag == "--backup") {
+      if (!value(cl.backup)) return std::nullopt;
+    } else if (flag == "--restore") {
+      if (!value(cl.restore)) return std::nullopt;
     } else {
       error = "unknown option '" + args[i] + "' (see --help)";
       return std::nullopt;
     }
+  }
+  const int commands = !cl.report.empty() + !cl.backup.empty() + !cl.restore.empty();
+  if (commands > 1) {
+    error = "only one of --report, --backup and --restore at a time";
+    return std::nullopt;
+  }
+  if (commands && (cl.headless || !cl.script.empty() || !cl.screen.empty())) {
+    error = "--report, --backup and --restore run without a window, script or screen";
+    return std::nullopt;
   }
   return cl;
 }
@@ -162,6 +198,13 @@ std::string CommandLine::Usage(const AppDescription& app) {
          "  --screen NAME       open that screen after start-up instead of the start screen\n"
          "  --frame-stats FILE  write each frame's timings as CSV (frame,step_us,draw_us,present_us,pixels)\n"
          "  --scale S           headless: pixels per canvas unit (1.5 draws 1080x1920; default 1)\n"
+         "  --window-size WxH   open the window at that size in points, such as 1280x720\n"
+         "                      (headless: lay the canvas out as that window would)\n"
+         "  --report CHILD_ID   write that child's PDF report and exit (to --out FILE.pdf,\n"
+         "                      default: a file in the documents folder)\n"
+         "  --backup FILE       write a one-file backup of the stored data and exit\n"
+         "  --restore FILE      replace the stored data with a backup and exit (the current\n"
+         "                      data is kept as a backup first, in --out DIR or the documents folder)\n"
          "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }

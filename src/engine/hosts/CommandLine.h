@@ -20,6 +20,11 @@ struct CommandLine {
   std::string screen;      // --screen NAME
   std::string frameStats;  // --frame-stats FILE
   float scale = 1.0f;      // --scale S (headless pixels per canvas unit)
+  int windowWidth = 0;     // --window-size WxH, in points; 0 when not given
+  int windowHeight = 0;
+  std::string report;   // --report CHILD_ID: write that child's report (to --out FILE) and exit
+  std::string backup;   // --backup FILE: write a backup of the stored data and exit
+  std::string restore;  // --restore FILE: replace the stored data with a backup and exit
 
   // Returns the flags, or nullopt with one clear line in `error`.
   static std::optional<CommandLine> Parse(const AppDescription& app, const std::vector<std::string>& args,

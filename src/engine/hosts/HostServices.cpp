@@ -32,7 +32,9 @@ HostServices HostServices::Build(const AppDescription& app, const CommandLine& f
   Services& s = h.services;
   auto files = std::make_unique<DiskFiles>(app.name, app.AssetsVariable(), flags.dataDir, executablePath, layout);
   const std::string data = files->DataFolder();
-  s.log = std::make_unique<StreamLog>(Files::Join(data, app.name + ".log"));
+  // The command-line forms print only their outcome; their log goes to the file alone.
+  const bool command = !flags.report.empty() || !flags.backup.empty() || !flags.restore.empty();
+  s.log = std::make_unique<StreamLog>(Files::Join(data, app.name + ".log"), !command);
   if (files->AssetFolder().empty())
     s.log->Write("The asset folder was not found; set " + app.AssetsVariable());
   else

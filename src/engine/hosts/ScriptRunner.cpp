@@ -1,5 +1,6 @@
 #include "engine/hosts/ScriptRunner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -42,7 +43,9 @@ ScriptRunner::ScriptRunner(World& world) : world_(world) {
     double s = 0.0;
     if (args.size() != 2 || !ParseSeconds(args[1], s))
       return Result{false, "usage: wait SECONDS (a number from 0 to 35791394)"};
-    return Result{true, "", static_cast<int>(std::ceil(s * 60.0 - 1e-9))};
+    Result r;
+    r.seconds = s;
+    return r;
   });
   AddCommand("expect", [this](const std::vector<std::string>& args) {
     if (args.size() != 2 || args[1].size() < 2 || args[1][0] != '#') return Result{false, "usage: expect #node-name"};
@@ -138,6 +141,11 @@ ScriptRunner::Result ScriptRunner::Run(const std::vector<std::string>& args) {
   }
 }
 
+double ScriptRunner::SecondsToNextFrame() const {
+  if (!waiting_ || pendingFrames_ > 0) return 0.0;
+  return std::max(0.0, waitEnd_ - world_.Time());
+}
+
 ScriptRunner::Status ScriptRunner::Tick() {
   if (failed_) return Status::Failed;
   if (pendingFrames_ > 0) {
@@ -146,6 +154,21 @@ ScriptRunner::Status ScriptRunner::Tick() {
     return Status::Running;
   }
   eachFrame_ = nullptr;
+  if (waiting_) {
+    std::string why;
+    const bool met = until_ && until_(why);
+    // Float frame times add up to a hair less than the wait now and then.
+    const bool timeUp = world_.Time() + 1e-6 >= waitEnd_;
+    if (!met && !timeUp) return Status::Running;
+    waiting_ = false;
+    if (!met && until_) {
+      until_ = nullptr;
+      failed_ = true;
+      failure_ = waitFailure_ + why;
+      return Status::Failed;
+    }
+    until_ = nullptr;
+  }
   std::vector<std::string> args;
   while (line_ < lines_.size()) {
     const std::string& text = lines_[line_++];
@@ -161,6 +184,15 @@ ScriptRunner::Status ScriptRunner::Tick() {
       failed_ = true;
       failure_ = name_ + ":" + std::to_string(line_) + ": " + text.substr(first) + ": " + result.error;
       return Status::Failed;
+    }
+    if (result.seconds > 0.0 || result.until) {
+      std::string why;
+      if (result.until && result.until(why)) continue;
+      waiting_ = true;
+      waitEnd_ = world_.Time() + result.seconds;
+      until_ = std::move(result.until);
+      waitFailure_ = name_ + ":" + std::to_string(line_) + ": " + text.substr(first) + ": ";
+      return Status::Running;
     }
     if (result.frames > 0) {
       pendingFrames_ = result.frames - 1;

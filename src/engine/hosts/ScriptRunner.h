@@ -12,7 +12,7 @@ class World;
 // Blank lines and lines starting with '#' are skipped. Arguments are separated by blanks;
 // "double quotes" keep blanks and \" or \\ inside them.
 //   frames N          step N frames
-//   wait SECONDS      step frames until that much virtual time has passed
+//   wait SECONDS      let that much of the world's time pass (the host may sleep meanwhile)
 //   expect #name      a node of that name exists and is active in the hierarchy
 // Hosts add the automation commands (AutomationCommands), whose `expect` also takes a label text.
 class ScriptRunner {
@@ -24,6 +24,11 @@ class ScriptRunner {
     bool ok = true;
     std::string error;  // why the command failed
     int frames = 0;     // frames to step before the next command
+    // World seconds to let pass before the next command, without asking for frames: an idle
+    // host sleeps until the world itself needs one. With `until`, the longest wait.
+    double seconds = 0.0;
+    // Ends the wait as soon as it returns true; when the time is up it fails with its `why`.
+    std::function<bool(std::string& why)> until;
     // Called before each of those frames with its index (0 .. frames-1), for commands whose
     // input is spread over time.
     std::function<void(int frame)> eachFrame;
@@ -42,6 +47,9 @@ class ScriptRunner {
   // While it returns Running the host steps one frame and calls it again.
   Status Tick();
   const std::string& Failure() const { return failure_; }
+  // World seconds until the script needs the next frame: 0 while it steps frames or runs
+  // commands, the rest of a wait otherwise.
+  double SecondsToNextFrame() const;
   size_t CurrentLine() const { return line_; }
 
   static bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error);
@@ -58,6 +66,10 @@ class ScriptRunner {
   int pendingFrames_ = 0;
   int frameIndex_ = 0;
   std::function<void(int)> eachFrame_;
+  bool waiting_ = false;
+  double waitEnd_ = 0.0;
+  std::function<bool(std::string&)> until_;
+  std::string waitFailure_;  // "file:line: command: " of the wait
   std::string failure_;
   bool failed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/hosts/SdlHost.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,10 +13,9 @@
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
+#include "engine/widgets/PointerTarget.h"
 
 namespace {
-
-constexpr float kCanvasWidth = 720.0f;
 
 Key KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -63,10 +63,17 @@ SdlHost::SdlHost(World& world, CairoRenderer& renderer, std::string title)
     : world_(world), renderer_(renderer), title_(std::move(title)) {}
 
 SdlHost::~SdlHost() {
+  for (SDL_Cursor* c : {arrow_, hand_, beam_})
+    if (c) SDL_FreeCursor(c);
   if (texture_) SDL_DestroyTexture(texture_);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlHost::SetWindowSize(int width, int height) {
+  windowWidth_ = width;
+  windowHeight_ = height;
 }
 
 bool SdlHost::Open(std::string& error) {
@@ -94,6 +101,10 @@ bool SdlHost::Open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  beam_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+  shownCursor_ = arrow_;
   SDL_RendererInfo info;
   // The software renderer's vsync is only simulated (and not at all under a virtual display).
   vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
@@ -109,24 +120,61 @@ void SdlHost::AddCommands(ScriptRunner& runner, std::string outDir) {
       runner,
       [this](const std::string& path, std::string& error) {
         if (world_.IsDirty() || renderer_.PixelWidth() == 0) renderer_.Render(world_);
-        return renderer_.WritePng(path, error);
+        return WriteWindowPng(path, error);
       },
       std::move(outDir), nullptr);
+}
+
+bool SdlHost::WriteWindowPng(const std::string& path, std::string& error) const {
+  const int w = renderer_.PixelWidth(), h = renderer_.PixelHeight();
+  int pixelWidth = 0, pixelHeight = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
+  if (!renderer_.Pixels() || w <= 0 || h <= 0 || pixelWidth <= 0 || pixelHeight <= 0) {
+    error = "nothing has been drawn yet";
+    return false;
+  }
+  // What the window shows: the column on the background, at the drawable's pixels.
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelWidth, pixelHeight);
+  cairo_surface_t* column = cairo_image_surface_create_for_data(const_cast<unsigned char*>(renderer_.Pixels()),
+                                                                CAIRO_FORMAT_ARGB32, w, h, renderer_.Stride());
+  cairo_t* cr = cairo_create(out);
+  const Color bg = renderer_.Background();
+  cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, column, layout_.PixelLeft(w), layout_.PixelTop(h));
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(out, path.c_str());
+  cairo_surface_destroy(column);
+  cairo_surface_destroy(out);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = "cannot write " + path + ": " + cairo_status_to_string(status);
+    return false;
+  }
+  return true;
 }
 
 void SdlHost::UpdateLayout() {
   SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
   int pixelWidth = 0, pixelHeight = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
-  if (windowWidth_ <= 0 || windowHeight_ <= 0 || pixelWidth <= 0) return;
-  world_.SetCanvasSize({kCanvasWidth, kCanvasWidth * windowHeight_ / windowWidth_});
-  renderer_.SetPixelDensity(pixelWidth / kCanvasWidth);
+  const WindowLayout layout(windowWidth_, windowHeight_, pixelWidth, pixelHeight);
+  if (!layout.Valid()) return;
+  layout_ = layout;
+  world_.SetCanvasSize(layout_.CanvasSize());
+  renderer_.SetPixelDensity(layout_.PixelDensity());
   world_.MarkDirty();
 }
 
-Vec2 SdlHost::ToCanvas(float x, float y) const {
-  const Vec2 canvas = world_.CanvasSize();
-  return {x / windowWidth_ * canvas.x, canvas.y - y / windowHeight_ * canvas.y};
+void SdlHost::UpdateCursor() {
+  InputRouter* router = InputRouter::Of(world_);
+  Element* hovered = router ? router->Hovered() : nullptr;
+  const PointerTarget* target = hovered ? hovered->AsPointerTarget() : nullptr;
+  SDL_Cursor* wanted = !target ? arrow_ : target->TakesFocusOnPress() ? beam_ : hand_;
+  if (wanted && wanted != shownCursor_) {
+    SDL_SetCursor(wanted);
+    shownCursor_ = wanted;
+  }
 }
 
 void SdlHost::Present(bool upload) {
@@ -150,8 +198,13 @@ void SdlHost::Present(bool upload) {
         renderer_.Pixels() + static_cast<size_t>(changed.y) * renderer_.Stride() + changed.x * 4;
     SDL_UpdateTexture(texture_, &r, from, renderer_.Stride());
   }
+  // The column at one image pixel per drawable pixel; the background colour beside it.
+  const Color bg = renderer_.Background();
+  SDL_SetRenderDrawColor(sdlRenderer_, static_cast<Uint8>(std::lround(bg.r * 255)),
+                         static_cast<Uint8>(std::lround(bg.g * 255)), static_cast<Uint8>(std::lround(bg.b * 255)), 255);
   SDL_RenderClear(sdlRenderer_);
-  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  const SDL_Rect column{layout_.PixelLeft(w), layout_.PixelTop(h), w, h};
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &column);
   if (!vsync_) {
     // Without a display refresh to wait for, frames are shown at most 60 times a second.
     const Uint64 period = SDL_GetPerformanceFrequency() / 60;
@@ -168,7 +221,9 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       return false;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+      // A new size, or a display of another density: lay the column out again.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        UpdateLayout();
       needPresent_ = true;
       break;
     case SDL_MOUSEMOTION:
@@ -187,6 +242,7 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
       SDL_GetMouseState(&x, &y);
       InputEvent w = Pointer(InputEvent::Type::Wheel, ToCanvas(x, y));
       const float notches = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+      if (notches == 0.0f) break;  // a sideways touchpad swipe: the lists scroll only up and down
       w.wheelDelta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? notches : -notches;
       world_.PushInput(std::move(w));
       break;
@@ -225,13 +281,26 @@ bool SdlHost::HandleEvent(const SDL_Event& e) {
 }
 
 int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
-  Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
-    const bool busy = script || needPresent_ || world_.IsDirty() || world_.HasPendingWork();
+    // Sleep until input comes or the world's or the script's next timed work is due. The
+    // longest sleep is a second, so a stop signal is seen.
+    double due = needPresent_ ? 0.0 : world_.SecondsToNextFrame();
+    if (script) due = std::min(due, script->SecondsToNextFrame());
+    due -= (SDL_GetPerformanceCounter() - last) / frequency;
     SDL_Event e;
-    // Idle: sleep until an event arrives; the timeout only lets a stop signal be seen.
-    bool got = busy ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, 1000) != 0;
+    bool got = false;
+    if (due <= 0.0) {
+      got = SDL_PollEvent(&e) != 0;
+    } else {
+      const int ms = static_cast<int>(std::ceil(std::min(due, 1.0) * 1000.0));
+      got = SDL_WaitEventTimeout(&e, ms) != 0;
+      if (!got && due > 1.0) {
+        if (stop && stop()) return 0;
+        continue;
+      }
+    }
     while (got) {
       if (!HandleEvent(e)) return 0;
       got = SDL_PollEvent(&e) != 0;
@@ -243,10 +312,10 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       if (status == ScriptRunner::Status::Failed) return 1;
       if (status == ScriptRunner::Status::Done) return 0;
     }
+    // The world's time is the time that really passed since the last frame.
     const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / frequency);
+    const float dt = static_cast<float>((now - last) / frequency);
     last = now;
-    dt = std::fmin(dt, 0.1f);
     const uint64_t draws = world_.DrawCount();
     const auto stepStarted = std::chrono::steady_clock::now();
     world_.Step(dt);
@@ -262,6 +331,7 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
           SDL_StopTextInput();
       }
     }
+    UpdateCursor();
     const bool drawn = world_.DrawCount() != presentedDraw_;
     double presentUs = 0.0;
     if (drawn || needPresent_) {
@@ -270,7 +340,7 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       const auto presentStarted = std::chrono::steady_clock::now();
       Present(drawn);  // waits for the display's refresh
       presentUs = FrameStats::Micros(presentStarted, std::chrono::steady_clock::now());
-    } else {
+    } else if (world_.SecondsToNextFrame() <= 0.0 || (script && script->SecondsToNextFrame() <= 0.0)) {
       SDL_Delay(script ? 1 : 8);  // pending work with nothing to show: do not spin
     }
     if (stats_) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Vec2.h"
+#include "engine/hosts/WindowLayout.h"
 
 class World;
 class ScriptRunner;
@@ -13,13 +14,16 @@ class FrameStats;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
-// The desktop window (450x800 points by default, resizable, HiDPI, at most 60 frames a second). The canvas is 720
-// units wide, its height follows the window, and it is drawn at the window's pixel density,
-// then shown through a streaming texture. Mouse, touch, keyboard and text input become the
-// world's input events. While nothing changes or animates the loop sleeps in
-// SDL_WaitEventTimeout. Closing the window ends Run with exit code 0.
+// The desktop window (450x800 points by default, resizable, HiDPI, at most 60 frames a
+// second). The canvas is a phone-shaped column (WindowLayout) drawn at the window's pixel
+// density, then shown through a streaming texture. Mouse, touch, wheel, keyboard and text
+// input become the world's input events; the pointer is a hand over what takes a press. The
+// loop sleeps in SDL_WaitEventTimeout until input comes or the world's (or the script's) next
+// timed work is due, and each frame advances the world by the time that really passed.
+// Closing the window ends Run with exit code 0.
 class SdlHost {
  public:
   // `title` is the window's.
@@ -28,9 +32,12 @@ class SdlHost {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
+  // The window's size in points when it opens (call before Open).
+  void SetWindowSize(int width, int height);
   // Opens the window; false with a message when there is no display.
   bool Open(std::string& error);
-  // Adds the automation commands, and `shot` writing into `outDir`, to a runner.
+  // Adds the automation commands, and `shot` writing into `outDir` what the window shows, to
+  // a runner.
   void AddCommands(ScriptRunner& runner, std::string outDir);
   // Each frame's timings go to `stats` (may be null).
   void SetFrameStats(FrameStats* stats) { stats_ = stats; }
@@ -41,7 +48,9 @@ class SdlHost {
  private:
   void UpdateLayout();
   void Present(bool upload);
-  Vec2 ToCanvas(float windowX, float windowY) const;
+  void UpdateCursor();
+  bool WriteWindowPng(const std::string& path, std::string& error) const;
+  Vec2 ToCanvas(float windowX, float windowY) const { return layout_.ToCanvas(windowX, windowY); }
   // Returns false when the event asks to quit.
   bool HandleEvent(const SDL_Event& event);
 
@@ -53,6 +62,11 @@ class SdlHost {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* beam_ = nullptr;
+  SDL_Cursor* shownCursor_ = nullptr;
+  WindowLayout layout_;
   int windowWidth_ = 450;
   int windowHeight_ = 800;
   uint64_t presentedDraw_ = 0;

@@ -132,6 +132,13 @@ CairoRenderer::PixelRect CairoRenderer::TakeChangedArea() {
   return r;
 }
 
+void CairoRenderer::DrawSubtree(const Node& node, Canvas& canvas) {
+  // Hidden ancestors hide the subtree in the window; the walk checks only the node itself.
+  for (const Node* up = node.Parent(); up; up = up->Parent())
+    if (!up->ActiveSelf() || up->IsDestroyed()) return;
+  CairoRendererWalk::Draw(node, node.Frame(), canvas);
+}
+
 const unsigned char* CairoRenderer::Pixels() const {
   return impl_->surface ? cairo_image_surface_get_data(impl_->surface) : nullptr;
 }

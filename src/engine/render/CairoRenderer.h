@@ -26,6 +26,7 @@ class CairoRenderer : public Renderer {
     background_ = color;
     retained_ = false;
   }
+  Color Background() const { return background_; }
   // On by default; off, every frame is drawn whole.
   void SetDamageTracking(bool on) { damageTracking_ = on; }
 
@@ -44,6 +45,10 @@ class CairoRenderer : public Renderer {
   int PixelWidth() const;
   int PixelHeight() const;
   int Stride() const;
+  // Draws `node` and what it holds, as the window shows them, onto any canvas whose space is
+  // that of the node's world (a page of a document, for instance).
+  static void DrawSubtree(const Node& node, Canvas& canvas);
+
   // What the last Render took and how many pixels it redrew (the frame statistics).
   double LastDrawMicros() const { return lastDrawUs_; }
   uint64_t LastDrawnPixels() const { return lastPixels_; }

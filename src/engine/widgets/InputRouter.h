@@ -33,6 +33,8 @@ class InputRouter : public InputHandler {
   Graphic* HitTest(Vec2 point) const;
 
   Element* Focused() const { return focused_.Get(); }
+  // What takes a press under the mouse pointer (empty while none does, or after a touch).
+  Element* Hovered() const { return hover_.Get(); }
   // Gives the focus to a selectable element (or takes it away with null).
   void Focus(Element* element);
   bool WantsTextInput() const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -220,6 +221,38 @@ TEST(Routine, ResumesAfterEachKindOfWait) {
   for (int i = 0; i < 8; ++i) world.Step(0.1f);  // steps 2..9
   // next frame: step 2; end of that frame: step 2; 0.5 s later (five 0.1 s frames): step 7.
   EXPECT_EQ(c.seen, (std::vector<std::string>{"begin", "next:2", "end:2", "seconds:7"}));
+}
+
+// What an idle host may sleep for: the world names its earliest work, or none.
+TEST(World, NamesTheTimeUntilItsNextWorkSoAnIdleHostCanSleep) {
+  const double never = std::numeric_limits<double>::infinity();
+  World world(Services::ForTests());
+  Node& node = world.Root().AddChild("n");
+  auto& c = node.Add<Counter>();
+  world.Step(0.1f);
+  EXPECT_EQ(world.SecondsToNextFrame(), never) << "nothing to do: sleep until input";
+
+  c.StartRoutine(c.Waits());
+  EXPECT_EQ(world.SecondsToNextFrame(), 0.0) << "a routine waits for the next frame";
+  world.Step(0.1f);  // next frame, then end of frame: now it waits half a second
+  EXPECT_NEAR(world.SecondsToNextFrame(), 0.5, 1e-6);
+  world.Step(0.2f);
+  EXPECT_NEAR(world.SecondsToNextFrame(), 0.3, 1e-6) << "time passed counts";
+
+  world.WakeIn(0.1);
+  EXPECT_NEAR(world.SecondsToNextFrame(), 0.1, 1e-6) << "a timer's wake-up comes first";
+  world.Step(0.3f);
+  EXPECT_EQ(world.SecondsToNextFrame(), never) << "the routine ended; the wake-up was for one step";
+
+  Journal j;
+  auto& animated = node.Add<Recorder>(j, "a");
+  animated.onFrame = [](Recorder& r) { r.GetNode().SetSize({r.GetNode().GetRect().size.x + 1, 10}); };
+  world.Step(0.1f);
+  world.Step(0.1f);
+  EXPECT_EQ(world.SecondsToNextFrame(), 0.0) << "an update that changes the picture wants the next frame";
+  animated.onFrame = nullptr;
+  world.Step(0.1f);
+  EXPECT_EQ(world.SecondsToNextFrame(), never);
 }
 
 TEST(Routine, EndsWithItsElementAndOnAnException) {

@@ -10,6 +10,11 @@
 #include "engine/hosts/ScriptRunner.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Services.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/InputRouter.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -85,6 +90,92 @@ TEST(HeadlessHost, StopsAtTheEndOfTheFrameDuringWhichAStopWasAsked) {
   EXPECT_EQ(world.StepIndex(), 1u);
 }
 
+// A list in a 400-high viewport (rows 100 high, "row-4" and on below its edge), a button
+// above it, a field, and a panel that lies over the button's right half.
+ScriptOutcome RunOnAScreen(const std::string& text) {
+  World world(Services::ForTests());
+  world.SetInputHandler(std::make_unique<InputRouter>(world));
+  Node& viewport = world.Root().AddChild("list");
+  viewport.SetRect(Rect::At({0.5f, 0.5f}, {600, 400}));  // y 440..840
+  viewport.Add<Image>();
+  ScrollView& scroll = viewport.Add<ScrollView>();
+  Node& content = viewport.AddChild("content");
+  content.SetRect(Rect::At({0.5f, 1.0f}, {600, 1000}));
+  scroll.SetContent(content);
+  for (int i = 0; i < 10; ++i) {
+    Node& row = content.AddChild("row-" + std::to_string(i));
+    row.SetRect(Rect::At({0.5f, 1.0f}, {600, 100}, {0, -50.0f - 100.0f * i}));
+    row.Add<Image>();
+  }
+  Node& ok = world.Root().AddChild("ok");
+  ok.SetRect(Rect::At({0.5f, 0.5f}, {400, 100}, {0, 400}));  // x 160..560, y 990..1090
+  ok.Add<Image>();
+  ok.Add<Button>();
+  Node& field = world.Root().AddChild("field");
+  field.SetRect(Rect::At({0.5f, 0.5f}, {400, 100}, {0, -400}));
+  field.Add<Image>();
+  field.Add<InputField>();
+  Node& panel = world.Root().AddChild("panel");
+  panel.SetRect(Rect::At({1.0f, 0.5f}, {400, 300}, {-200, 400}));  // x 320..720
+  panel.Add<Image>();
+  ScriptRunner runner(world);
+  runner.LoadText(text, "test.pbs");
+  HeadlessHost host(world, nullptr, "");
+  host.AddCommands(runner);
+  testing::internal::CaptureStderr();
+  const int code = host.Run(runner);
+  testing::internal::GetCapturedStderr();
+  return {code, runner.Failure(), world.StepIndex()};
+}
+
+TEST(ScriptRunner, TapsTypesAndDragsOnlyWhereAPersonCould) {
+  struct Case {
+    const char* script;
+    const char* failure;  // empty: the script passes
+  } cases[] = {
+      {"tap #row-1\nexpect-visible #row-3\ndrag 360 460 360 800 0.1\n", ""},
+      {"tap #row-6\n", "test.pbs:1: tap #row-6: not on screen (centre at 360,140, canvas 720 x 1280)"},
+      {"expect #row-6\nexpect-visible #row-6\n",
+       "test.pbs:2: expect-visible #row-6: not on screen (centre at 360,140,"},
+      {"frames 1\ntap #ok\n", "test.pbs:2: tap #ok: covered by #panel"},
+      {"tapat 360 1281\n", "test.pbs:1: tapat 360 1281: not on screen (at 360,1281, canvas 720 x 1280)"},
+      {"tapat -0.5 10\n", "test.pbs:1: tapat -0.5 10: not on screen (at -0.5,10, canvas 720 x 1280)"},
+      {"drag 360 700 360 1400 0.1\n", "test.pbs:1: drag 360 700 360 1400 0.1: not on screen (to 360,1400,"},
+      {"type \"hello\"\n", "test.pbs:1: type \"hello\": no field has the keyboard focus"},
+      {"tap #field\ntype \"hello\"\n", ""},
+      {"tap #field\ntap #row-0\ntype \"x\"\n", "test.pbs:3: type \"x\": no field has the keyboard focus"},
+  };
+  for (const auto& c : cases) {
+    const ScriptOutcome r = RunOnAScreen(c.script);
+    if (*c.failure == '\0') {
+      EXPECT_EQ(r.exitCode, 0) << c.script << r.failure;
+    } else {
+      EXPECT_NE(r.exitCode, 0) << c.script;
+      EXPECT_EQ(r.failure.rfind(c.failure, 0), 0u) << r.failure;
+    }
+  }
+}
+
+TEST(ScriptRunner, WaitsLetTimePassAndWaitForStopsAsSoonAsItHolds) {
+  struct Case {
+    const char* script;
+    const char* failure;
+    uint64_t frames;
+  } cases[] = {
+      {"wait 0.5\nwait 0\n", "", 30u},
+      {"wait-for #add-child 1\n", "", 0u},
+      {"wait-for #hidden 0.5\n",
+       "test.pbs:1: wait-for #hidden 0.5: node \"hidden\" exists but is not active after 0.50 s", 30u},
+      {"wait-for \"Hello\" 0.25\n", "test.pbs:1: wait-for \"Hello\" 0.25: no visible label shows \"Hello\" after", 15u},
+  };
+  for (const auto& c : cases) {
+    const ScriptOutcome r = RunScript(c.script);
+    EXPECT_EQ(r.exitCode == 0, *c.failure == '\0') << c.script << r.failure;
+    EXPECT_EQ(r.failure.rfind(c.failure, 0), 0u) << r.failure;
+    EXPECT_EQ(r.frames, c.frames) << c.script;
+  }
+}
+
 TEST(ScriptRunner, TokenizesQuotedArguments) {
   std::vector<std::string> out;
   std::string error;
@@ -94,18 +185,31 @@ TEST(ScriptRunner, TokenizesQuotedArguments) {
 
 TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
   std::string error;
-  auto ok = CommandLine::Parse(kApp,
-                               {"--headless", "--script", "a.pbs", "--lang=ro", "--locale", "ro_RO", "--today",
-                                "2026-02-28", "--screen", "Main", "--out", "shots", "--data-dir", "d"},
-                               error);
+  auto ok =
+      CommandLine::Parse(kApp,
+                         {"--headless", "--script", "a.pbs", "--lang=ro", "--locale", "ro_RO", "--today", "2026-02-28",
+                          "--screen", "Main", "--out", "shots", "--data-dir", "d", "--window-size", "1280x720"},
+                         error);
   ASSERT_TRUE(ok) << error;
   EXPECT_TRUE(ok->headless);
   EXPECT_EQ(ok->lang, "ro");
   EXPECT_EQ(ok->today, "2026-02-28");
+  EXPECT_EQ(ok->windowWidth, 1280);
+  EXPECT_EQ(ok->windowHeight, 720);
   const std::vector<std::string> bad[] = {
-      {"--lang", "fr"},         {"--today", "2026-02-30"}, {"--today", "28.02.2026"},
-      {"--locale", "romanian"}, {"--frobnicate"},          {"--script"},
-      {"--headless=yes"},       {"--frob\nnicate"},        {"--lang", "e\rn"},
+      {"--lang", "fr"},
+      {"--today", "2026-02-30"},
+      {"--today", "28.02.2026"},
+      {"--locale", "romanian"},
+      {"--frobnicate"},
+      {"--script"},
+      {"--headless=yes"},
+      {"--window-size", "1280"},
+      {"--window-size", "12x720"},
+      {"--window-size", "1280x-720"},
+      // Control characters in an argument stay out of the one line.
+      {"--frob\nnicate"},
+      {"--lang", "e\rn"},
   };
   for (const auto& args : bad) {
     error.clear();

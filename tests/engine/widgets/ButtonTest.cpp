@@ -71,6 +71,18 @@ TEST(ButtonTest, AFingerLeavesNothingHighlighted) {
   EXPECT_EQ(w.clicks, 1);
   EXPECT_EQ(w.button->CurrentState(), Button::State::Normal);
   EXPECT_EQ(w.image->CrossFade(), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(w.router->Hovered(), nullptr) << "no hand pointer is left behind";
+}
+
+// The window shows a hand over what the router names as hovered.
+TEST(ButtonTest, TheMouseHoversAButtonOnlyWhileOverIt) {
+  ButtonWorld w;
+  w.Pointer(InputEvent::Type::PointerMove, {360, 640});
+  w.Frames();
+  EXPECT_EQ(w.router->Hovered(), w.button);
+  w.Pointer(InputEvent::Type::PointerMove, {360, 900});
+  w.Frames();
+  EXPECT_EQ(w.router->Hovered(), nullptr);
 }
 
 TEST(ButtonTest, MultiplierScalesStateColoursUpToWhite) {
