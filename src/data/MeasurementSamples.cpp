@@ -25,6 +25,19 @@ std::vector<MeasurementRow> MeasurementSamples::Read(SqliteManager& sql, std::st
   return rows;
 }
 
+std::vector<MeasurementRow> MeasurementSamples::ReadNewest(SqliteManager& sql, std::string_view table,
+                                                           const DbValue& childId, int limit) {
+  std::vector<MeasurementRow> rows;
+  const std::string_view column = ValueColumn(table);
+  if (column.empty() || !sql.IsUsable() || limit <= 0) return rows;
+  const std::string statement = "SELECT age, " + std::string(column) + " FROM " + std::string(table) +
+                                " WHERE baby_id = ? ORDER BY age DESC, " + std::string(column) + " DESC LIMIT ?";
+  sql.sqlDB->QueryNumbers(statement, {childId, DbValue(limit)}, 2, [&](const DatabaseHandle::NumberRow& cells) {
+    rows.push_back({cells[0].value, cells[1].value});
+  });
+  return rows;
+}
+
 void MeasurementSamples::CreateIndexes(SqliteManager& sql) {
   if (!sql.IsUsable()) return;
   sql.sqlDB->Execute("CREATE INDEX IF NOT EXISTS `Height_baby_age_height` ON `Height` (`baby_id`, `age`, `height`)");

@@ -22,6 +22,10 @@ class MeasurementSamples {
  public:
   // Nothing for another table, or when the database is unusable.
   static std::vector<MeasurementRow> Read(SqliteManager& sql, std::string_view table, const DbValue& childId);
+  // The newest `limit` rows, newest first (of one age, the larger value first): the same
+  // index read backwards, for a caller that needs the newest usable row only.
+  static std::vector<MeasurementRow> ReadNewest(SqliteManager& sql, std::string_view table, const DbValue& childId,
+                                                int limit);
   // The value column of a measurement table ("height", "weight"); "" for any other table.
   static std::string_view ValueColumn(std::string_view table);
   // The index the read uses, created at start-up when missing.

@@ -304,14 +304,20 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
   lt.SetAlign(TextAlign::Center);
   label.SetActive(false);
 
+  // A value off the value axis stands on its edge as a ring, so that it can still be seen and
+  // tapped. Dots are spaced where they are drawn: a run of values past the edge gives a row of
+  // rings along it, not one ring per value on top of each other.
+  const float inset = box.height > kDotSize ? (0.5f * kDotSize + 1.0f) / box.height : 0.0f;
+  std::vector<Vec2> shown = curve.points;
+  for (Vec2& p : shown)
+    if (!(p.y >= 0.0f && p.y <= 1.0f)) p.y = p.y > 1.0f ? 1.0f - inset : inset;
+
   const Weak<HPanelDes> self(*this);
-  for (size_t i : SpacedPoints(curve.points, {box.width, box.height}, kMinDotSpacing)) {
+  for (size_t i : SpacedPoints(shown, {box.width, box.height}, kMinDotSpacing)) {
     Node& n = layer.AddChild("chart-point-" + std::to_string(i));
-    // A value off the value axis stands on its edge as a ring, so that it can still be seen and tapped.
     const Vec2 at = curve.points[i];
     const bool off = !(at.y >= 0.0f && at.y <= 1.0f);
-    const float inset = box.height > kDotSize ? (0.5f * kDotSize + 1.0f) / box.height : 0.0f;
-    Rect r = Rect::At({at.x, off ? std::clamp(at.y, inset, 1.0f - inset) : at.y}, {kPointHitSize, kPointHitSize});
+    Rect r = Rect::At(shown[i], {kPointHitSize, kPointHitSize});
     r.pivot = {0.5f, 0.5f};
     n.SetRect(r);
     n.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));  // the tap area

@@ -1,9 +1,12 @@
 #include "growth/PercentileText.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "children/ChildScreen.h"
 #include "data/DatabaseManager.h"
+#include "data/MeasurementSamples.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Numbers.h"
@@ -36,19 +39,31 @@ NewestReading PercentileText::Compute() const {
   const ChildScreen* child = ChildScreen::Instance.Get();
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!child || !child->childCpy || !data || !data->sqlManager) return out;
+  if (MeasurementSamples::ValueColumn(table) != column) return out;
   // Stored ages: the newest is dated by its own age and scored at its charted (corrected) age.
-  const std::vector<StoredSample> rows =
-      GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
-  // The curve's sort and its rules for unusable rows; the axes do not matter here.
-  const GrowthCurvePoints curve = GrowthCurve::Build(rows, ChartAxes(0, 0.0f, 1.0f), 1.0f, nullptr);
-  if (curve.samples.empty()) return out;
-  const GrowthSample& newest = curve.samples.back();
-  const int chartAge = std::max(0, newest.age - ChartShift());
+  // The newest few rows are read first; only when none of them is usable is the whole history.
+  const DbValue& id = child->childCpy->Get("_id");
+  constexpr int kFirstRows = 16;
+  std::vector<StoredSample> rows = MeasurementSamples::ReadNewest(*data->sqlManager, table, id, kFirstRows);
+  const auto usable = [](const StoredSample& row) {
+    return !GrowthCurve::Build(std::span(&row, 1), ChartAxes(0, 0.0f, 1.0f), 1.0f, nullptr).samples.empty();
+  };
+  std::optional<GrowthSample> newest;
+  if (const auto found = std::find_if(rows.begin(), rows.end(), usable); found != rows.end())
+    newest = GrowthSample{static_cast<int>(*found->age), *found->value};
+  else if (rows.size() == static_cast<size_t>(kFirstRows)) {
+    // The curve's sort and its rules for unusable rows; the axes do not matter here.
+    const GrowthCurvePoints curve = GrowthCurve::Build(GrowthSeries::Read(*data->sqlManager, table, column, id),
+                                                       ChartAxes(0, 0.0f, 1.0f), 1.0f, nullptr);
+    if (!curve.samples.empty()) newest = curve.samples.back();
+  }
+  if (!newest) return out;
+  const int chartAge = std::max(0, newest->age - ChartShift());
   const Numbers& numbers = GetWorld().Numbers();
 
   std::string birth;
   if (const auto* b = std::get_if<std::string>(&child->childCpy->Get("birth_date"))) birth = *b;
-  if (const auto day = MeasuredOn(birth, newest.age))
+  if (const auto day = MeasuredOn(birth, newest->age))
     if (const std::string date = numbers.Dates().FormatMedium(day->year, day->month, day->day); !date.empty())
       out.measured = FillIn(LanguageManager::TextOf(TextKeys::growthMeasured), date);
 
@@ -61,7 +76,7 @@ NewestReading PercentileText::Compute() const {
   std::string sex;
   if (const auto* s = std::get_if<std::string>(&child->childCpy->Get("sex"))) sex = *s;
   const GrowthMeasure measure = column == "weight" ? GrowthMeasure::Weight : GrowthMeasure::Length;
-  const auto z = standard->ZScore(sex, measure, chartAge, newest.data);
+  const auto z = standard->ZScore(sex, measure, chartAge, newest->data);
   if (!z) return out;
   const LanguageManager* language = LanguageManager::instance.Get();
   const PercentileReading reading = ReadPercentile(*z, numbers, language ? language->languageTag : "",

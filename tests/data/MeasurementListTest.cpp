@@ -97,6 +97,13 @@ TEST_F(MeasurementListTest, OnlyTheChildsOwnRowsCanBeChanged) {
   EXPECT_TRUE(Listed().empty());
 }
 
+TEST_F(MeasurementListTest, RowsOfOneDayInAnOlderFileComeNewestStoredFirst) {
+  // Written before one value a day was kept: the later row of a day lists first, whatever its value.
+  for (const auto& [age, value] : Rows{{20, 54.0}, {20, 58.0}, {20, 53.0}, {10, 52.0}})
+    app.Db().Execute("INSERT INTO Height (age, height, baby_id) VALUES (?, ?, ?)", {age, value, child});
+  EXPECT_EQ(Listed(), (Rows{{20, 53.0}, {20, 58.0}, {20, 54.0}, {10, 52.0}}));
+}
+
 TEST_F(MeasurementListTest, AFailedChangeLeavesTheListAndTheCurrentValueAsTheyWere) {
   MeasurementList list = Heights();
   list.Add(10, 52.0);

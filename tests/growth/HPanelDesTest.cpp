@@ -200,6 +200,7 @@ TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
     const char* z;
     const char* measured;
     bool amber;
+    int unusableAfter = 0;  // later rows without a whole age or a number, passed over
   };
   const Case cases[] = {
       {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false},  // the median
@@ -210,6 +211,8 @@ TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
        "measured Mar 15, 2026", true},
       {"", "03/15/2026", "5.1", ">99th percentile", "z 3.11", "measured Mar 15, 2026", true},
       {"", "03/15/2020", "21", "WHO standards cover birth to 5 years", "", "measured Mar 15, 2026", false},
+      {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false, 3},
+      {"", "03/15/2026", "3.3464", "50th percentile", "z 0.00", "measured Mar 15, 2026", false, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + " " + c.weight);
@@ -217,6 +220,11 @@ TEST(PercentileText, SaysTheNewestSampleInWordsWithItsZAndTheDayItWasMeasured) {
     app.AddLanguage(c.tag);
     if (std::string(c.tag) == "_ro") app.world->Numbers() = Numbers("ro_RO");
     AddRow(app, "Weight", app.child->Age, std::stod(c.weight), app.id);
+    for (int k = 1; k <= c.unusableAfter; ++k)
+      if (k % 2)
+        AddRow(app, "Weight", app.child->Age + k + 0.5, 9.0, app.id);
+      else
+        AddRow(app, "Weight", app.child->Age + k, std::string("n/a"), app.id);
     GrowthService& who = app.AddGrowthService();
     if (!who.Reference().Loaded()) GTEST_SKIP() << "WHO reference data is not installed in the assets";
     Node& n = app.world->Root().AddChild("weight-percentile");
@@ -315,6 +323,26 @@ TEST(ChartPixels, NothingLeavesThePlotWhateverTheValues) {
     EXPECT_LE(ring.Top(), SmallChart::kTop);
     EXPECT_TRUE(c.Red(static_cast<int>(ring.x + 1), static_cast<int>(ring.y + ring.height / 2)));
   }
+}
+
+TEST(HPanelDes, ValuesPastTheEdgeShareTheRingsAlongIt) {
+  // 200 daily typos far above the axis: on the edge they would stand on top of each other.
+  GrowthApp app;
+  for (int day = 100; day < 300; ++day) AddRow(app, "Height", day, 300.0 + 10.0 * day, app.id);
+  AddRow(app, "Height", 365, 75.0, app.id);
+  Chart c(app, "height");
+  app.world->FlushActivation();
+  app.world->Step(0.016f);
+  Node* points = c.grid->Find("points");
+  ASSERT_NE(points, nullptr);
+  std::vector<float> rings;
+  for (size_t i = 0; i < points->ChildCount(); ++i)
+    if (Node& n = points->Child(i); n.Find("off-axis")) rings.push_back(n.GetWorldRect().Center().x);
+  // Each day is about 1.1 units along a 600-unit plot of 18 months: a ring every 4 units or more.
+  EXPECT_GT(rings.size(), 30u);
+  EXPECT_LT(rings.size(), 70u);
+  for (size_t i = 1; i < rings.size(); ++i) EXPECT_GE(rings[i] - rings[i - 1], 4.0f - 1e-3f);
+  EXPECT_NE(points->Find("chart-point-200"), nullptr);  // the newest, on the plot
 }
 
 TEST(HPanelDes, LabelsTheBandsAtTheirEndsApartFromEachOther) {
