@@ -19,6 +19,7 @@
 #include "engine/hosts/SdlHost.h"
 #include "engine/hosts/WindowLayout.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
@@ -44,10 +45,11 @@ class ScratchFolder {
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
+  // A fresh folder only this user can enter, under a name no one can guess ahead.
   const std::string& Make() {
     std::error_code ec;
-    path_ = (std::filesystem::temp_directory_path(ec) / ("pebblory-demo-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(path_, ec);
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "pebblory-demo-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
     return path_;
   }
 
@@ -111,6 +113,13 @@ int main(int argc, char** argv) {
     if (demo) flags->dataDir = demoData.Make();
   }
 
+  std::error_code folderError;
+  if (!flags->dataDir.empty() && std::filesystem::exists(flags->dataDir, folderError) &&
+      !std::filesystem::is_directory(flags->dataDir, folderError)) {
+    std::cerr << kApp.name << ": the data folder " << flags->dataDir << " is a file, not a folder\n";
+    return 2;
+  }
+
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
   auto stop = [] { return stopSignal != 0; };
@@ -118,6 +127,13 @@ int main(int argc, char** argv) {
   HostServices host =
       HostServices::Build(kApp, *flags, argv[0], headless, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR});
   Prefs* prefs = host.services.prefs.get();
+  // One copy of the app per data folder: a second one would lose what the first stores.
+  FolderLock folderLock;
+  bool folderBusy = false;
+  if (!folderLock.Take(host.services.files->DataFolder(), folderBusy) && folderBusy) {
+    std::cerr << "Pebblory is already running with this data folder\n";
+    if (headless) return 3;
+  }
   World world(std::move(host.services));
   CairoRenderer renderer(world.Files(), world.Log());
   renderer.SetBackground(Theme::background);
@@ -131,6 +147,14 @@ int main(int argc, char** argv) {
   if (flags->windowWidth > 0)  // headless, the canvas a window of that size would show
     world.SetCanvasSize(
         WindowLayout(flags->windowWidth, flags->windowHeight, flags->windowWidth, flags->windowHeight).CanvasSize());
+  if (folderBusy) {
+    // The window says so and stays until closed; nothing of the folder is read or written.
+    SdlHost window(world, renderer, kApp.title);
+    if (!window.Open(error)) return 3;
+    world.LoadScreen(kAlreadyRunningScreen);
+    window.Run(nullptr, stop);
+    return 3;
+  }
   world.LoadScreen(ScreenNames::start);
 
   std::unique_ptr<ScriptRunner> script;

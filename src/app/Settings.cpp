@@ -5,12 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "i18n/LanguageManager.h"
+#include "ui/SoundManager.h"
 
 void Settings::OnCreate() {
   Prefs& prefs = GetWorld().Prefs();
   if (height) height(prefs.GetInt("options_metric") != 0);
   if (weight) weight(prefs.GetInt("options_kg") != 0);
-  if (sound) sound(prefs.GetInt("options_sound") != 0);
+  if (sound) sound(SoundManager::SoundOn(prefs));
   if (const LanguageManager* manager = LanguageManager::instance.Get(); manager && language)
     language(manager->Language() != "ro");
 }

@@ -7,13 +7,16 @@
 #include "children/ChildSpawner.h"
 #include "children/CorrectedAge.h"
 #include "children/MenuList.h"
+#include "children/SaveError.h"
 #include "data/ChildAge.h"
 #include "data/ChildProfile.h"
+#include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
 #include "data/MeasureKind.h"
 #include "data/StoredDate.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 #include "engine/widgets/Graphic.h"
@@ -164,10 +167,18 @@ void AddBaby::Add() {
       data->AddFirstHeightWeight(birth, cmText, kgText, id);
       if (*weeks != ChildProfile::kTermWeeks) data->Profile(id).SetGestationWeeks(*weeks);
     };
-    if (SqliteManager* sql = data->sqlManager.Get())
-      sql->Transaction(store);
-    else
-      store();
+    try {
+      if (!data->IsUsable()) throw DatabaseError("the database is unusable: " + data->UnusableReason());
+      if (SqliteManager* sql = data->sqlManager.Get())
+        sql->Transaction(store);
+      else
+        store();
+    } catch (const std::exception& e) {
+      SaveError::Report(world, "The new child", e, saveError);
+      return;
+    }
+    SaveError::Clear(saveError);
+    world.Log().Write("Child " + std::to_string(id) + " added");
     if (destroyScript) destroyScript->OnClick();
   }
   MenuList::shouldUpdate = true;

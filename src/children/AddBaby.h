@@ -17,7 +17,8 @@ class KeepOrChange;
 
 // The add-child form. Its save button calls Add: every empty field flashes at once; when all
 // are filled the measurements are converted to metric, the child and its first height and
-// weight are stored, and the form closes itself.
+// weight are stored in one transaction, and the form closes itself. A save that fails keeps
+// the form and its values and says why on `saveError`.
 //
 // Nothing absurd is stored: a name of blanks counts as empty, a birth date after today and a
 // height or weight of 0 or less (or not a number) are refused with a message beside the
@@ -41,6 +42,8 @@ class AddBaby : public Element {
   Weak<Graphic> heightImage;
   Weak<Graphic> weightImage;
   Color emptyColor = Color::Hex(0xF8C8C4);
+  // Shown when the save fails (the form stays open with what was typed).
+  Weak<Text> saveError;
 
   // Weeks of pregnancy at birth, 22..42; empty means 40 (on time).
   Weak<InputField> gestation;

@@ -1,5 +1,8 @@
 #include "children/ChildScreen.h"
 
+#include <cmath>
+#include <limits>
+
 #include "data/ChildAge.h"
 #include "data/DatabaseManager.h"
 #include "data/PendingMeasurement.h"
@@ -17,12 +20,6 @@
 namespace {
 std::string StringOr(const ResultRow& row, const char* column) {
   return row.IsNull(column) ? std::string() : row.GetString(column);
-}
-double NumberOr(const ResultRow& row, const char* column) {
-  const DbValue& v = row.Get(column);
-  if (const auto* d = std::get_if<double>(&v)) return *d;
-  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
-  return 0.0;
 }
 void Show(const Weak<Text>& text, const std::string& value) {
   if (text) text->SetText(value);
@@ -55,9 +52,19 @@ std::string ChildScreen::PictureFor(const ResultRow& row, const std::string& mal
 
 std::string ChildScreen::MeasurementText(const Numbers& numbers, double stored, bool metric,
                                          float (*toImperial)(float)) {
+  if (!std::isfinite(stored) || std::fabs(stored) > std::numeric_limits<float>::max()) return kNoValue;
   float value = static_cast<float>(stored);
   if (!metric) value = toImperial(value);
-  return numbers.FormatFloat(static_cast<float>(Numbers::Round2(value)));
+  const double rounded = Numbers::Round2(value);
+  if (!std::isfinite(value) || std::fabs(rounded) > std::numeric_limits<float>::max()) return kNoValue;
+  return numbers.FormatFloat(static_cast<float>(rounded));
+}
+
+std::string ChildScreen::MeasurementText(const Numbers& numbers, const DbValue& stored, bool metric,
+                                         float (*toImperial)(float)) {
+  if (const auto* d = std::get_if<double>(&stored)) return MeasurementText(numbers, *d, metric, toImperial);
+  if (const auto* i = std::get_if<int32_t>(&stored)) return MeasurementText(numbers, *i, metric, toImperial);
+  return kNoValue;
 }
 
 float ChildScreen::AchievedShare(int achieved, int milestones) {
@@ -115,9 +122,8 @@ void ChildScreen::Fill(const ResultRow& row) {
   Show(ageInfoText, months);
 
   const std::string heightText =
-      MeasurementText(world.Numbers(), NumberOr(row, "height"), metric, UnitConverter::ConvertCmToInch);
-  const std::string weightText =
-      MeasurementText(world.Numbers(), NumberOr(row, "weight"), kg, UnitConverter::ConvertKgToLb);
+      MeasurementText(world.Numbers(), row.Get("height"), metric, UnitConverter::ConvertCmToInch);
+  const std::string weightText = MeasurementText(world.Numbers(), row.Get("weight"), kg, UnitConverter::ConvertKgToLb);
   Show(heightInfoText, heightText);
   Show(weightInfoText, weightText);
 

@@ -50,6 +50,11 @@ class ChildScreen : public Element {
   static std::string PictureFor(const ResultRow& row, const std::string& male, const std::string& female);
   // A stored measurement as shown: converted when `metric` is false, rounded to 2 places.
   static std::string MeasurementText(const Numbers& numbers, double stored, bool metric, float (*toImperial)(float));
+  // The same for a stored cell; null, text, and numbers that are not finite in single
+  // precision (before or after conversion) show kNoValue, here and on the growth screen.
+  static std::string MeasurementText(const Numbers& numbers, const DbValue& stored, bool metric,
+                                     float (*toImperial)(float));
+  static constexpr const char* kNoValue = "–";
   // The share of milestones achieved; 0 when the catalogue holds none.
   static float AchievedShare(int achieved, int milestones);
 

@@ -1,14 +1,18 @@
 #include "data/DatabaseHandle.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "data/DatabaseError.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ValidUtf8.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &raw, &tail) != SQLITE_OK)
-    throw DatabaseError(Describe(db, "the statement does not compile", text));
+    throw DatabaseError(Describe(db, "the statement does not compile", text), sqlite3_errcode(db));
   Statement s(raw);
   if (!s) throw DatabaseError("the statement is empty [" + text + "]");
   if (!OnlyBlanks(tail)) throw DatabaseError("only one statement may run at a time [" + text + "]");
@@ -50,13 +54,15 @@ Statement Prepare(sqlite3* db, const std::string& text, const DbValues& bound) {
       rc = sqlite3_bind_int(raw, at, *n);
     else if (const auto* d = std::get_if<double>(&v))
       rc = sqlite3_bind_double(raw, at, *d);
-    else if (const auto* t = std::get_if<std::string>(&v))
-      rc = sqlite3_bind_text64(raw, at, t->data(), t->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    else if (const auto* b = std::get_if<DbBytes>(&v))
+    else if (const auto* t = std::get_if<std::string>(&v)) {
+      // Text is stored as valid UTF-8 whatever its source: bad sequences become U+FFFD.
+      const std::string valid = utf8::Valid(*t);
+      rc = sqlite3_bind_text64(raw, at, valid.data(), valid.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (const auto* b = std::get_if<DbBytes>(&v))
       rc = sqlite3_bind_blob64(raw, at, b->data(), b->size(), SQLITE_TRANSIENT);
     else
       rc = sqlite3_bind_null(raw, at);
-    if (rc != SQLITE_OK) throw DatabaseError(Describe(db, "a value cannot be bound", text));
+    if (rc != SQLITE_OK) throw DatabaseError(Describe(db, "a value cannot be bound", text), sqlite3_errcode(db));
   }
   return s;
 }
@@ -86,25 +92,44 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
   std::error_code ec;
   if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
     reason_ = "there is no database file at " + path_;
+    problem_ = Problem::Missing;
     return;
+  }
+  if (::access(path_.c_str(), R_OK) != 0) {
+    reason_ = "the database " + path_ + " cannot be read: " + std::strerror(errno);
+    problem_ = Problem::NoPermission;
+    return;
+  }
+  // SQLite writes a journal beside the file: the folder must be writable as well.
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  if (::access(path_.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+    readOnly_ = true;
+    readOnlyReason_ = std::strerror(errno);
   }
   sqlite3* db = nullptr;
   // The connection is only ever used from the thread of the frame loop: no lock per call.
-  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(
+      path_.c_str(), &db, (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     reason_ = "the database " + path_ + " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    problem_ = (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_PERM ? Problem::NoPermission : Problem::Damaged;
     sqlite3_close(db);
     return;
   }
   sqlite3_extended_result_codes(db, 1);
-  // Another connection (a backup being written) may hold the file for a moment: wait for it
-  // rather than fail the parent's write.
-  sqlite3_busy_timeout(db, 3000);
+  // Another connection (a backup being written, a copy of this app) may hold the file for a
+  // moment: wait for it rather than fail the parent's write.
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Opening is lazy in SQLite; reading the schema tells a database from any other file.
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     reason_ = "the file " + path_ + " cannot be read as a database: " + sqlite3_errmsg(db);
+    problem_ = Problem::Damaged;
     sqlite3_close(db);
     return;
+  }
+  if (!readOnly_ && sqlite3_db_readonly(db, "main") == 1) {
+    readOnly_ = true;
+    readOnlyReason_ = "the file cannot be written";
   }
   db_ = db;
 }
@@ -116,9 +141,10 @@ void DatabaseHandle::Close() {
   db_ = nullptr;
 }
 
-void DatabaseHandle::MarkUnusable(const std::string& reason) {
+void DatabaseHandle::MarkUnusable(const std::string& reason, Problem problem) {
   Close();
   reason_ = reason;
+  problem_ = problem;
 }
 
 void DatabaseHandle::Refuse(const std::string& statement) {
@@ -134,7 +160,7 @@ void DatabaseHandle::Execute(const std::string& statement, const DbValues& bound
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the statement failed", statement));
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the statement failed", statement), rc);
 }
 
 ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValues& bound) {
@@ -158,7 +184,7 @@ ResultTablePtr DatabaseHandle::Query(const std::string& statement, const DbValue
     for (int i = 0; i < count; ++i) values.push_back(ReadColumn(s.get(), i));
     table->Rows.push_back(std::make_shared<ResultRow>(names, std::move(values)));
   }
-  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
+  if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement), rc);
   return table;
 }
 

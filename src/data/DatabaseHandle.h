@@ -22,15 +22,26 @@ struct sqlite3;
 // a path without a database is a fault to report, not an empty database to fill.
 class DatabaseHandle {
  public:
+  // How long a statement waits for a lock held by another connection before it fails.
+  static constexpr int kBusyTimeoutMs = 3000;
+
   // `log` may be null (nothing is written then).
   DatabaseHandle(std::string path, Log* log);
   ~DatabaseHandle();
   DatabaseHandle(const DatabaseHandle&) = delete;
   DatabaseHandle& operator=(const DatabaseHandle&) = delete;
 
+  // Why a handle is unusable, in terms a person acts on.
+  enum class Problem { None, Missing, NoPermission, Damaged, NotPebblory };
+
   bool IsUsable() const { return db_ != nullptr; }
   // Why the handle is unusable ("" when it is usable).
   const std::string& UnusableReason() const { return reason_; }
+  Problem GetProblem() const { return problem_; }
+  // A file (or folder) that cannot be written is opened read-only: everything reads, and
+  // every change fails with a DatabaseError of kind ReadOnly. The reason is the system's.
+  bool IsReadOnly() const { return readOnly_; }
+  const std::string& ReadOnlyReason() const { return readOnlyReason_; }
   const std::string& Path() const { return path_; }
 
   // Runs one statement that returns no rows. DatabaseError when it cannot be run.
@@ -55,7 +66,7 @@ class DatabaseHandle {
   void Transaction(const std::function<void()>& body);
 
   // Makes the handle unusable from now on (set-up found the file unfit for use).
-  void MarkUnusable(const std::string& reason);
+  void MarkUnusable(const std::string& reason, Problem problem = Problem::Damaged);
 
  private:
   void Refuse(const std::string& statement);
@@ -65,5 +76,8 @@ class DatabaseHandle {
   Log* log_;
   sqlite3* db_ = nullptr;
   std::string reason_;
+  Problem problem_ = Problem::None;
+  bool readOnly_ = false;
+  std::string readOnlyReason_;
   int depth_ = 0;
 };

@@ -1,17 +1,22 @@
 #include "data/DatabaseManager.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "data/ChildAge.h"
 #include "data/ChildProfile.h"
 #include "data/DatabaseBackup.h"
+#include "data/DatabaseError.h"
 #include "data/PendingMeasurement.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
 #include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Prefs.h"
 
@@ -58,6 +63,52 @@ bool DatabaseManager::ServiceUsable() {
 bool DatabaseManager::IsUsable() const {
   const SqliteManager* sql = sqlManager.Get();
   return sql && sql->IsUsable();
+}
+
+DatabaseHandle::Problem DatabaseManager::Problem() const {
+  const SqliteManager* sql = sqlManager.Get();
+  if (!sql || !sql->sqlDB) return DatabaseHandle::Problem::Missing;
+  return sql->sqlDB->GetProblem();
+}
+
+bool DatabaseManager::IsReadOnly() const {
+  const SqliteManager* sql = sqlManager.Get();
+  return sql && sql->sqlDB && sql->sqlDB->IsUsable() && sql->sqlDB->IsReadOnly();
+}
+
+std::string DatabaseManager::ReadOnlyReason() const { return IsReadOnly() ? sqlManager->sqlDB->ReadOnlyReason() : ""; }
+
+std::string DatabaseManager::DataPath() const {
+  const SqliteManager* sql = sqlManager.Get();
+  return sql && sql->sqlDB ? sql->sqlDB->Path() : std::string();
+}
+
+bool DatabaseManager::StartEmpty() {
+  SqliteManager* sql = sqlManager.Get();
+  if (!sql) return false;
+  World& world = GetWorld();
+  const std::string path = Files::Join(world.Files().DataFolder(), sql->persistentDb);
+  sql->sqlDB.reset();  // the file is closed before it moves
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    const LocalDateTime now = world.Clock().Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    const std::string aside = path + stamp;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+      world.Log().Write("DatabaseManager: the data file cannot be moved aside: " + ec.message());
+      sql->Reset();
+      sql->SetUp();
+      return false;
+    }
+    world.Log().Write("DatabaseManager: the data file was moved aside as " + aside);
+  }
+  sql->Reset();
+  sql->SetUp();
+  UpdateUsualDatabases();
+  return IsUsable();
 }
 
 std::string DatabaseManager::UnusableReason() const {
@@ -135,6 +186,19 @@ void DatabaseManager::AddFirstHeightWeight(const std::string& birthDate, const s
     sql.InsertQuery("Weight", "age,weight,baby_id", {age->days, w, id});
     ChildProfile(sql, id).SaveValues(h, w);
   });
+}
+
+void DatabaseManager::AddChildWithFirstMeasurements(const std::string& name, const std::string& birthDate,
+                                                    const std::string& sex, const std::string& height,
+                                                    const std::string& weight, const std::string& photo_path,
+                                                    int& lastID) {
+  if (!IsUsable()) throw DatabaseError("the database is unusable: " + UnusableReason());
+  int id = -1;
+  Sql().Transaction([&] {
+    AddChild(name, birthDate, sex, height, weight, photo_path, id);
+    AddFirstHeightWeight(birthDate, height, weight, id);
+  });
+  lastID = id;
 }
 
 void DatabaseManager::RemoveBaby(const std::string& baby_id) {

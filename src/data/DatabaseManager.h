@@ -43,6 +43,16 @@ class DatabaseManager : public Element {
   // to store anything.
   static bool ServiceUsable();
   std::string UnusableReason() const;
+  DatabaseHandle::Problem Problem() const;
+  // True when everything reads but nothing can be stored (a read-only file or folder).
+  bool IsReadOnly() const;
+  std::string ReadOnlyReason() const;
+  // The working database file.
+  std::string DataPath() const;
+  // For a file that cannot be used: moves it aside as "game.db.damaged-YYYYMMDD-HHMMSS"
+  // beside it (never deletes it), then starts again on a fresh copy of the shipped
+  // database. False, with the reason logged, when the file cannot be moved.
+  bool StartEmpty();
 
   void UpdateUsualDatabases();
   void UpdateChilds();
@@ -55,6 +65,11 @@ class DatabaseManager : public Element {
   void AddChild(const std::string& name, const std::string& birthDate, const std::string& sex,
                 const std::string& height, const std::string& weight, const std::string& photo_path, int& lastID);
   void AddFirstHeightWeight(const std::string& birthDate, const std::string& height, const std::string& weight, int id);
+  // The add-child save: the child and its first height and weight in one transaction, so
+  // that an interruption leaves all of it or none. DatabaseError when it cannot be stored.
+  void AddChildWithFirstMeasurements(const std::string& name, const std::string& birthDate, const std::string& sex,
+                                     const std::string& height, const std::string& weight,
+                                     const std::string& photo_path, int& lastID);
   void RemoveBaby(const std::string& baby_id);
   void UpdateHeights();
   void UpdateWeights();

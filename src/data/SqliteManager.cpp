@@ -83,10 +83,18 @@ void SqliteManager::SetUp() {
   try {
     for (const char* table : kShippedTables)
       if (!checkTableExists(table)) {
-        sqlDB->MarkUnusable("the database " + working + " has no table \"" + table + "\"");
+        sqlDB->MarkUnusable("the database " + working + " has no table \"" + table + "\"",
+                            DatabaseHandle::Problem::NotPebblory);
         log.Write("Database unusable: " + sqlDB->UnusableReason());
         return;
       }
+    if (sqlDB->IsReadOnly()) {
+      // Nothing can be added to the file: what is missing is made empty for this run only.
+      log.Write("Database read-only (" + sqlDB->ReadOnlyReason() + "): changes cannot be saved");
+      for (const auto& [name, create] : {std::pair{"Height", kCreateHeight}, std::pair{"Weight", kCreateWeight}})
+        if (!checkTableExists(name)) sqlDB->Execute(std::string("CREATE TEMP") + (create + 6));
+      return;
+    }
     CreateTableIfNotExists("Height", kCreateHeight);
     CreateTableIfNotExists("Weight", kCreateWeight);
     ChildProfile::CreateTables(*this);

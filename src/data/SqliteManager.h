@@ -31,6 +31,11 @@ class SqliteManager : public Element {
   // The set-up; runs once (OnCreate calls it, DatabaseManager makes sure it ran first).
   void SetUp();
   bool IsSetUp() const { return setUp_; }
+  // Forgets the set-up (the handle is closed), so that SetUp runs again.
+  void Reset() {
+    sqlDB.reset();
+    setUp_ = false;
+  }
   bool IsUsable() const { return sqlDB && sqlDB->IsUsable(); }
   // Why the database cannot be used ("" when it can).
   std::string UnusableReason() const;

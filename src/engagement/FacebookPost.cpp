@@ -99,7 +99,7 @@ void FacebookPost::OnFBInitFirstLoginComplete() {
   Social& social = GetWorld().Social();
   Write(std::string("OnInitCompleteCalled IsLoggedIn='") + TrueFalse(social.IsLoggedIn()) + "' IsInitialized='" +
         TrueFalse(social.IsInitialized()) + "'");
-  if (auto token = social.CurrentAccessToken()) Write("FB access token: " + token->Summary());
+  if (auto token = social.CurrentAccessToken()) Write("FB access token: " + token->Summary(false));
   Write("Starting FB LOGIN");
   // Both requests go out at once; neither waits for the other's answer.
   social.LogInWithReadPermissions({"public_profile", "email"},
@@ -129,7 +129,8 @@ void FacebookPost::HandleResult(const SocialResult* result) {
   if (found == json.end()) return;
   const std::string name = found->is_string() ? found->get<std::string>()
                                               : found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  Write("FB login: " + name + "new name:" + name);
+  // The account's name stays out of the log, like every name.
+  Write(std::string("FB login: a name of ") + std::to_string(name.size()) + " bytes");
 }
 
 void FacebookPost::FacebookShare() {
@@ -170,5 +171,5 @@ void FacebookPost::RefreshCallback(const TokenRefreshResult* result) {
   Social& social = GetWorld().Social();
   if (!social.IsLoggedIn()) return;
   auto token = result && result->accessToken ? result->accessToken : social.CurrentAccessToken();
-  if (token) Write(token->Summary());
+  if (token) Write(token->Summary(false));
 }

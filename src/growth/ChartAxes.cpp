@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/platform/Numbers.h"
 
@@ -9,7 +10,24 @@ namespace {
 constexpr std::array<int, 11> kSteps = {1, 2, 3, 6, 10, 12, 15, 20, 25, 30, 50};
 }
 
-void Div(float num, int& divLenght, int& divNum) {
+namespace {
+// The smallest 1, 2 or 5 x 10^k that is at least `least` (finite, above 0).
+double NiceStep(double least) {
+  double base = std::pow(10.0, std::floor(std::log10(least)));
+  for (;;) {
+    for (double m : {1.0, 2.0, 5.0})
+      if (m * base >= least) return m * base;
+    base *= 10.0;
+  }
+}
+}  // namespace
+
+void Div(float num, double& divLenght, int& divNum) {
+  if (!std::isfinite(num)) {
+    divLenght = kSteps[0];
+    divNum = 0;
+    return;
+  }
   const float a = num / 5.0f;
   int best = kSteps[0];
   float bestDistance = a;  // so that a of 0.5 or less (or NaN) keeps the first step
@@ -22,6 +40,17 @@ void Div(float num, int& divLenght, int& divNum) {
   }
   divLenght = best;
   divNum = Numbers::RoundToInt(num / static_cast<float>(best));
+  if (divNum > kMaxDivisions) {
+    divLenght = NiceStep(static_cast<double>(num) / kMaxDivisions);
+    divNum = Numbers::RoundToInt(static_cast<double>(num) / divLenght);
+  }
+}
+
+std::string AxisTick::Name() const {
+  if (std::fabs(label) < 1e15) return std::to_string(static_cast<long long>(std::llround(label)));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", label);
+  return buf;
 }
 
 AxisDivision Div(float num) {
@@ -52,9 +81,9 @@ ChartAxes ChartAxes::FromText(int ageDays, std::string_view currentValue, const 
 }
 
 AxisDivision ChartAxes::AtLeastOne(float span) {
-  // NaN fails the comparison and also counts as 1. Every span of 1 or more has a count of
-  // at least 1, so the maximum is never 0.
-  return Div(span >= 1.0f ? span : 1.0f);
+  // NaN fails the comparison and also counts as 1; so does a span beyond the float range. Every span of 1 or more has a
+  // count of at least 1, so the maximum is never 0.
+  return Div(span >= 1.0f && std::isfinite(span) ? span : 1.0f);
 }
 
 std::vector<AxisTick> ChartAxes::Ticks(const AxisDivision& division) {

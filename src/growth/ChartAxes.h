@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,16 +8,21 @@ class Numbers;
 
 // One axis cut into `count` equal divisions of `step` units each.
 struct AxisDivision {
-  int step = 1;
+  double step = 1;
   int count = 0;
   // The axis maximum: step x count (may be below the number the axis had to reach).
-  float Maximum() const { return static_cast<float>(step) * static_cast<float>(count); }
+  float Maximum() const { return static_cast<float>(step * count); }
 };
+
+// At most this many divisions (and so grid lines and labels) on an axis, whatever the value.
+constexpr int kMaxDivisions = 20;
 
 // Chooses the divisions of an axis that must reach `num`: the step nearest to num / 5 from
 // the table 1, 2, 3, 6, 10, 12, 15, 20, 25, 30, 50 (a tie keeps the smaller step; 1 for
-// num / 5 of 0.5 or less, or not a number), and num / step rounded half to even.
-void Div(float num, int& divLenght, int& divNum);
+// num / 5 of 0.5 or less, or not a finite number), and num / step rounded half to even.
+// Where that gives more than kMaxDivisions, the step is the smallest 1, 2 or 5 x 10^k that
+// gives at most kMaxDivisions.
+void Div(float num, double& divLenght, int& divNum);
 AxisDivision Div(float num);
 
 // The age span in whole months of 30.5 days: age x 1.5 / 30.5 in single precision, rounded
@@ -32,11 +38,14 @@ float ValueSpan(std::string_view currentValue, const Numbers& numbers, float toD
 // number written there.
 struct AxisTick {
   float t = 0.0f;
-  int label = 0;
+  double label = 0;
+  // The label as a name part: whole digits ("120"), or the general form for huge steps.
+  std::string Name() const;
 };
 
 // The two axes of a growth chart: age in months, value in display units. A span below 1
-// (a newborn, a value of 0 or one that is not a number) counts as 1, so each axis has at
+// or not finite (a newborn, a value of 0, one that is not a number or beyond the float
+// range in display units) counts as 1, so each axis has at
 // least one division and a maximum above 0. The chart draws one grid line and one label per
 // tick (AgeTicks, ValueTicks) and keeps MaxAgeMonths and MaxValue as its axis maxima.
 class ChartAxes {

@@ -83,7 +83,7 @@ GetText::Outcome GetText::ListInput(InputField& input) {
 bool GetText::Store(double metric) {
   World& world = GetWorld();
   conv = metric;
-  world.Log().Write(world.Numbers().FormatDouble(conv));
+  world.Log().Write("A " + update + " was typed");  // the value stays out of the log
   const int age = cscreen ? cscreen->Age : 0;
   newpair = myPair{age, conv};
   DatabaseManager* data = DatabaseManager::instance.Get();
@@ -121,7 +121,7 @@ void GetText::onEndEdit() {
     for (const ResultRowPtr& row : data->childs->Rows) {
       if (row->Get("_id") != DbValue(id) || !value) continue;
       row->Set(update, *value);
-      world.Log().Write(update + " of child " + std::to_string(id) + ": " + world.Numbers().FormatDouble(*value));
+      world.Log().Write(update + " of child " + std::to_string(id) + " changed");
     }
   }
   if (maininput) maininput->GetNode().SetActive(false);

@@ -14,6 +14,7 @@ std::string GraphicsPanelText::Shown(std::string_view stored, std::string_view c
   const auto parsed = numbers.ParseFloat(stored);
   if (!parsed || !std::isfinite(*parsed)) return kNoValue;
   const float display = *parsed * GrowthSeries::ToDisplay(prefs, column);
+  if (!std::isfinite(display)) return kNoValue;
   return numbers.FormatFloat(static_cast<float>(Numbers::Round2(display)));
 }
 

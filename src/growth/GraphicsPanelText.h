@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "children/ChildScreen.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
 
@@ -18,7 +19,7 @@ class GraphicsPanelText : public Element {
   Weak<Node> weightPan;
   Weak<Node> heightPan;
 
-  static constexpr const char* kNoValue = "–";
+  static constexpr const char* kNoValue = ChildScreen::kNoValue;
   // The text shown for a stored value (as stored text; read strictly) of `column`.
   static std::string Shown(std::string_view stored, std::string_view column, const Prefs& prefs,
                            const Numbers& numbers);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/platform/Log.h"
 #include "growth/ChartAxes.h"
 
 namespace {
+
+constexpr double kFloatMax = std::numeric_limits<float>::max();
 
 bool WholeDays(double age) {
   return std::isfinite(age) && age == std::floor(age) && age >= -2147483648.0 && age <= 2147483647.0;
@@ -21,7 +24,8 @@ GrowthCurvePoints GrowthCurve::Build(std::span<const StoredSample> rows, const C
   samples.reserve(rows.size());
   int skipped = 0;
   for (const StoredSample& row : rows) {
-    if (!row.age || !WholeDays(*row.age) || !row.value || !std::isfinite(*row.value)) {
+    // A value beyond the single-precision range has no place on the chart either.
+    if (!row.age || !WholeDays(*row.age) || !row.value || !(std::fabs(*row.value) <= kFloatMax)) {
       ++skipped;
       continue;
     }
@@ -42,7 +46,8 @@ GrowthCurvePoints GrowthCurve::Build(std::vector<GrowthSample> samples, const Ch
   out.points.reserve(samples.size());
   for (const GrowthSample& s : samples) {
     const float x = std::clamp(axes.X(static_cast<float>(s.age)), 0.0f, 1.0f);
-    const float y = axes.Y(static_cast<float>(s.data) * toDisplay);
+    float y = axes.Y(static_cast<float>(s.data) * toDisplay);
+    if (!std::isfinite(y)) y = y > 0.0f ? 1e3f : -1e3f;  // far off the chart, but drawable
     out.points.push_back({x, y});
   }
   out.samples = std::move(samples);

@@ -68,11 +68,15 @@ GrowthStandard GrowthStandard::FromTexts(std::string_view lengthTable, std::stri
   std::string error;
   if (!Parse(lengthTable, g.length_, error)) {
     log.Write("WHO reference data is damaged (" + std::string(kLengthAsset) + ": " + error + ")");
-    return {};
+    GrowthStandard damaged;
+    damaged.damaged_ = kLengthAsset;
+    return damaged;
   }
   if (!Parse(weightTable, g.weight_, error)) {
     log.Write("WHO reference data is damaged (" + std::string(kWeightAsset) + ": " + error + ")");
-    return {};
+    GrowthStandard damaged;
+    damaged.damaged_ = kWeightAsset;
+    return damaged;
   }
   g.loaded_ = true;
   return g;

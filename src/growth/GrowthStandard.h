@@ -47,6 +47,8 @@ class GrowthStandard {
   static GrowthStandard FromTexts(std::string_view lengthTable, std::string_view weightTable, Log& log);
 
   bool Loaded() const { return loaded_; }
+  // The table found damaged ("who/lenanthro.txt"); "" when the tables loaded or are absent.
+  const std::string& DamagedFile() const { return damaged_; }
 
   std::optional<Lms> Parameters(std::string_view sex, GrowthMeasure measure, int ageDays) const;
   // The measurement (cm or kg) at z-score `z`. For weight beyond |z| = 3 the curves go on
@@ -75,4 +77,5 @@ class GrowthStandard {
   Table length_;
   Table weight_;
   bool loaded_ = false;
+  std::string damaged_;
 };

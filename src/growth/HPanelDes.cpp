@@ -74,6 +74,8 @@ std::string HPanelDes::MarkerText() const {
   World& world = GetWorld();
   const std::string stored = StoredCurrent(ChildScreen::Instance.Get(), column, world.Numbers());
   const float value = world.Numbers().ParseFloat(stored, true).value_or(0.0f);
+  const float display = value * GrowthSeries::ToDisplay(world.Prefs(), column);
+  if (!std::isfinite(display)) return ChildScreen::kNoValue;
   return GrowthSeries::ValueText(world.Prefs(), column, value, world.Numbers());
 }
 
@@ -87,20 +89,18 @@ void HPanelDes::OnCreate() {
 void HPanelDes::DrawLines() {
   if (!myGrid || !gridLineTemplate) return;
   const ChartAxes axes = Axes();
+  // Behind the curves: the lines are appended, then what the grid held moves after them.
+  std::vector<Node*> before;
+  for (size_t i = 0; i < myGrid->ChildCount(); ++i) before.push_back(&myGrid->Child(i));
   const auto add = [&](const std::string& name, Vec2 a, Vec2 b) {
     Node& n = gridLineTemplate(*myGrid);
     n.SetName(name);
     n.SetRect(Rect::Fill());
-    n.SetAsFirstSibling();  // behind the curves
     if (auto* p = n.Get<Polyline>()) p->SetPoints({a, b});
   };
-  // Added first-sibling in reverse, so that they end up in order.
-  const auto age = axes.AgeTicks();
-  const auto value = axes.ValueTicks();
-  for (auto it = value.rbegin(); it != value.rend(); ++it)
-    add("grid-value-" + std::to_string(it->label), {0.0f, it->t}, {1.0f, it->t});
-  for (auto it = age.rbegin(); it != age.rend(); ++it)
-    add("grid-age-" + std::to_string(it->label), {it->t, 0.0f}, {it->t, 1.0f});
+  for (const AxisTick& tick : axes.AgeTicks()) add("grid-age-" + tick.Name(), {tick.t, 0.0f}, {tick.t, 1.0f});
+  for (const AxisTick& tick : axes.ValueTicks()) add("grid-value-" + tick.Name(), {0.0f, tick.t}, {1.0f, tick.t});
+  for (Node* n : before) n->SetAsLastSibling();
 }
 
 void HPanelDes::DrawNumbers() {
@@ -112,18 +112,18 @@ void HPanelDes::DrawNumbers() {
   if (oxCan)
     for (const AxisTick& tick : axes.AgeTicks()) {
       Node& n = labelTemplate(*oxCan);
-      n.SetName("age-" + std::to_string(tick.label));
+      n.SetName("age-" + tick.Name());
       const WorldRect box = oxCan->GetWorldRect();
       n.SetOffset({tick.t * box.width, -0.5f * n.GetRect().size.y});
-      if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatInt(tick.label));
+      if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatDouble(tick.label));
     }
   if (oyCan)
     for (const AxisTick& tick : axes.ValueTicks()) {
       Node& n = labelTemplate(*oyCan);
-      n.SetName("value-" + std::to_string(tick.label));
+      n.SetName("value-" + tick.Name());
       const WorldRect box = oyCan->GetWorldRect();
       n.SetOffset({-0.5f * n.GetRect().size.x, tick.t * box.height});
-      if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatInt(tick.label));
+      if (auto* t = n.GetInChildren<Text>()) t->SetText(numbers.FormatDouble(tick.label));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "i18n/LanguageManager.h"
 
 #include <cctype>
-#include <stdexcept>
 
 #include "engine/core/PersistentSingleton.h"
 #include "engine/core/World.h"
@@ -39,29 +38,38 @@ std::string LanguageManager::TagFor(const std::string& systemLanguage) {
 
 void LanguageManager::LoadLanguage() {
   fields.clear();
+  fallback_.clear();
+  missing_.clear();
   World& world = GetWorld();
+  const auto load = [&world](const std::string& name, std::map<std::string, std::string>& table) {
+    AssetRead read = world.Files().ReadAsset(name + ".txt");
+    if (!read.ok) return false;
+    for (const LanguageResource::Problem& p : LanguageResource::Parse(read.bytes, table))
+      world.Log().Write("LanguageManager: " + name + ".txt line " + std::to_string(p.line) + ": " + p.message +
+                        "; the line is skipped");
+    return true;
+  };
   std::string name = ResourceName(languageTag);
-  AssetRead read = world.Files().ReadAsset(name + ".txt");
-  if (!read.ok && !languageTag.empty()) {
+  bool loaded = load(name, fields);
+  if (!loaded && !languageTag.empty()) {
     // No resource for this language: the default texts, while the tag stays as chosen.
     name = ResourceName("");
-    read = world.Files().ReadAsset(name + ".txt");
+    loaded = load(name, fields);
+  } else if (!languageTag.empty()) {
+    load(ResourceName(""), fallback_);  // for keys this language lacks
   }
   loadedFrom_ = name;
-  if (!read.ok) {
-    world.Log().Write("LanguageManager: no language resource " + name + ": " + read.error);
-    return;
-  }
-  if (auto problem = LanguageResource::Parse(read.bytes, fields))
-    world.Log().Write("LanguageManager: " + name + ".txt line " + std::to_string(problem->line) + ": " +
-                      problem->message + "; the texts after it are not loaded");
+  if (!loaded) world.Log().Write("LanguageManager: no language resource " + name);
 }
 
 const std::string& LanguageManager::Get(const std::string& key) const {
-  auto it = fields.find(key);
-  if (it == fields.end())
-    throw std::out_of_range("no text under the key \"" + key + "\" in " +
-                            (loadedFrom_.empty() ? std::string("the language table") : loadedFrom_));
+  if (auto it = fields.find(key); it != fields.end()) return it->second;
+  if (auto it = fallback_.find(key); it != fallback_.end()) return it->second;
+  auto [it, added] = missing_.emplace(key, key);
+  if (added && IsAttached() && GetNode().GetWorld())
+    GetWorld().Log().Write("LanguageManager: no text under the key \"" + key + "\" in " +
+                           (loadedFrom_.empty() ? std::string("the language table") : loadedFrom_) +
+                           "; the key is shown");
   return it->second;
 }
 

@@ -18,11 +18,11 @@ class Prefs;
 // (the screen kit's helpers that take a TextKey add one); code that builds a text from
 // several pieces asks TextOf or Get. The keys are those of TextKeys.
 //
-// A key the table lacks is a fault of the resource, never hidden: Get throws
-// std::out_of_range, which ends the hook that asked (the world logs it) and leaves its label
-// as it was. Shipped resources hold every key (the resource test checks it); a damaged copy
-// costs the labels whose keys it lost, not the screen. While no language service is
-// registered (a part built alone in a test), TextOf gives the empty text.
+// A key the table lacks is a fault of the resource, logged once, never thrown into a screen:
+// a Romanian text missing falls back to the English one, then to the key itself. Shipped
+// resources hold every key (the resource test checks it); a damaged copy costs the texts it
+// lost, not the screen. While no language service is registered (a part built alone in a
+// test), TextOf gives the empty text.
 class LanguageManager : public Element {
  public:
   // The preference that holds the language picked in the app: "en" or "ro"; missing until one is.
@@ -37,15 +37,18 @@ class LanguageManager : public Element {
   // The loaded table: key to text.
   std::map<std::string, std::string> fields;
 
-  // The text stored under `key`, as stored. Throws std::out_of_range when the table lacks it.
+  // The text stored under `key`, as stored. A key the table lacks takes the default
+  // language's text, and failing that the key itself (logged once per key); never throws.
   const std::string& Get(const std::string& key) const;
+  // Whether this language or the default one holds a text for `key`.
+  bool Has(const std::string& key) const { return fields.contains(key) || fallback_.contains(key); }
   // The registered service's text of `key`; the empty text while none is registered.
-  // Throws like Get.
   static std::string TextOf(TextKey key);
 
   // Empties `fields` and loads the resource of `languageTag`, or the default resource when
-  // that one does not exist. A line that is not UTF-8 or repeats a key is logged with the
-  // resource and line and ends the load; the entries before it stay.
+  // that one does not exist; another language also loads the default texts as its fallback.
+  // A line that is not UTF-8 or repeats a key is logged with the resource and line, and
+  // skipped.
   void LoadLanguage();
 
   // Switches to a language ("en", "ro", also "ro_RO") and loads its table; screens built
@@ -71,4 +74,6 @@ class LanguageManager : public Element {
 
  private:
   std::string loadedFrom_;
+  std::map<std::string, std::string> fallback_;
+  mutable std::map<std::string, std::string> missing_;  // keys standing for their own text
 };

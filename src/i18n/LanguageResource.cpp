@@ -20,8 +20,9 @@ std::string Unescape(std::string_view text) {
 
 }  // namespace
 
-std::optional<LanguageResource::Problem> LanguageResource::Parse(std::string_view content,
-                                                                 std::map<std::string, std::string>& fields) {
+std::vector<LanguageResource::Problem> LanguageResource::Parse(std::string_view content,
+                                                               std::map<std::string, std::string>& fields) {
+  std::vector<Problem> skipped;
   // A byte-order mark belongs to the encoding, not to the first key.
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
   int lineNumber = 0;
@@ -35,12 +36,18 @@ std::optional<LanguageResource::Problem> LanguageResource::Parse(std::string_vie
     if (!last && line.ends_with('\r')) line.remove_suffix(1);
     start = end + 1;
 
-    if (!IsValidUtf8(line)) return Problem{lineNumber, "the line is not valid UTF-8"};
+    if (!IsValidUtf8(line)) {
+      skipped.push_back({lineNumber, "the line is not valid UTF-8"});
+      continue;
+    }
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos || line.starts_with('#')) continue;
     std::string key(line.substr(0, equals));
-    if (fields.contains(key)) return Problem{lineNumber, "the key \"" + key + "\" occurs a second time"};
+    if (fields.contains(key)) {
+      skipped.push_back({lineNumber, "the key \"" + key + "\" occurs a second time"});
+      continue;
+    }
     fields.emplace(std::move(key), Unescape(line.substr(equals + 1)));
   }
-  return std::nullopt;
+  return skipped;
 }

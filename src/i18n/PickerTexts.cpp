@@ -2,7 +2,6 @@
 
 #include <array>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -12,15 +11,14 @@
 
 namespace {
 
-// The text of `key` into `out`; a key the table lacks ends only this look-up, as a hook would.
+// The text of `key` into `out`; a key neither table holds keeps the picker's own word.
 bool Lookup(const LanguageManager& language, TextKey key, std::string& out) {
-  try {
-    out = language.Get(key.String());
-    return true;
-  } catch (const std::out_of_range& e) {
-    language.GetWorld().Log().Write(std::string("PickerTexts: ") + e.what());
+  if (!language.Has(key.String())) {
+    language.GetWorld().Log().Write("PickerTexts: no text under the key \"" + key.String() + "\"");
     return false;
   }
+  out = language.Get(key.String());
+  return true;
 }
 
 template <size_t N>

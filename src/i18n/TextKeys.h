@@ -92,6 +92,24 @@ struct TextKeys {
   static constexpr TextKey growthAgeAxis{"growthAgeAxis"};
   static constexpr TextKey growthCredit{"growthCredit"};
   static constexpr TextKey growthNoReference{"growthNoReference"};
+  // failures said to the parent: a save, the data file, a second copy, the WHO tables
+  static constexpr TextKey saveFailedBefore{"saveFailedBefore"};
+  static constexpr TextKey saveFailedAfter{"saveFailedAfter"};
+  static constexpr TextKey saveReasonDiskFull{"saveReasonDiskFull"};
+  static constexpr TextKey saveReasonReadOnly{"saveReasonReadOnly"};
+  static constexpr TextKey saveReasonBusy{"saveReasonBusy"};
+  static constexpr TextKey saveReasonIo{"saveReasonIo"};
+  static constexpr TextKey saveReasonDamaged{"saveReasonDamaged"};
+  static constexpr TextKey saveReasonOther{"saveReasonOther"};
+  static constexpr TextKey alreadyRunning{"alreadyRunning"};
+  static constexpr TextKey dataMissing{"dataMissing"};
+  static constexpr TextKey dataNoPermission{"dataNoPermission"};
+  static constexpr TextKey dataDamaged{"dataDamaged"};
+  static constexpr TextKey dataNotPebblory{"dataNotPebblory"};
+  static constexpr TextKey dataKept{"dataKept"};
+  static constexpr TextKey startEmpty{"startEmpty"};
+  static constexpr TextKey dataReadOnly{"dataReadOnly"};
+  static constexpr TextKey growthDamagedReference{"growthDamagedReference"};
   // measurements a parent can correct, editing a child, born early
   static constexpr TextKey measurementsTitle{"measurementsTitle"};
   static constexpr TextKey measurementAdd{"measurementAdd"};

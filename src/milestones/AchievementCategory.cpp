@@ -26,6 +26,7 @@ void AchievementCategory::SetMonthNumber(int month) {
   const auto& rows = Rows(manager->categories);
   categoryTitle.assign(rows.size(), std::string());
   for (const ResultRowPtr& row : rows) {
+    if (!milestone_data::Usable(GetWorld(), "categories", *row, {"_id"}, {column})) continue;
     const int id = row->GetInt("_id");
     // Ids outside 1..row count have no place in the list.
     if (id >= 1 && id <= static_cast<int>(rows.size())) categoryTitle[id - 1] = row->GetString(column);
@@ -48,11 +49,14 @@ void AchievementCategory::UpdatePercentages() {
   manager->UpdateAchieved(manager->latestBabyUpdated);
   std::unordered_set<int> month;
   for (const ResultRowPtr& row : Rows(manager->milestones))
-    if (row->GetInt("timeline_id") == monthNumber_) month.insert(row->GetInt("_id"));
+    if (milestone_data::Usable(GetWorld(), "milestones", *row, {"timeline_id", "_id"}) &&
+        row->GetInt("timeline_id") == monthNumber_)
+      month.insert(row->GetInt("_id"));
   const int total = static_cast<int>(month.size());
   // A milestone stored twice for the child still counts once, so a month never passes 100%.
   std::unordered_set<int> reached;
   for (const ResultRowPtr& row : Rows(manager->achieved)) {
+    if (!milestone_data::Usable(GetWorld(), "achieved", *row, {"dev_milestone"})) continue;
     const int id = row->GetInt("dev_milestone");
     if (month.count(id)) reached.insert(id);
   }
@@ -79,7 +83,9 @@ void AchievementCategory::PopulateAchievementList() {
   if (holder) {
     const std::string column = "milestone" + milestone_data::LanguageTag();
     for (const ResultRowPtr& row : Rows(manager->milestones)) {
-      if (row->GetInt("timeline_id") != monthNumber_) continue;
+      if (!milestone_data::Usable(GetWorld(), "milestones", *row, {"timeline_id", "_id", "category_id"}, {column}) ||
+          row->GetInt("timeline_id") != monthNumber_)
+        continue;
       Node& clone = entryTemplate(*holder);
       AchievementEntry* entry = clone.GetInChildren<AchievementEntry>();
       if (!entry) {

@@ -13,8 +13,13 @@ void CheckBoxAchievement::OnShow() {
   CheckBoxClick* box = toggleButton.Get();
   if (!entry || !box) return;
   for (const ResultRowPtr& row : manager->achieved->Rows) {
-    if (row->GetInt("dev_milestone") != entry->AchievementId()) continue;
-    if (Text* t = date.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), row->GetString("date_achieved")));
+    if (!milestone_data::Usable(GetWorld(), "achieved", *row, {"dev_milestone"}) ||
+        row->GetInt("dev_milestone") != entry->AchievementId())
+      continue;
+    if (Text* t = date.Get()) {
+      const auto* when = std::get_if<std::string>(&row->Get("date_achieved"));
+      t->SetText(milestone_data::CompletedText(GetWorld(), when ? *when : std::string()));
+    }
     box->SetIsOn(true);
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "children/SaveError.h"
 #include "data/DatabaseManager.h"
 #include "data/StoredDate.h"
 #include "engine/core/Node.h"
@@ -39,8 +40,15 @@ void CheckBoxClick::OnClick() {
     DatabaseManager* manager = DatabaseManager::instance.Get();
     if (!manager) return;
     const std::string milestone = std::to_string(achievementId), baby = std::to_string(child);
-    ResultTablePtr removed = manager->AchievementRows(milestone, baby);
-    manager->RemoveAchievement(milestone, baby);
+    ResultTablePtr removed;
+    try {
+      removed = manager->AchievementRows(milestone, baby);
+      manager->RemoveAchievement(milestone, baby);
+    } catch (const std::exception& e) {
+      SetIsOn(true);  // still stored, so still shown
+      SaveError::ReportOnScreen(world, "Milestone " + milestone, e);
+      return;
+    }
     shouldUpdate = true;
     if (!removed || removed->Rows.empty()) return;
     Weak<CheckBoxClick> self(this);
@@ -82,7 +90,12 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
   if (!manager) return;
   const std::string date = FormatDate(year, month, day);
   // Stored first: a write that fails leaves the box off rather than showing a mark that is not kept.
-  manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
+  try {
+    manager->AddAchievement(std::to_string(achievementId), std::to_string(child), "1", date);
+  } catch (const std::exception& e) {
+    SaveError::ReportOnScreen(GetWorld(), "Milestone " + std::to_string(achievementId), e);
+    return;
+  }
   Toast::Withdraw(this);  // an Undo offered before would now store a second mark
   SetIsOn(true);
   if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date));
@@ -96,7 +109,12 @@ void CheckBoxClick::DateConfirmed(int child, int year, int month, int day) {
 void CheckBoxClick::Undo(const ResultTable& removed) {
   DatabaseManager* manager = DatabaseManager::instance.Get();
   if (isOn_ || !manager || removed.Rows.empty()) return;
-  manager->RestoreAchievements(removed);
+  try {
+    manager->RestoreAchievements(removed);
+  } catch (const std::exception& e) {
+    SaveError::ReportOnScreen(GetWorld(), "Milestone " + std::to_string(achievementId), e);
+    return;
+  }
   SetIsOn(true);
   const std::string* date = std::get_if<std::string>(&removed.Rows.front()->Get("date_achieved"));
   if (Text* t = text.Get()) t->SetText(milestone_data::CompletedText(GetWorld(), date ? *date : std::string()));

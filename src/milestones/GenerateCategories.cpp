@@ -24,7 +24,10 @@ Routine GenerateCategories::PopulateList() {
     co_return;
   }
   // The rows are taken now: a reload during the batches does not change the list being made.
-  const std::vector<ResultRowPtr> rows = milestone_data::Rows(manager->timeline);
+  std::vector<ResultRowPtr> rows;
+  for (const ResultRowPtr& row : milestone_data::Rows(manager->timeline))
+    if (milestone_data::Usable(GetWorld(), "timeline", *row, {"_id"}, {"milestone" + milestone_data::LanguageTag()}))
+      rows.push_back(row);
   const std::string column = "milestone" + milestone_data::LanguageTag();
   entries = std::make_shared<std::vector<Weak<Node>>>();
   if (colors.empty() && !rows.empty())

@@ -1,5 +1,7 @@
 #include "milestones/MilestoneData.h"
 
+#include <set>
+
 #include "data/DatabaseManager.h"
 #include "data/StoredDate.h"
 #include "engine/core/World.h"
@@ -21,6 +23,25 @@ std::string CompletedText(const World& world, const std::string& date) {
 }
 
 int CurrentChild(const World& world) { return world.Prefs().GetInt("loadId"); }
+
+bool Usable(World& world, std::string_view table, const ResultRow& row, std::initializer_list<std::string_view> ints,
+            std::initializer_list<std::string_view> texts) {
+  std::string bad;
+  for (std::string_view c : ints)
+    if (!std::holds_alternative<int32_t>(row.Get(c))) bad = c;
+  for (std::string_view c : texts)
+    if (!std::holds_alternative<std::string>(row.Get(c))) bad = c;
+  if (bad.empty()) return true;
+  // Once per row: the id when it is one, else the row's place in its table's text form.
+  static std::set<std::string> logged;
+  const DbValue& id = row.Get("_id");
+  const std::string which = std::holds_alternative<int32_t>(id) ? std::to_string(std::get<int32_t>(id)) : "?";
+  const std::string key = std::string(table) + "/" + which + "/" + bad;
+  if (logged.insert(key).second)
+    world.Log().Write("Milestones: a row of " + std::string(table) + " (id " + which + ") has no usable \"" + bad +
+                      "\"; it is left out");
+  return false;
+}
 
 DatabaseManager* ManagerOrLog(World& world) {
   DatabaseManager* manager = DatabaseManager::instance.Get();

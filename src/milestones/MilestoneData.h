@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/ResultTable.h"
 
@@ -23,6 +25,11 @@ std::string LanguageTag();
 std::string CompletedText(const World& world, const std::string& date);
 // The current child's id, -1 for none.
 int CurrentChild(const World& world);
+// True when `row` holds integers in the columns `ints` and text in `texts`. A row that does
+// not (text where an id belongs, a null name) is left out by the caller; it is logged once
+// per table and row, so that one damaged row costs that row, never the whole list.
+bool Usable(World& world, std::string_view table, const ResultRow& row, std::initializer_list<std::string_view> ints,
+            std::initializer_list<std::string_view> texts = {});
 // The data manager, or null after logging "DatabaseManager unitialized".
 DatabaseManager* ManagerOrLog(World& world);
 

@@ -400,9 +400,14 @@ void BuildGrowthScreen(Node& root) {
   dialogs.SetAsLastSibling();
 
   // Two lines below the chart card: the missing-data notice is longer than one in Romanian.
-  Text& credit =
-      Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
-            reference ? TextKeys::growthCredit : TextKeys::growthNoReference, Theme::captionSize, Theme::textSecondary);
+  // Damaged tables, not missing ones, are named, so that they can be put right.
+  const std::string damaged = service && !reference ? service->Reference().DamagedFile() : std::string();
+  Text& credit = damaged.empty() ? Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                                         reference ? TextKeys::growthCredit : TextKeys::growthNoReference,
+                                         Theme::captionSize, Theme::textSecondary)
+                                 : Label(page, "growth-credit", TopLeft(Theme::margin, 1192, kCardWidth, 76),
+                                         LanguageManager::TextOf(TextKeys::growthDamagedReference) + damaged,
+                                         Theme::captionSize, Theme::textSecondary);
   credit.SetAlign(TextAlign::Center);
   credit.SetVerticalAlign(VerticalAlign::Top);
   credit.SetWrap(true);

@@ -102,10 +102,12 @@ Node& BuildChildRow(Node& parent, Weak<Node> panels) {
   avatar.SetRect(TopLeft(32, 28, 112, 112));
   Image& picture = avatar.Add<Image>();
   picture.SetRaycastTarget(false);
+  // The texts end 16 units short of the delete button, whichever way a name is written.
+  const float textWidth = kCardWidth - 32 - 72 - 16 - 176;
   Text& name =
-      Label(row, "name", TopLeft(176, 30, 380, 60), "", Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
+      Label(row, "name", TopLeft(176, 30, textWidth, 60), "", Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   name.SetEllipsize(true);
-  Text& age = Label(row, "age", TopLeft(176, 90, 380, 44), "", Theme::bodySize, Theme::textSecondary);
+  Text& age = Label(row, "age", TopLeft(176, 90, textWidth, 44), "", Theme::bodySize, Theme::textSecondary);
 
   Button& remove = IconButton(row, "delete", TopLeft(kCardWidth - 32 - 72, 48, 72, 72), "sprites/cross.svg",
                               Color::Hex(0xFBEDEA), false);
@@ -285,6 +287,13 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
       if (data->IsUsable()) gestation.input.SetText(std::to_string(data->Profile(editId).GestationWeeks()));
     }
   }
+
+  // Why the last save failed; hidden until one does.
+  Text& saveError =
+      Label(card, "save-error", TopLeft(kInset, 1002, kFieldWidth, 72), "", Theme::captionSize, Theme::error);
+  saveError.SetWrap(true);
+  saveError.GetNode().SetActive(false);
+  form.saveError = Weak<Text>(&saveError);
 
   const float w = (kFieldWidth - 36) / 2;
   Button& cancel = PillButton(card, "child-cancel", TopLeft(kInset, buttonsY, w, Theme::touchHeight), TextKeys::cancel,
@@ -484,19 +493,57 @@ void BuildMainScreen(Node& root) {
   menu.emptyList = {Weak<Node>(&emptyGroup)};
   menu.list = {Weak<Node>(&listGroup)};
 
+  DatabaseManager* data = DatabaseManager::instance.Get();
   if (!DatabaseManager::ServiceUsable()) {
-    // Nothing can be stored: say so rather than show an empty list.
+    // Nothing can be stored: say so, why, and that the file is kept, rather than show an
+    // empty list.
     emptyGroup.SetActive(false);
     listGroup.SetActive(false);
     add.GetNode().SetActive(false);
     Node& problem = screen.AddChild("data-unusable");
-    problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 240));
+    problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 520));
     Panel(problem, Theme::card, Theme::cornerRadius, true);
-    Text& message = Label(problem, "data-unusable-text", TopLeft(48, 40, kCardWidth - 96, 160), TextKeys::dataUnusable,
+    const auto T = [](TextKey key) { return LanguageManager::TextOf(key); };
+    std::string why = T(TextKeys::dataUnusable);
+    const auto kind = data ? data->Problem() : DatabaseHandle::Problem::Missing;
+    why += " ";
+    switch (kind) {
+      case DatabaseHandle::Problem::NoPermission:
+        why += T(TextKeys::dataNoPermission);
+        break;
+      case DatabaseHandle::Problem::NotPebblory:
+        why += T(TextKeys::dataNotPebblory);
+        break;
+      case DatabaseHandle::Problem::Damaged:
+        why += T(TextKeys::dataDamaged);
+        break;
+      default:
+        why += T(TextKeys::dataMissing);
+    }
+    if (data && kind != DatabaseHandle::Problem::Missing) why += " " + T(TextKeys::dataKept) + data->DataPath();
+    Text& message = Label(problem, "data-unusable-text", TopLeft(48, 40, kCardWidth - 96, 300), why,
                           Theme::bodySize + 2, Theme::error, FontWeight::SemiBold);
     message.SetWrap(true);
     message.SetAlign(TextAlign::Center);
+    if (data && kind != DatabaseHandle::Problem::Missing) {
+      Button& empty = PillButton(problem, "start-empty", TopLeft(48, 380, kCardWidth - 96, Theme::touchHeight),
+                                 TextKeys::startEmpty, Theme::accent, Theme::onAccent);
+      World* world = screen.GetWorld();
+      empty.AddOnClick([world] {
+        DatabaseManager* manager = DatabaseManager::instance.Get();
+        if (manager && manager->StartEmpty() && world) world->LoadScreen("Main");
+      });
+    }
     problem.SetSiblingIndex(panels.SiblingIndex());
+  } else if (data->IsReadOnly()) {
+    Node& banner = screen.AddChild("data-read-only");
+    banner.SetRect(TopLeft(Theme::margin, 150, kCardWidth, 96));
+    Panel(banner, Theme::card, Theme::cornerRadius);
+    Text& message = Label(banner, "data-read-only-text", TopLeft(24, 8, kCardWidth - 48, 80),
+                          LanguageManager::TextOf(TextKeys::dataReadOnly) + " (" + data->ReadOnlyReason() + ")",
+                          Theme::captionSize, Theme::error);
+    message.SetWrap(true);
+    add.GetNode().SetActive(false);
   }
 
   Weak<Node> addRef(&add.GetNode());
@@ -514,6 +561,7 @@ void BuildMainScreen(Node& root) {
 
   Node& disclaimer = BuildDisclaimer(panels);
   screen.Add<DisclaimerPop>().disclaimer = Weak<Node>(&disclaimer);
+  SaveErrorBanner(screen);  // a removal that fails is said here
 
   // The rate prompt lives on the run-long rate service, built before this screen: it must
   // stay drawn above it.

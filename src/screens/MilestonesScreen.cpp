@@ -312,4 +312,5 @@ void BuildMilestonesScreen(Node& root) {
           const int days = id ? CorrectedAge::ForFollowUpOf(*id, age->days) : age->days;
           opener.ageMonths = days / 30;  // whole months of 30 days, as the age rule counts them
         }
+  SaveErrorBanner(screen);  // a check-off that cannot be stored is said here
 }

@@ -141,4 +141,14 @@ Node& Dialog(Node& overlay, float cardTop, float cardHeight) {
   return card;
 }
 
+void SaveErrorBanner(Node& screen) {
+  Node& banner = screen.AddChild("save-error");
+  banner.SetRect(BottomLeft(Theme::margin, 200, kCardWidth, 120));
+  Panel(banner, Theme::card, Theme::cornerRadius, true);
+  Text& text = Label(banner, "save-error-text", TopLeft(24, 12, kCardWidth - 48, 96), "", Theme::captionSize + 2,
+                     Theme::error, FontWeight::SemiBold);
+  text.SetWrap(true);
+  banner.SetActive(false);
+}
+
 }  // namespace kit

@@ -49,6 +49,8 @@ Button& Pill(Node& parent, std::string name, Rect rect, std::string_view text, C
 Button& PillButton(Node& parent, std::string name, Rect rect, std::string_view text, Color background, Color textColor);
 // The same, labelled with the language text of `key`.
 Button& PillButton(Node& parent, std::string name, Rect rect, TextKey key, Color background, Color textColor);
+// A hidden card at the bottom of the screen, "save-error", where a failed save is said.
+void SaveErrorBanner(Node& screen);
 // A round button with an icon sprite; it clicks.
 Button& IconButton(Node& parent, std::string name, Rect rect, const std::string& sprite, Color background,
                    bool shadow = true);

@@ -20,7 +20,9 @@ void SoundManager::LoadSound(const std::string& path) {
     world.Log().Write("SoundManager: could not load the sound " + path);
 }
 
-void SoundManager::UpdateSettings() { isEnabled = GetWorld().Prefs().GetInt("options_sound") == 1; }
+bool SoundManager::SoundOn(const Prefs& prefs) { return prefs.GetInt("options_sound") == 1; }
+
+void SoundManager::UpdateSettings() { isEnabled = SoundOn(GetWorld().Prefs()); }
 
 void SoundManager::UpdateRegistered() {
   if (SoundManager* s = instance.Get()) s->UpdateSettings();

@@ -5,6 +5,8 @@
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
 
+class Prefs;
+
 // The run-long service that owns the click and achievement sounds and whether they play.
 // Sound is off until the preference "options_sound" holds exactly 1.
 class SoundManager : public Element {
@@ -17,6 +19,8 @@ class SoundManager : public Element {
 
   // Re-reads "options_sound": on exactly when it is 1 (a missing key reads 0).
   void UpdateSettings();
+  // The one rule for the stored flag, for the sounds and the settings toggle alike.
+  static bool SoundOn(const Prefs& prefs);
   // UpdateSettings on the registered instance, when there is one.
   static void UpdateRegistered();
   void PlayeClickSound();

@@ -174,4 +174,21 @@ TEST(Settings, ShowsTheStoredChoicesAndKeepsTheSoundInStep) {
   SoundManager::instance.Reset();
 }
 
+// A stored flag that is neither 0 nor 1 reads the same on the toggle and for the sounds.
+TEST(Settings, TheSoundToggleAndTheSoundsReadTheFlagAlike) {
+  for (int stored : {0, 1, 7, -1}) {
+    World world(Services::ForTests());
+    world.Prefs().SetInt("options_sound", stored);
+    Node& panel = world.Root().AddChild("settings");
+    auto& sound = panel.AddChild("sound").Add<CheckText>();
+    sound.prefsString = "options_sound";
+    panel.Add<Settings>().sound = sound.KnobPlacer();
+    auto& service = world.Root().AddChild("sound-service").Add<SoundManager>();
+    world.Step(0.1f);
+    EXPECT_EQ(sound.Left(), service.isEnabled) << stored;
+    EXPECT_EQ(service.isEnabled, stored == 1) << stored;
+    SoundManager::instance.Reset();
+  }
+}
+
 }  // namespace

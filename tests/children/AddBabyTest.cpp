@@ -6,6 +6,7 @@
 #include "ChildrenTestSupport.h"
 #include "children/AddBaby.h"
 #include "children/OpenCalendar.h"
+#include "engine/platform/RecordingLog.h"
 #include "engine/widgets/DatePicker.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -217,6 +218,39 @@ TEST(AddBaby, StoresTheChildInMetricWithItsFirstMeasurements) {
     EXPECT_TRUE(ChildSpawner::shouldUpdate);
     EXPECT_TRUE(MenuList::shouldUpdate);
     EXPECT_EQ(app.Prefs().GetInt("loadId"), 0) << "the new child does not become the current one";
+  }
+}
+
+// A save that fails stores nothing (not even the child without its measurements), keeps the
+// form with what was typed, and says why in plain words.
+TEST(AddBaby, AFailedSaveChangesNothingAndSaysWhy) {
+  struct Case {
+    const char* setup;
+    const char* shown;
+  } cases[] = {
+      {"CREATE TEMP TRIGGER no_weight BEFORE INSERT ON Weight BEGIN SELECT RAISE(ABORT, 'no'); END",
+       "Could not save: an unexpected error. Nothing was changed."},
+      {"PRAGMA query_only = 1", "Could not save: your data is read-only. Nothing was changed."},
+  };
+  for (const auto& c : cases) {
+    ChildrenApp app;
+    Form f(app);
+    Text& error = f.root->AddChild("save-error").Add<Text>();
+    error.GetNode().SetActive(false);
+    f.form->saveError = Weak<Text>(&error);
+    app.data->sqlManager->sqlDB->Execute(c.setup);
+    f.Fill("Ana", "03/05/2024", "50", "3.5");
+    f.form->Add();
+    app.data->sqlManager->sqlDB->Execute("PRAGMA query_only = 0");
+    EXPECT_EQ(app.ChildCount(), 0) << c.setup;
+    auto h = app.data->sqlManager->sqlDB->Query("SELECT COUNT(*) AS n FROM Height");
+    EXPECT_EQ(h->Rows[0]->GetInt("n"), 0) << c.setup;
+    EXPECT_FALSE(f.Closed()) << c.setup;
+    EXPECT_EQ(f.name->GetText(), "Ana");
+    EXPECT_EQ(f.height->GetText(), "50");
+    EXPECT_TRUE(error.GetNode().ActiveSelf()) << c.setup;
+    EXPECT_EQ(error.GetText(), c.shown);
+    EXPECT_TRUE(static_cast<RecordingLog&>(app.world->Log()).Contains("The new child could not be saved")) << c.setup;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ChildrenTestSupport.h"
 #include "children/ChildImage.h"
 #include "children/ChildScreen.h"
@@ -116,6 +118,19 @@ TEST(ChildScreen, MeasurementTextRoundsToTwoPlacesInTheLocale) {
   EXPECT_EQ(ChildScreen::MeasurementText(en, 50.8, false, UnitConverter::ConvertCmToInch), "20");
   EXPECT_EQ(ChildScreen::MeasurementText(en, 3.456, true, UnitConverter::ConvertKgToLb), "3.46");
   EXPECT_EQ(ChildScreen::MeasurementText(ro, 3.456, true, UnitConverter::ConvertKgToLb), "3,46");
+}
+
+// What is not a finite number shows a dash, never 0 or Infinity.
+TEST(ChildScreen, MeasurementTextShowsADashForWhatIsNoNumber) {
+  Numbers en("en_US");
+  const DbValue cases[] = {DbValue{}, DbValue{std::string("abc")}, DbValue{1e300}, DbValue{-1e39},
+                           DbValue{std::numeric_limits<double>::infinity()}};
+  for (const DbValue& v : cases) {
+    EXPECT_EQ(ChildScreen::MeasurementText(en, v, true, UnitConverter::ConvertCmToInch), "–");
+    EXPECT_EQ(ChildScreen::MeasurementText(en, v, false, UnitConverter::ConvertKgToLb), "–");
+  }
+  EXPECT_EQ(ChildScreen::MeasurementText(en, DbValue{3.4e38}, false, UnitConverter::ConvertKgToLb), "–");
+  EXPECT_EQ(ChildScreen::MeasurementText(en, DbValue{int32_t{75}}, true, UnitConverter::ConvertCmToInch), "75");
 }
 
 TEST(ChildScreen, AchievedShareIsZeroWithoutMilestones) {

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -178,6 +180,75 @@ TEST(DataCrash, AKilledWriterLeavesAWholeFileWithEveryReturnedWrite) {
   }
   EXPECT_GE(killedMidway, kRuns / 2);
   EXPECT_FALSE(added.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The add-child save, killed at random moments: a child is stored with its first height and
+// weight or not at all, and every save that returned is there.
+TEST(DataCrash, AKilledAddChildSaveLeavesAllOfItOrNone) {
+  TempDir data;
+  std::mt19937 rng(20261225);
+  constexpr int kRuns = 201;
+  std::set<int> returned;
+  int killedMidway = 0, corrupt = 0, halfSaved = 0, lost = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      {
+        DbApp app(data.path);
+        for (int i = 0; i < 10000; ++i) {
+          int id = -1;
+          app.manager->AddChildWithFirstMeasurements("child", "01/15/2026", "F", "50", "3.5", "default", id);
+          if (::write(fds[1], &id, sizeof id) != static_cast<ssize_t>(sizeof id)) ::_exit(3);
+        }
+      }
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    ::usleep(static_cast<useconds_t>(2000 + rng() % 40000));  // start-up, then some saves
+    ::kill(pid, SIGKILL);
+    int id = 0;
+    while (::read(fds[0], &id, sizeof id) == static_cast<ssize_t>(sizeof id)) returned.insert(id);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    killedMidway += WIFSIGNALED(status);
+
+    // Killed before the first start had put the file in place: nothing was stored yet.
+    if (!std::filesystem::exists(data / "game.db")) {
+      lost += static_cast<int>(returned.size());
+      continue;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((data / "game.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
+    corrupt +=
+        sqlite3_step(s) != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) != "ok";
+    sqlite3_finalize(s);
+    // -1: killed while the first start made the tables, before any child could be added.
+    halfSaved += std::max(0, Count(db,
+                                   "SELECT count(*) FROM baby_data WHERE _id NOT IN (SELECT baby_id FROM Height) OR "
+                                   "_id NOT IN (SELECT baby_id FROM Weight)"));
+    halfSaved += std::max(0, Count(db, "SELECT count(*) FROM Height WHERE baby_id NOT IN (SELECT _id FROM baby_data)"));
+    for (int child : returned)
+      lost += Count(db, "SELECT count(*) FROM baby_data WHERE _id = " + std::to_string(child)) != 1;
+    sqlite3_close(db);
+    returned.clear();  // each run's saves are checked once, right after it
+  }
+  std::printf("add-child save killed %d times in %d runs: %d corrupt, %d half-saved, %d lost\n", killedMidway, kRuns,
+              corrupt, halfSaved, lost);
+  EXPECT_EQ(corrupt, 0);
+  EXPECT_EQ(halfSaved, 0);
+  EXPECT_EQ(lost, 0);
+  EXPECT_GE(killedMidway, kRuns * 9 / 10);
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ TEST(DatabaseHandle, ValuesComeBackByStorageClass) {
   EXPECT_TRUE(b.IsNull("s"));
 }
 
+TEST(DatabaseHandle, TextIsStoredAsValidUtf8) {
+  Fresh f;
+  f.db->Execute("INSERT INTO t (s) VALUES (?)", {std::string("Ana\xED\xA0\x80-\xFF")});
+  EXPECT_EQ(f.db->Query("SELECT s FROM t")->Rows.at(0)->GetString("s"), "Ana\xEF\xBF\xBD-\xEF\xBF\xBD");
+}
+
 TEST(DatabaseHandle, AMissingColumnReadsNullAndSetChangesOnlyMemory) {
   Fresh f;
   f.db->Execute("INSERT INTO t (i) VALUES (?)", {int32_t{1}});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "DataTestSupport.h"
@@ -169,3 +171,87 @@ TEST(SqliteManager, ASecondCopyOfTheServiceRemovesItselfAndOpensNothing) {
 }
 
 }  // namespace
+
+// A file that cannot be used is named for what is wrong with it, kept as it is, and moved
+// aside (never deleted) only when the parent asks to start with empty data.
+TEST(DatabaseManager, AnUnusableFileIsNamedKeptAndMovedAsideOnlyOnRequest) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    DatabaseHandle::Problem problem;
+  } cases[] = {
+      {"not a database", std::string(4096, 'x'), DatabaseHandle::Problem::Damaged},
+      {"some other database", "", DatabaseHandle::Problem::NotPebblory},
+  };
+  for (const auto& c : cases) {
+    TempDir data;
+    if (c.bytes.empty()) {
+      sqlite3* db = nullptr;
+      sqlite3_open((data / "game.db").c_str(), &db);
+      sqlite3_exec(db, "CREATE TABLE notes (t TEXT)", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    } else {
+      std::ofstream(data / "game.db", std::ios::binary) << c.bytes;
+    }
+    const std::string before = datatest::ReadBytes(data / "game.db");
+    DbApp app(data.path);
+    EXPECT_FALSE(app.manager->IsUsable()) << c.what;
+    EXPECT_EQ(app.manager->Problem(), c.problem) << c.what;
+    EXPECT_EQ(app.manager->DataPath(), data / "game.db");
+    EXPECT_EQ(datatest::ReadBytes(data / "game.db"), before) << c.what << ": left untouched";
+
+    ASSERT_TRUE(app.manager->StartEmpty()) << c.what;
+    EXPECT_TRUE(app.manager->IsUsable());
+    EXPECT_EQ(app.manager->timeline->Rows.size(), 12u);
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data.path))
+      if (e.path().filename().string().rfind("game.db.damaged-", 0) == 0) {
+        ++aside;
+        EXPECT_EQ(e.path().filename().string().size(), std::string("game.db.damaged-20260315-120000").size());
+        EXPECT_EQ(datatest::ReadBytes(e.path().string()), before) << c.what;
+      }
+    EXPECT_EQ(aside, 1) << c.what;
+  }
+}
+
+// A data folder on a read-only disk: everything reads, nothing is stored, and it is said.
+TEST(DatabaseManager, AReadOnlyFileIsOpenedForReadingEvenWithoutItsIndexes) {
+  TempDir data, mount;
+  {
+    DbApp app(data.path);
+    app.AddChild("Ana");
+    app.Db().Execute("DROP INDEX IF EXISTS Height_baby_age");
+  }
+  if (::geteuid() == 0) {
+    const std::string cmd = "mount --bind " + data.path + " " + mount.path +
+                            " 2>/dev/null && mount -o remount,bind,ro " + mount.path + " 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) {
+      std::system(("umount " + mount.path + " 2>/dev/null").c_str());
+      GTEST_SKIP() << "this machine does not allow a read-only bind mount";
+    }
+  } else {
+    std::filesystem::copy(data.path, mount.path,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(mount / "game.db", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(mount.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+  {
+    DbApp app(mount.path);
+    EXPECT_TRUE(app.manager->IsUsable()) << app.manager->UnusableReason();
+    EXPECT_TRUE(app.manager->IsReadOnly());
+    EXPECT_FALSE(app.manager->ReadOnlyReason().empty());
+    ASSERT_NE(app.manager->childs, nullptr);
+    EXPECT_EQ(app.manager->childs->Rows.size(), 1u);
+    int id = -1;
+    try {
+      app.manager->AddChildWithFirstMeasurements("Ion", "01/02/2025", "M", "50", "3", "", id);
+      ADD_FAILURE() << "a read-only file took a write";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.Reason(), DatabaseError::Kind::ReadOnly) << e.what();
+    }
+  }
+  if (::geteuid() == 0)
+    std::system(("umount " + mount.path).c_str());
+  else
+    std::filesystem::permissions(mount.path, std::filesystem::perms::owner_all);
+}

@@ -61,10 +61,11 @@ TEST_F(FacebookPostTest, FirstLoginInitialisesAndAsksForBothLoginsAtOnceLaterTap
   EXPECT_EQ(social.logins[0].permissions, (Lines{"public_profile", "email"}));
   EXPECT_TRUE(social.logins[1].publish);
   EXPECT_EQ(social.logins[1].permissions, Lines{"publish_actions"});
-  EXPECT_EQ(Logged(), (Lines{"OnInitCompleteCalled IsLoggedIn='False' IsInitialized='True'",
-                             "FB access token: {ExpirationTime: 2026-05-14T12:00:00Z, Permissions: [public_profile, "
-                             "email], UserId: 1017, LastRefresh: 2026-03-15T11:00:00Z, GraphDomain: facebook}",
-                             "Starting FB LOGIN"}));
+  EXPECT_EQ(Logged(),
+            (Lines{"OnInitCompleteCalled IsLoggedIn='False' IsInitialized='True'",
+                   "FB access token: {ExpirationTime: 2026-05-14T12:00:00Z, Permissions: [public_profile, "
+                   "email], UserId: (kept out of the log), LastRefresh: 2026-03-15T11:00:00Z, GraphDomain: facebook}",
+                   "Starting FB LOGIN"}));
 
   post->LoginFacebook();
   EXPECT_EQ(social.logOutCalls, 1);
@@ -93,6 +94,7 @@ TEST_F(FacebookPostTest, ReadLoginLogsTheErrorAndTheSignedInState) {
   EXPECT_EQ(Logged(), (Lines{"LOGIN: callback 2 - ", "User cancelled login"}));
 }
 
+// The account's name is read from a JSON object only, and never written to the log.
 TEST_F(FacebookPostTest, PublishLoginResultLogsTheNameOnlyFromAJsonObject) {
   post->LoginFacebook();
   Logged();
@@ -100,13 +102,13 @@ TEST_F(FacebookPostTest, PublishLoginResultLogsTheNameOnlyFromAJsonObject) {
     const char* raw;
     Lines lines;
   } cases[] = {
-      {R"({"name":"Ana Pop","id":"1017"})", {"FB result: Cancelled: False", "FB login: Ana Popnew name:Ana Pop"}},
+      {R"({"name":"Ana Pop","id":"1017"})", {"FB result: Cancelled: False", "FB login: a name of 7 bytes"}},
       {R"({"id":"1017"})", {"FB result: Cancelled: False"}},
       {"<html>Bad gateway</html>", {"FB result: Cancelled: False"}},
       {R"(["name","Ana"])", {"FB result: Cancelled: False"}},
       {R"({"name":)", {"FB result: Cancelled: False"}},
       {"", {"FB result: Cancelled: False"}},
-      {R"({"name":7})", {"FB result: Cancelled: False", "FB login: 7new name:7"}},
+      {R"({"name":7})", {"FB result: Cancelled: False", "FB login: a name of 1 bytes"}},
   };
   for (const auto& c : cases) {
     SocialResult result;
@@ -197,7 +199,7 @@ TEST_F(FacebookPostTest, HideAndRefreshCallbacksLogWithoutTheSecret) {
   post->RefreshCallback(&refreshed);
   const Lines lines = Logged();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("UserId: 1017"), std::string::npos);
+  EXPECT_EQ(lines[0].find("1017"), std::string::npos) << "the account's id stays out of the log";
   EXPECT_EQ(lines[0].find("SECRET"), std::string::npos);
 }
 

@@ -9,15 +9,29 @@
 TEST(Div, PicksTheNearestStepAndRoundsTheCountHalfToEven) {
   struct Case {
     float num;
-    int step, count;
+    double step;
+    int count;
     float maximum;
   } cases[] = {
-      {0.0f, 1, 0, 0.0f},   {1.0f, 1, 1, 1.0f},      {7.5f, 1, 8, 8.0f},      {9.0f, 2, 4, 8.0f},
-      {13.5f, 3, 4, 12.0f}, {18.0f, 3, 6, 18.0f},    {112.5f, 20, 6, 120.0f}, {129.0f, 25, 5, 125.0f},
-      {2.5f, 1, 2, 2.0f},   {400.0f, 50, 8, 400.0f}, {-4.5f, 1, -4, -4.0f},
+      {0.0f, 1, 0, 0.0f},
+      {1.0f, 1, 1, 1.0f},
+      {7.5f, 1, 8, 8.0f},
+      {9.0f, 2, 4, 8.0f},
+      {13.5f, 3, 4, 12.0f},
+      {18.0f, 3, 6, 18.0f},
+      {112.5f, 20, 6, 120.0f},
+      {129.0f, 25, 5, 125.0f},
+      {2.5f, 1, 2, 2.0f},
+      {400.0f, 50, 8, 400.0f},
+      {-4.5f, 1, -4, -4.0f},
+      // Beyond 20 divisions of 50, a 1-2-5 step keeps the count at 20 or below.
+      {1000.0f, 50, 20, 1000.0f},
+      {1100.0f, 100, 11, 1100.0f},
+      {1.5e8f, 1e7, 15, 1.5e8f},
   };
   for (const auto& c : cases) {
-    int step = -1, count = -1;
+    double step = -1;
+    int count = -1;
     Div(c.num, step, count);
     EXPECT_EQ(step, c.step) << c.num;
     EXPECT_EQ(count, c.count) << c.num;
@@ -26,6 +40,29 @@ TEST(Div, PicksTheNearestStepAndRoundsTheCountHalfToEven) {
   const AxisDivision nan = Div(std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(nan.step, 1);
   EXPECT_EQ(nan.count, 0);
+  EXPECT_EQ(Div(std::numeric_limits<float>::infinity()).count, 0);
+}
+
+// Whatever a parent typed or a file holds, an axis has at most 20 lines, its labels are
+// exact and no arithmetic overflows.
+TEST(ChartAxes, AnyStoredValueGivesABoundedAxis) {
+  const Numbers en("en_US");
+  const float big = std::numeric_limits<float>::max();
+  for (const char* text :
+       {"99999999", "1E+20", "99999999999999999999999999999999999999", "3.4E+38", "1E+300", "-1E+30", "inf", "nan"}) {
+    for (float toDisplay : {1.0f, 1.0f / 0.45359237f}) {
+      const ChartAxes axes = ChartAxes::FromText(365, text, en, toDisplay);
+      const auto ticks = axes.ValueTicks();
+      ASSERT_GE(ticks.size(), 1u) << text;
+      EXPECT_LE(ticks.size(), static_cast<size_t>(kMaxDivisions)) << text;
+      EXPECT_TRUE(std::isfinite(axes.MaxValue())) << text;
+      EXPECT_EQ(ticks.back().t, 1.0f) << text;
+      EXPECT_LE(ticks.back().label, static_cast<double>(big) * 1.5 * toDisplay) << text;
+    }
+  }
+  const auto hundredMillion = ChartAxes::FromText(365, "99999999", en, 1.0f).ValueTicks();
+  EXPECT_EQ(hundredMillion.back().Name(), "150000000");
+  EXPECT_EQ(ChartAxes(2000000000, 75.0f, 1.0f).AgeTicks().size(), 20u);  // a birth date far in the past
 }
 
 TEST(ChartAxes, AgeAxisFollowsOneAndAHalfTimesTheAge) {

@@ -130,9 +130,13 @@ TEST(GetText, OnEndEditWritesTheCachedRowClosesTheInputAndReloads) {
   Entry e(app, "height");
   ResultRowPtr row = app.child->childCpy;
   e.field->SetText("30,5");
+  // The reload may free the field's node: it is looked at through a weak reference only.
+  const Weak<Node> fieldNode(&e.field->GetNode());
   e.entry->onEndEdit();
   EXPECT_DOUBLE_EQ(row->GetDouble("height"), UnitConverter::ConvertInchToCm(30.5f));
-  EXPECT_FALSE(e.field->GetNode().ActiveSelf());
+  EXPECT_TRUE(!fieldNode || !fieldNode->ActiveSelf());
+  for (const std::string& line : app.Log().Lines())  // ids and counts only, never a measurement
+    EXPECT_EQ(line.find("77.4"), std::string::npos) << line;
   app.world->Step(0.016f);
   EXPECT_TRUE(reloaded);  // "babyscreen" reaches the overview
 }
@@ -221,6 +225,7 @@ TEST(GraphicsPanelText, ShowsTheStoredValueInTheChosenUnitRoundedTo2Decimals) {
       {"70.126", "height", 1, "70.13"}, {"70.5", "height", 1, "70.5"}, {"70", "height", 1, "70"},
       {"76.2", "height", 0, "30"},      {"9.4", "weight", 1, "9.4"},   {"10", "weight", 0, "22.05"},
       {"", "height", 1, "–"},           {"abc", "weight", 1, "–"},     {"1,5", "weight", 1, "–"},  // strict
+      {"1E+300", "height", 1, "–"},     {"3.4E+38", "weight", 0, "–"},  // beyond single precision
   };
   for (const ShownCase& c : cases) {
     app.Prefs().SetInt(std::string(c.column) == "height" ? "options_metric" : "options_kg", c.metric);

@@ -175,17 +175,20 @@ TEST(GrowthStandard, ADamagedOrIncompleteTableIsNotLoaded) {
   RecordingLog log;
   EXPECT_TRUE(GrowthStandard::FromTexts(table(-1, ""), table(-1, ""), log).Loaded());
   EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(GrowthStandard().DamagedFile(), "") << "absent tables are not damaged ones";
   const GrowthStandard fixture = GrowthStandard::FromTexts(table(-1, ""), table(-1, ""), log);
   EXPECT_NEAR(*fixture.ValueAt("M", GrowthMeasure::Length, 10, 2.0), 54.0, 1e-9);
 
   for (const char* broken : {"", "1\t7\t1\t50\r\n", "1\t7\t1\tabc\t0.04\r\n", "1\t7\t1\t0\t0.04\r\n",
                              "1\t7\t1\t50\t-0.04\r\n", "3\t7\t1\t50\t0.04\r\n", "1\t6\t1\t50\t0.04\r\n"}) {
     log.Clear();
-    EXPECT_FALSE(GrowthStandard::FromTexts(table(-1, ""), table(7, broken), log).Loaded()) << broken;
+    const GrowthStandard damaged = GrowthStandard::FromTexts(table(-1, ""), table(7, broken), log);
+    EXPECT_FALSE(damaged.Loaded()) << broken;
+    EXPECT_EQ(damaged.DamagedFile(), "who/weianthro.txt") << "said to the parent, not 'not installed'";
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("WHO reference data is damaged (who/weianthro.txt")) << log.Lines()[0];
   }
-  EXPECT_FALSE(GrowthStandard::FromTexts("", table(-1, ""), log).Loaded());
+  EXPECT_EQ(GrowthStandard::FromTexts("", table(-1, ""), log).DamagedFile(), "who/lenanthro.txt");
 }
 
 TEST(GrowthStandard, PercentilesAndLabels) {

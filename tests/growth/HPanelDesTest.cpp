@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "growth/BandLabels.h"
+#include "growth/ChartAxes.h"
 #include "growth/ChartPoint.h"
 #include "growth/GrowthService.h"
 #include "growth/GrowthTestSupport.h"
@@ -88,6 +89,25 @@ TEST(HPanelDes, GridAndLabelsForAOneYearOldOf75Centimetres) {
   EXPECT_FLOAT_EQ(c.oy->Child(5).GetRect().offset.y, 400.0f);
   const Polyline* last = c.grid->Find("grid-age-18")->Get<Polyline>();
   EXPECT_EQ(last->Points(), (std::vector<Vec2>{{1.0f, 0.0f}, {1.0f, 1.0f}}));
+}
+
+// A stored height of 10^8 cm draws in one frame with at most 20 lines an axis, behind the curve.
+TEST(HPanelDes, AHugeStoredValueGivesABoundedChart) {
+  GrowthApp app("03/15/2025", "M", "99999999", "1E+300");
+  Chart h(app, "height"), w(app, "weight");
+  app.world->Step(1.0f / 60);
+  app.world->Step(1.0f / 60);
+  EXPECT_LE(h.Count("grid-value-"), kMaxDivisions);
+  EXPECT_EQ(h.Labels(*h.oy).back(), "150000000");
+  // The lines come first, behind everything else the grid holds.
+  bool past = false;
+  for (size_t i = 0; i < h.grid->ChildCount(); ++i) {
+    const bool line = h.grid->Child(i).Name().rfind("grid-", 0) == 0;
+    EXPECT_FALSE(line && past) << h.grid->Child(i).Name();
+    past = past || !line;
+  }
+  // 1E+300 is beyond single precision: an axis of 1.
+  EXPECT_EQ(w.Count("grid-value-"), 1);
 }
 
 TEST(HPanelDes, ImperialAxesAreWorkedOutInInches) {

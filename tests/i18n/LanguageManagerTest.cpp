@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "engine/core/World.h"
 #include "engine/platform/DiskFiles.h"
@@ -78,23 +77,32 @@ TEST(LanguageManager, ChoosesTheLanguageFromTheDevice) {
   }
 }
 
-TEST(LanguageManager, AMissingKeyEndsTheHookThatAsked) {
-  LanguageWorld w("en", kBoth);
-  EXPECT_THROW(w.Manager().Get("goodbye"), std::out_of_range);
-  EXPECT_THROW(w.Manager().Get("hello\n"), std::out_of_range);
+// A damaged or incomplete table costs the texts it lost, never the screen: a Romanian key
+// missing takes the English text, then the key itself; bad lines are skipped and logged.
+TEST(LanguageManager, AMissingTextFallsBackToEnglishThenToTheKey) {
+  LanguageWorld w("ro", {{"values.txt", "hello=Hello\nbye=Goodbye\n"}, {"values_ro.txt", "hello=Bună ziua\n"}});
+  EXPECT_EQ(w.Manager().Get("hello"), "Bună ziua");
+  EXPECT_EQ(w.Manager().Get("bye"), "Goodbye");
+  EXPECT_EQ(w.Manager().Get("nowhere"), "nowhere");
+  EXPECT_EQ(w.Manager().Get("nowhere"), "nowhere");
+  EXPECT_EQ(w.Log().Lines().size(), 1u);  // once per key
+  EXPECT_TRUE(w.Log().Contains("\"nowhere\""));
+  LanguageWorld en("en", kBoth);
+  EXPECT_EQ(en.Manager().Get("hello\n"), "hello\n");
 }
 
-TEST(LanguageManager, LogsWhereItStoppedLoading) {
+TEST(LanguageManager, SkipsAndLogsBadLinesAndKeepsTheRest) {
   {
     LanguageWorld w("ro", {{"values_ro.txt", "a=1\r\nb=2\r\na=3\r\nc=4\r\n"}});
     EXPECT_TRUE(w.Log().Contains("Languages/values_ro.txt line 3")) << w.Log().Lines().size();
-    EXPECT_EQ(w.Manager().fields, (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(w.Manager().fields, (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}, {"c", "4"}}));
   }
   {
-    LanguageWorld w("en", {{"values.txt", "a=1\nb=caf\xE9\nc=3\n"}});
+    LanguageWorld w("en", {{"values.txt", "a=1\nb=caf\xE9\nc=3\nd=\xED\xA0\x80\n"}});
     EXPECT_TRUE(w.Log().Contains("Languages/values.txt line 2"));
+    EXPECT_TRUE(w.Log().Contains("Languages/values.txt line 4"));
     EXPECT_TRUE(w.Log().Contains("UTF-8"));
-    EXPECT_EQ(w.Manager().fields, (std::map<std::string, std::string>{{"a", "1"}}));
+    EXPECT_EQ(w.Manager().fields, (std::map<std::string, std::string>{{"a", "1"}, {"c", "3"}}));
   }
 }
 

@@ -10,7 +10,7 @@ using Table = std::map<std::string, std::string>;
 
 Table Parsed(std::string_view content) {
   Table fields;
-  EXPECT_FALSE(LanguageResource::Parse(content, fields).has_value()) << content;
+  EXPECT_TRUE(LanguageResource::Parse(content, fields).empty()) << content;
   return fields;
 }
 }  // namespace
@@ -36,24 +36,24 @@ TEST(LanguageResource, ReadsKeysAndTextsLineByLine) {
   for (const auto& c : cases) EXPECT_EQ(Parsed(c.content), c.table) << c.content;
 }
 
-TEST(LanguageResource, StopsAtARepeatedKeyOrABrokenLine) {
+TEST(LanguageResource, SkipsARepeatedKeyOrABrokenLineAndReadsOn) {
   struct Case {
     const char* content;
     int line;
     Table kept;
   } cases[] = {
-      {"a=1\nb=2\na=3\nc=4", 3, {{"a", "1"}, {"b", "2"}}},
-      {"a=1\r\n# note\r\nb=\xC3(\r\nc=4", 3, {{"a", "1"}}},
-      {"a=1\n#\xFF\nc=4", 2, {{"a", "1"}}},
+      {"a=1\nb=2\na=3\nc=4", 3, {{"a", "1"}, {"b", "2"}, {"c", "4"}}},
+      {"a=1\r\n# note\r\nb=\xC3(\r\nc=4", 3, {{"a", "1"}, {"c", "4"}}},
+      {"a=1\n#\xFF\nc=4", 2, {{"a", "1"}, {"c", "4"}}},
       {"a=\xE2\x82", 1, {}},      // cut short
       {"a=\xC0\xAF", 1, {}},      // overlong "/"
       {"a=\xED\xA0\x80", 1, {}},  // a surrogate
   };
   for (const auto& c : cases) {
     Table fields;
-    auto problem = LanguageResource::Parse(c.content, fields);
-    ASSERT_TRUE(problem.has_value()) << c.content;
-    EXPECT_EQ(problem->line, c.line) << c.content;
+    const auto skipped = LanguageResource::Parse(c.content, fields);
+    ASSERT_EQ(skipped.size(), 1u) << c.content;
+    EXPECT_EQ(skipped[0].line, c.line) << c.content;
     EXPECT_EQ(fields, c.kept) << c.content;
   }
 }

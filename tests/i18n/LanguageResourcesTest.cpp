@@ -21,8 +21,8 @@ std::map<std::string, std::string> Shipped(const std::string& tag) {
   AssetRead read = s.files->ReadAsset(LanguageManager::ResourceName(tag) + ".txt");
   EXPECT_TRUE(read.ok) << read.error;
   std::map<std::string, std::string> fields;
-  auto problem = LanguageResource::Parse(read.bytes, fields);
-  EXPECT_FALSE(problem.has_value()) << tag << " line " << problem->line << ": " << problem->message;
+  for (const auto& problem : LanguageResource::Parse(read.bytes, fields))
+    ADD_FAILURE() << tag << " line " << problem.line << ": " << problem.message;
   return fields;
 }
 // The app's sources, but for the list of keys itself.

@@ -12,14 +12,14 @@ TEST(TranstatedText, ShowsTheTextOfItsKey) {
   EXPECT_EQ(label.GetText(), "Etape");
 }
 
-TEST(TranstatedText, AMissingKeyEndsOnlyThatHook) {
+TEST(TranstatedText, AMissingKeyShowsTheKeyAndIsLoggedOnce) {
   LabelWorld w({{"settings", "Settings"}});
   Text& missing = w.Label("missing", "as built");
   Text& present = w.Label("present", "as built");
   missing.GetNode().Add<TranstatedText>().key = "no-such-key";
   present.GetNode().Add<TranstatedText>().key = "settings";
   w.world.Step(0.0f);
-  EXPECT_EQ(missing.GetText(), "as built");
+  EXPECT_EQ(missing.GetText(), "no-such-key");
   EXPECT_EQ(present.GetText(), "Settings");
   EXPECT_TRUE(w.Log().Contains("no-such-key")) << (w.Log().Lines().empty() ? "" : w.Log().Lines().back());
   w.world.Step(1.0f / 60);  // set once only: no further attempt, no further message

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "engine/platform/MemoryPrefs.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/UnitSuffix.h"
@@ -33,8 +31,8 @@ TEST(UnitSuffix, WritesTheUnitChosenByThePreference) {
   EXPECT_EQ(weight.Build(prefs, language), " (lbs)");
 }
 
-TEST(UnitSuffix, FailsLikeALookUpWhenTheKeyIsMissing) {
+TEST(UnitSuffix, ShowsTheKeyLikeALookUpWhenTheTextIsMissing) {
   LanguageManager language;
   MemoryPrefs prefs;
-  EXPECT_THROW(UnitSuffix().Build(prefs, language), std::out_of_range);
+  EXPECT_EQ(UnitSuffix().Build(prefs, language), " (lbs)");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/DatePicker.h"
+#include "engine/widgets/Text.h"
 #include "milestones/CheckBoxClick.h"
 #include "milestones/MilestoneTestSupport.h"
 #include "ui/ToastTestSupport.h"
@@ -148,6 +149,30 @@ TEST_F(CheckOffTest, UndoStoresTheUnmarkedRowsAgainWithTheirDates) {
   removed.Rows.push_back(std::make_shared<ResultRow>());
   box->Undo(removed);
   EXPECT_EQ(app.Stored(1), 1);
+}
+
+// A mark that cannot be stored or taken back leaves the box as the file has it, and the
+// screen says why.
+TEST_F(CheckOffTest, AChangeThatCannotBeStoredIsSaidAndTheBoxShowsWhatIsStored) {
+  Node& banner = app.Root().AddChild("save-error");
+  Text& said = banner.AddChild("text").Add<Text>();
+  banner.SetActive(false);
+  app.Achieve(2, "01/01/2026");
+  app.db.Db().Execute("PRAGMA query_only = 1");
+  box->OnClick();
+  DatePicker::Current(app.world())->Confirm();
+  EXPECT_FALSE(box->IsOn());
+  EXPECT_EQ(Played().size(), 0u);
+  EXPECT_TRUE(banner.ActiveSelf());
+  EXPECT_EQ(said.GetText(), "Could not save: your data is read-only. Nothing was changed.");
+
+  CheckBoxClick* second = month->entries.at(1)->Get<AchievementEntry>()->checkBox.Get();
+  second->SetIsOn(true);
+  second->OnClick();
+  EXPECT_TRUE(second->IsOn()) << "still stored, so still shown";
+  app.db.Db().Execute("PRAGMA query_only = 0");
+  EXPECT_EQ(app.Stored(1), 0);
+  EXPECT_EQ(app.Stored(2), 1);
 }
 
 TEST_F(CheckOffTest, ClosingThePickerChangesNothing) {

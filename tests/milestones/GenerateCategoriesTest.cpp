@@ -147,3 +147,32 @@ TEST(GenerateCategories, WithoutTheDataManagerMakesNothing) {
   const auto& lines = dynamic_cast<RecordingLog&>(world.Log()).Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "DatabaseManager unitialized"), lines.end());
 }
+
+// Text where an id belongs costs that row alone: the list is built, the row is logged once.
+TEST_F(BuilderTest, ARowWithTextForAnIdIsLeftOutAndLoggedOnce) {
+  app.db.Db().Execute(
+      "INSERT INTO dev_milestones (_id, timeline_id, category_id, milestone, milestone_ro) VALUES (990, 99, 'x', 'm', "
+      "'r')");
+  app.db.Db().Execute(
+      "INSERT INTO baby_milestones (dev_milestone, baby, achieved, date_achieved) VALUES ('abc', ?, 1, "
+      "'01/02/2026')",
+      {app.child});
+  app.Choose(app.child);
+  app.manager().UpdateUsualDatabases();
+  builder->colors = {AppTheme::social};
+  Start();
+  for (int i = 0; i < 20 && !builder->Done(); ++i) app.Step();
+  ASSERT_EQ(Made(), 13u);
+  AchievementCategory& last = *list->Row(12)->Get<AchievementCategory>();
+  last.PopulateAchievementList();
+  EXPECT_EQ(last.entries.size(), 2u);
+  last.UpdatePercentages();
+  EXPECT_EQ(mstest::Percent(last), "0%");
+  int category = 0, achieved = 0;
+  for (const std::string& line : app.db.Log().Lines()) {
+    category += line.find("(id 990) has no usable \"category_id\"") != std::string::npos;
+    achieved += line.find("achieved") != std::string::npos && line.find("dev_milestone") != std::string::npos;
+  }
+  EXPECT_EQ(category, 1);
+  EXPECT_EQ(achieved, 1);
+}

@@ -19,6 +19,8 @@ class Element : public Trackable {
   ~Element() override = default;
 
   Node& GetNode() const { return *node_; }
+  // False for an element made on its own, outside any node (tests of plain logic).
+  bool IsAttached() const { return node_ != nullptr; }
   World& GetWorld() const;
   // True while this element's node exists and is active in the hierarchy.
   bool IsActive() const;

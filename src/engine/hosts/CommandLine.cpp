@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/hosts/AppDescription.h"
@@ -44,10 +45,31 @@ std::string Choices(const std::vector<std::string>& codes, const std::string& be
   return out;
 }
 
+// Keeps the error on one line whatever the arguments hold: control characters are written
+// as \xHH.
+struct OneLine {
+  std::string& text;
+  ~OneLine() {
+    std::string out;
+    for (char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x20 || u == 0x7F) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", u);
+        out += hex;
+      } else {
+        out += c;
+      }
+    }
+    text = std::move(out);
+  }
+};
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const AppDescription& app, const std::vector<std::string>& args,
                                               std::string& error) {
+  const OneLine oneLine{error};
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];

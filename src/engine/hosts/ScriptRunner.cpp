@@ -1,39 +1,48 @@
 #include "engine/hosts/ScriptRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/World.h"
 
 namespace {
 
-bool ParseCount(const std::string& text, long& out) {
-  if (text.empty()) return false;
+// The most frames one command may ask for: what an int holds (over a year at 60 Hz).
+constexpr long long kMaxFrames = std::numeric_limits<int>::max();
+
+bool ParseCount(const std::string& text, long long& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') return false;
   char* end = nullptr;
-  out = std::strtol(text.c_str(), &end, 10);
-  return *end == '\0' && out >= 0;
+  errno = 0;
+  out = std::strtoll(text.c_str(), &end, 10);
+  return *end == '\0' && errno == 0 && out >= 0 && out <= kMaxFrames;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return *end == '\0' && std::isfinite(out) && out >= 0.0;
+  return *end == '\0' && std::isfinite(out) && out >= 0.0 && std::ceil(out * 60.0 - 1e-9) <= kMaxFrames;
 }
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(World& world) : world_(world) {
   AddCommand("frames", [](const std::vector<std::string>& args) {
-    long n = 0;
-    if (args.size() != 2 || !ParseCount(args[1], n)) return Result{false, "usage: frames N (N a whole number >= 0)"};
+    long long n = 0;
+    if (args.size() != 2 || !ParseCount(args[1], n))
+      return Result{false, "usage: frames N (N a whole number from 0 to 2147483647)"};
     return Result{true, "", static_cast<int>(n)};
   });
   AddCommand("wait", [](const std::vector<std::string>& args) {
     double s = 0.0;
-    if (args.size() != 2 || !ParseSeconds(args[1], s)) return Result{false, "usage: wait SECONDS (a number >= 0)"};
+    if (args.size() != 2 || !ParseSeconds(args[1], s))
+      return Result{false, "usage: wait SECONDS (a number from 0 to 35791394)"};
     Result r;
     r.seconds = s;
     return r;

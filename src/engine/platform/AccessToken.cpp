@@ -1,11 +1,12 @@
 #include "engine/platform/AccessToken.h"
 
-std::string AccessToken::Summary() const {
+std::string AccessToken::Summary(bool withUserId) const {
   std::string perms;
   for (const auto& p : permissions) {
     if (!perms.empty()) perms += ", ";
     perms += p;
   }
-  return "{ExpirationTime: " + expirationTime + ", Permissions: [" + perms + "], UserId: " + userId +
+  return "{ExpirationTime: " + expirationTime + ", Permissions: [" + perms +
+         "], UserId: " + (withUserId ? userId : std::string(userId.empty() ? "" : "(kept out of the log)")) +
          ", LastRefresh: " + lastRefresh + ", GraphDomain: " + graphDomain + "}";
 }

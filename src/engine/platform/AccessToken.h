@@ -14,5 +14,6 @@ struct AccessToken {
 
   // A one-line summary for the debug log: expiry, permissions, user id, last refresh and
   // graph domain. It never contains the token string.
-  std::string Summary() const;
+  // For the log, the user id only when asked for: logs name no one.
+  std::string Summary(bool withUserId = true) const;
 };

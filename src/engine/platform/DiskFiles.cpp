@@ -1,5 +1,6 @@
 #include "engine/platform/DiskFiles.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,6 +79,20 @@ DiskFiles DiskFiles::ForFolders(const std::string& dataFolder, const std::string
 
 std::string DiskFiles::DataFolder() {
   std::error_code ec;
+  if (private_) return data_;
+  const mode_t mask = ::umask(077);  // folders made now are the owner's alone
   fs::create_directories(data_, ec);
+  ::umask(mask);
+  if (!fs::is_directory(data_, ec)) return data_;
+  private_ = true;
+  const auto tighten = [](const fs::path& p, fs::perms keep) {
+    std::error_code e;
+    const fs::perms now = fs::symlink_status(p, e).permissions();
+    if (!e && (now & ~keep) != fs::perms::none) fs::permissions(p, now & keep, e);
+  };
+  tighten(data_, fs::perms::owner_all);
+  for (const auto& entry : fs::directory_iterator(data_, ec))
+    if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+      tighten(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
   return data_;
 }

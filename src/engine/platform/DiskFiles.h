@@ -14,6 +14,8 @@
 // Reference folders (data we do not ship), in this order: the data folder, the default per-user
 // data folder ($XDG_DATA_HOME/<appName>), and the install layout's data dir, beside the executable
 // and then at its configured place.
+// The data folder holds children's names and measurements: it is made readable by its
+// owner only (0700), and the files in it (0600) when found looser.
 class DiskFiles : public Files {
  public:
   DiskFiles(const std::string& appName, const std::string& assetsVariable, const std::string& dataDirOverride,
@@ -31,4 +33,5 @@ class DiskFiles : public Files {
   std::string data_;
   std::string assets_;
   std::vector<std::string> references_;
+  bool private_ = false;
 };

@@ -29,16 +29,22 @@ void FilePrefs::Load() {
     nlohmann::json doc = nlohmann::json::parse(text.str());
     if (!doc.is_object()) throw std::runtime_error("not a JSON object");
     for (auto& [key, value] : doc.items()) {
+      // A key of the wrong type falls back to its default alone; the others are kept.
       if (value.is_number_integer()) {
-        const auto n = value.get<int64_t>();
-        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-          throw std::runtime_error("\"" + key + "\" is out of the int range");
-        values_[key] = static_cast<int32_t>(n);
+        const auto n = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT64_MAX}
+                           ? std::numeric_limits<int64_t>::max()
+                           : value.get<int64_t>();
+        if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
+          values_[key] = static_cast<int32_t>(n);
+          continue;
+        }
       } else if (value.is_string()) {
         values_[key] = value.get<std::string>();
-      } else {
-        throw std::runtime_error("\"" + key + "\" is neither an integer nor a text");
+        continue;
       }
+      log_.Write("Preferences in " + path_ + ": \"" + key + "\" holds " + std::string(value.type_name()) +
+                 (value.is_number_integer() ? " beyond 32 bits" : "") + " instead of an integer or a text; it is " +
+                 "left at its default");
     }
     return;
   } catch (const std::exception& e) {

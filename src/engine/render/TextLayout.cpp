@@ -113,6 +113,9 @@ void TextLayout::Ensure() const {
     pango_layout_set_ellipsize(n.layout, ellipsize_ && maxLines_ > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
   }
   const bool bounded = pango_layout_get_width(n.layout) > 0;
+  // The alignment holds whatever the script: a right-to-left name in a left-aligned label
+  // stays at the left, clear of what sits at the right of its row.
+  pango_layout_set_auto_dir(n.layout, FALSE);
   pango_layout_set_alignment(n.layout, !bounded || align_ == TextAlign::Left ? PANGO_ALIGN_LEFT
                                        : align_ == TextAlign::Center         ? PANGO_ALIGN_CENTER
                                                                              : PANGO_ALIGN_RIGHT);

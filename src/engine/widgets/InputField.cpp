@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/platform/ValidUtf8.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/FocusRing.h"
 #include "engine/widgets/Image.h"
@@ -15,45 +16,6 @@
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Decodes one code point at `i` and moves past it; invalid bytes come out as U+FFFD, one each.
-char32_t Decode(std::string_view s, size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + length > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = length == 1 ? c : c & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if (!IsContinuation(b)) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += length;
-  return cp;
-}
-
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 size_t CountCodePoints(std::string_view s) {
   size_t n = 0;
@@ -108,7 +70,7 @@ void InputField::SetText(std::string_view text) {
 }
 
 bool InputField::Accepts(char32_t cp, size_t at) const {
-  if (cp < 0x20 || cp == 0x7F || cp == 0x2028 || cp == 0x2029) return false;  // one line, no controls
+  if (utf8::IsControl(cp) || cp == 0x2028 || cp == 0x2029) return false;  // one line, no controls
   if (contentType_ == ContentType::Standard) return true;
   // Nothing goes before a leading minus.
   if (at == 0 && !text_.empty() && text_[0] == '-') return false;
@@ -123,11 +85,17 @@ void InputField::Insert(std::string_view typed) {
   bool changed = false;
   size_t count = CountCodePoints(text_);
   for (size_t i = 0; i < typed.size();) {
-    const char32_t cp = Decode(typed, i);
+    // A lone surrogate (from a UTF-16 source) is stored as U+FFFD, never as invalid UTF-8;
+    // a stray or cut-off byte is dropped.
+    const size_t from = i;
+    const char32_t cp = utf8::Next(typed, i);
     if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
-    if (cp == 0xFFFD || !Accepts(cp, caret_)) continue;
+    const bool surrogate = i - from == 3 && static_cast<unsigned char>(typed[from]) == 0xED;
+    const bool typedReplacement = typed.substr(from, i - from) == "\xEF\xBF\xBD";
+    if (cp == utf8::kReplacement && !surrogate && !typedReplacement) continue;
+    if (!Accepts(cp, caret_)) continue;
     std::string bytes;
-    Encode(cp, bytes);
+    utf8::Append(cp, bytes);
     text_.insert(caret_, bytes);
     caret_ += bytes.size();
     ++count;

@@ -115,6 +115,11 @@ std::optional<WorldRect> Text::PaintArea() const {
 void Text::OnDraw(Canvas& canvas) {
   const Color color = DrawColor();
   if (color.a <= 0.0f || GetText().empty()) return;
-  lastDrawn_ = Extent();
+  // Ink beyond the text's extent (marks stacked on one letter, say) is cut off, so that it
+  // never reaches into the next row and is always within what a repaint covers.
+  const WorldRect clip = Extent();
+  lastDrawn_ = clip;
+  canvas.PushClipRect(clip);
   canvas.DrawText(Layout(), LayoutOrigin(), color);
+  canvas.PopClip();
 }

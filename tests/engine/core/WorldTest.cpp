@@ -226,6 +226,7 @@ TEST(Routine, ResumesAfterEachKindOfWait) {
 // What an idle host may sleep for: the world names its earliest work, or none.
 TEST(World, NamesTheTimeUntilItsNextWorkSoAnIdleHostCanSleep) {
   const double never = std::numeric_limits<double>::infinity();
+  Journal j;  // outlives the world, whose recorder writes to it until it is freed
   World world(Services::ForTests());
   Node& node = world.Root().AddChild("n");
   auto& c = node.Add<Counter>();
@@ -244,7 +245,6 @@ TEST(World, NamesTheTimeUntilItsNextWorkSoAnIdleHostCanSleep) {
   world.Step(0.3f);
   EXPECT_EQ(world.SecondsToNextFrame(), never) << "the routine ended; the wake-up was for one step";
 
-  Journal j;
   auto& animated = node.Add<Recorder>(j, "a");
   animated.onFrame = [](Recorder& r) { r.GetNode().SetSize({r.GetNode().GetRect().size.x + 1, 10}); };
   world.Step(0.1f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/World.h"
 #include "engine/hosts/AppDescription.h"
 #include "engine/hosts/CommandLine.h"
@@ -54,12 +57,37 @@ TEST(ScriptRunner, FailsLoudlyNamingTheLineNumberAndTheLine) {
       {"frames -2\n", "test.pbs:1: frames -2"},
       {"wait soon\n", "test.pbs:1: wait soon"},
       {"expect \"unterminated\n", "test.pbs:1:"},
+      // Counts beyond what a frame counter holds are refused, not wrapped or truncated.
+      {"frames 2147483648\n", "test.pbs:1: frames 2147483648: usage: frames N"},
+      {"frames 99999999999999999999\n", "test.pbs:1: frames 99999999999999999999: usage"},
+      {"wait 35791395\n", "test.pbs:1: wait 35791395: usage: wait SECONDS"},
+      {"wait 1e300\n", "test.pbs:1: wait 1e300: usage"},
   };
   for (const auto& c : cases) {
     const ScriptOutcome r = RunScript(c.script);
     EXPECT_NE(r.exitCode, 0) << c.script;
     EXPECT_EQ(r.failure.rfind(c.failure, 0), 0u) << r.failure;
   }
+}
+
+// A frame that takes long (a stop signal arrives during it) is the last one: the host stops
+// at its end instead of running the rest of the script.
+TEST(HeadlessHost, StopsAtTheEndOfTheFrameDuringWhichAStopWasAsked) {
+  struct Slow : Element {
+    bool* stop = nullptr;
+    void OnFrame() override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      *stop = true;
+    }
+  };
+  World world(Services::ForTests());
+  bool stop = false;
+  world.Root().AddChild("slow").Add<Slow>().stop = &stop;
+  ScriptRunner runner(world);
+  runner.LoadText("frames 1000\n", "test.pbs");
+  HeadlessHost host(world, nullptr, "");
+  EXPECT_EQ(host.Run(runner, [&] { return stop; }), 0);
+  EXPECT_EQ(world.StepIndex(), 1u);
 }
 
 // A list in a 400-high viewport (rows 100 high, "row-4" and on below its edge), a button
@@ -179,6 +207,9 @@ TEST(CommandLine, AcceptsTheFlagsAndRejectsBadValuesInOneLine) {
       {"--window-size", "1280"},
       {"--window-size", "12x720"},
       {"--window-size", "1280x-720"},
+      // Control characters in an argument stay out of the one line.
+      {"--frob\nnicate"},
+      {"--lang", "e\rn"},
   };
   for (const auto& args : bad) {
     error.clear();

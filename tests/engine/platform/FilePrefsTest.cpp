@@ -67,7 +67,7 @@ TEST_F(FilePrefsTest, MissingKeysReadZeroAndEmpty) {
 }
 
 TEST_F(FilePrefsTest, ABadFileIsMovedAsideNeverOverwritten) {
-  const char* bad[] = {"{not json", "[1, 2]", "{\"loadId\": 1.5}", "{\"loadId\": 99999999999}"};
+  const char* bad[] = {"{not json", "[1, 2]", "\"text\"", ""};
   int n = 0;
   for (const char* text : bad) {
     Write(text);
@@ -81,6 +81,25 @@ TEST_F(FilePrefsTest, ABadFileIsMovedAsideNeverOverwritten) {
     ++n;
   }
   EXPECT_TRUE(log_.Contains("could not be read"));
+}
+
+// One key of the wrong type costs that key alone: imperial units and the seen disclaimer stay.
+TEST_F(FilePrefsTest, AWrongTypedKeyFallsBackAloneAndIsLogged) {
+  for (const char* value :
+       {"true", "0.0", "99999999999", "-99999999999", "18446744073709551615", "null", "[1]", "{\"a\": 1}"}) {
+    Write(std::string("{\"options_metric\": 0, \"showedDisclaimer\": 1, \"babyName\": \"Ana\", \"loadId\": ") + value +
+          "}");
+    RecordingLog log;
+    FilePrefs prefs(path_, log);
+    EXPECT_FALSE(prefs.HasKey("loadId")) << value;
+    EXPECT_EQ(prefs.GetInt("loadId", -1), -1) << value;
+    EXPECT_EQ(prefs.GetInt("options_metric", 1), 0) << value;
+    EXPECT_EQ(prefs.GetInt("showedDisclaimer"), 1) << value;
+    EXPECT_EQ(prefs.GetString("babyName"), "Ana") << value;
+    EXPECT_TRUE(log.Contains("\"loadId\"")) << value;
+    EXPECT_EQ(log.Lines().size(), 1u) << value;
+    EXPECT_FALSE(fs::exists(path_ + ".bad")) << value << ": the file stays";
+  }
 }
 
 // A process saving in a loop is killed at random moments; the file must always hold a

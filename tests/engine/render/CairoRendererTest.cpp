@@ -154,3 +154,52 @@ TEST(CairoRendererTest, ANegativeScaleMirrorsASprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether any pixel of the rows top..bottom (y down) and columns left..right is not white.
+bool Inked(const std::string& png, int left, int right, int top, int bottom) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  bool inked = false;
+  for (int y = top; y <= bottom && !inked; ++y)
+    for (int x = left; x <= right && !inked; ++x) {
+      const auto p = *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(s) + x * 4);
+      inked =
+          !IsWhite({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
+    }
+  cairo_surface_destroy(s);
+  return inked;
+}
+
+}  // namespace
+
+// A right-to-left name in a left-aligned label stays at the left, clear of what sits at the
+// right of its row; marks stacked on one letter stay inside the label's row.
+TEST(CairoRendererTest, TextKeepsToItsAlignmentAndInsideItsRow) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},  // shalom
+      {"stacked", "a" +
+                      [] {
+                        std::string marks;
+                        for (int i = 0; i < 40; ++i) marks += "\xCC\x81";  // U+0301 forty times
+                        return marks;
+                      }()},
+  };
+  for (const auto& c : cases) {
+    DrawWorld w;
+    Node& n = w.world.Root().AddChild("label");
+    n.SetRect(Rect::At({0.5f, 0.5f}, {180, 40}));  // x 10..190, rows 80..120 of the image
+    Text& text = n.Add<Text>();
+    text.SetColor(Color{0, 0, 0, 1});
+    text.SetText(c.text);
+    const std::string png = w.Shot(std::string("pebblory-text-") + c.name + ".png");
+    EXPECT_TRUE(Inked(png, 10, 90, 80, 120)) << c.name;
+    EXPECT_FALSE(Inked(png, 120, 199, 0, 199)) << c.name << ": the right of the row stays clear";
+    EXPECT_FALSE(Inked(png, 0, 199, 0, 55)) << c.name << ": nothing well above the row";
+    std::filesystem::remove(png);
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/ValidUtf8.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
@@ -69,6 +70,37 @@ TEST(InputFieldTest, EditsMultiByteTextByWholeCodePoints) {
   EXPECT_EQ(w.field->GetText(), "abtefan ");
   w.field->Insert("\xC8");  // a cut-off sequence is dropped, not stored
   EXPECT_EQ(w.field->GetText(), "abtefan ");
+}
+
+// What reaches a field is stored as valid UTF-8 on one line: a lone surrogate becomes U+FFFD,
+// C0 and C1 controls (NEL U+0085, ESC, DEL) are not inserted.
+TEST(InputFieldTest, LoneSurrogatesAreReplacedAndControlsLeftOut) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"a\xED\xA0\x80"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},                             // U+D800 alone
+      {"\xED\xBF\xBF", "\xEF\xBF\xBD"},  // U+DFFF alone
+      {"a\xC2\x85"
+       "b\x1B"
+       "c\x7F",
+       "abc"},
+      {"\xC2\x9F\xC2\xA0", "\xC2\xA0"},  // the last C1 control, then a no-break space
+      {"\xE0\x80\xAF"
+       "x",
+       "x"},  // an overlong form is no character
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    FieldWorld w;
+    w.field->Insert(c.typed);
+    EXPECT_EQ(w.field->GetText(), c.stored) << c.typed;
+    EXPECT_EQ(utf8::Valid(w.field->GetText()), w.field->GetText());
+  }
+  EXPECT_EQ(utf8::Valid("a\xED\xA0\x80\xFF"), "a\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(InputFieldTest, DecimalNumbersTakeDigitsOneSeparatorAndALeadingMinus) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Weak.h"
+
+class Text;
+class World;
+
+// What a person reads when a change could not be stored: "Could not save: <reason>.
+// Nothing was changed." in the current language, the reason in plain words (disk full,
+// read-only data, data in use by another program, ...). The details go to the log only.
+class SaveError {
+ public:
+  static std::string Message(const std::exception& error);
+  // Logs the details under `what`, shows the message on `label` (made visible) when there
+  // is one.
+  static void Report(World& world, const std::string& what, const std::exception& error, const Weak<Text>& label);
+  // The same on the screen's own label: the node named "save-error" (the first one found).
+  static void ReportOnScreen(World& world, const std::string& what, const std::exception& error);
+  // Hides the label again (a save that worked).
+  static void Clear(const Weak<Text>& label);
+};

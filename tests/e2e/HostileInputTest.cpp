@@ -1,0 +1,528 @@
+// Hostile input through the real program: names, numbers and dates typed into the forms,
+// damaged and foreign files in the data folder, permissions, a full disk, a second copy of
+// the app, hostile script lines. For each: what is shown (the script's expectations), what is
+// stored (game.db afterwards), what is logged, and that nothing else changed.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FolderLock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// One run of the program on a data folder of its own.
+struct App {
+  fs::path root;
+  fs::path data;
+  fs::path assets = PEBBLORY_TEST_ASSET_DIR;
+  int code = -1;
+  std::string out, err;
+
+  App() {
+    static int counter = 0;
+    root = fs::temp_directory_path() /
+           ("pebblory-hostile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(root);
+    data = root / "data";
+    fs::create_directories(data);
+  }
+  ~App() {
+    std::error_code ec;
+    fs::permissions(data, fs::perms::owner_all, ec);
+    fs::remove_all(root, ec);
+  }
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Runs `script` headless on the data folder (or `dataDir`); false when it did not start.
+  int Run(const std::string& script, const std::string& flags = "", const std::string& dataDir = "") {
+    WriteFile(root / "s.pbs", script);
+    const std::string cmd = "cd " + root.string() + " && PEBBLORY_ASSETS=" + assets.string() + " timeout 120 " +
+                            PEBBLORY_BINARY + " --headless --lang en --locale en_US --today 2026-03-15 --data-dir '" +
+                            (dataDir.empty() ? data.string() : dataDir) + "' --script s.pbs " + flags +
+                            " > out.txt 2> err.txt";
+    const int status = std::system(cmd.c_str());
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out = Read(root / "out.txt");
+    err = Read(root / "err.txt");
+    return code;
+  }
+  std::string Log() const { return Read(data / "pebblory.log"); }
+  // One text cell per row of a query on game.db ("" for null).
+  std::vector<std::string> Query(const std::string& sql) const {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((data / "game.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      sqlite3_close(db);
+      return {"<no database>"};
+    }
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        rows.emplace_back(t ? t : "");
+      }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+  }
+  void Sql(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_open((data / "game.db").c_str(), &db);
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  // The catalogue and the per-child tables, to see that nothing else changed.
+  std::string Catalogue() const {
+    std::string all;
+    for (const char* q : {"SELECT count(*) FROM dev_milestones", "SELECT count(*) FROM timeline",
+                          "SELECT count(*) FROM dev_categories", "SELECT count(*) FROM baby_milestones"})
+      for (const auto& r : Query(q)) all += r + ",";
+    return all;
+  }
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(data)) names.insert(e.path().filename().string());
+    return names;
+  }
+};
+
+const std::string kStart = "wait 2.2\ntap #disclaimer-ok\nframes 2\n";
+
+// The add-child form filled in and saved.
+std::string AddChild(const std::string& name, const std::string& height = "50.5", const std::string& weight = "3.4",
+                     const std::string& birth = "2026-01-06") {
+  std::string s = "tap #add-child\nframes 2\ntap #child-name\ntype " + name + "\ntap #child-birth-date\nframes 2\n";
+  if (!birth.empty()) s += "pick-date " + birth + "\n";
+  return s + "tap #child-height\ntype " + height + "\ntap #child-weight\ntype " + weight +
+         "\ntap #child-save\nframes 3\n";
+}
+
+// What a name typed into the form becomes, shown in the list and stored.
+TEST(HostileInput, NamesAreStoredAsTypedOrCleanedAndShownAsStored) {
+  std::string stacked = "a";
+  for (int i = 0; i < 40; ++i) stacked += "\xCC\x81";
+  const std::string sixty(60, 'x');
+  struct Case {
+    const char* what;
+    std::string typed;   // script argument, quoted
+    std::string stored;  // "" when nothing may be stored
+  } cases[] = {
+      {"plain", "\"Ana\"", "Ana"},
+      {"diacritics and punctuation", "\"Ștefan-Luca O'Brien\"", "Ștefan-Luca O'Brien"},
+      {"emoji", "\"Ana \xF0\x9F\x91\xB6\"", "Ana \xF0\x9F\x91\xB6"},
+      {"right to left", "\"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\"", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
+      {"bidi override",
+       "\"\xE2\x80\xAE"
+       "Ana\"",
+       "\xE2\x80\xAE"
+       "Ana"},
+      {"stacked marks", "\"" + stacked + "\"", stacked},
+      {"SQL in a name", "\"Robert'); DROP TABLE baby_data;--\"", "Robert'); DROP TABLE baby_data;--"},
+      {"quotes and backslash", "\"say \\\"hi\\\" \\\\ ok\"", "say \"hi\" \\ ok"},
+      {"over the limit", "\"" + sixty + "yyyyyyyyyy\"", sixty},
+      {"lone surrogate",
+       "\"An\xED\xA0\x80"
+       "a\"",
+       "An\xEF\xBF\xBD"
+       "a"},
+      {"control characters",
+       "\"A\x1B"
+       "n\xC2\x85"
+       "a\x7F\"",
+       "Ana"},
+      {"percent and format signs", "\"%s%n%x {0}\"", "%s%n%x {0}"},
+      {"other scripts", "\"Zoë 李小龙 हिन्दी مرحبا\"", "Zoë 李小龙 हिन्दी مرحبا"},
+      {"joined emoji", "\"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\"",
+       "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+      {"cedilla and comma forms", "\"Şerban Ștefan\"", "Şerban Ștefan"},
+      {"zero-width space",
+       "\"A\xE2\x80\x8B"
+       "B\"",
+       "A\xE2\x80\x8B"
+       "B"},
+      {"tab", "\"A\tB\"", "AB"},
+      {"line separators",
+       "\"A\xE2\x80\xA8"
+       "B\xE2\x80\xA9\"",
+       "AB"},
+      {"stray bytes",
+       "\"A\xFF\xC0"
+       "B\"",
+       "AB"},
+      {"HTML", "\"<b>Ana</b>&amp;\"", "<b>Ana</b>&amp;"},
+      {"empty", "\"\"", ""},
+  };
+  for (const auto& c : cases) {
+    App app;
+    std::string script = kStart + AddChild(c.typed);
+    if (c.stored.empty())
+      script += "expect #add-child-panel\nexpect-not #child-row-0\n";
+    else
+      script += "expect-not #add-child-panel\nexpect #child-row-0\nexpect " + [&] {
+        std::string q = "\"";
+        for (char ch : c.stored) q += (ch == '"' || ch == '\\') ? std::string("\\") + ch : std::string(1, ch);
+        return q + "\"";
+      }() + "\n";
+    EXPECT_EQ(app.Run(script), 0) << c.what << ": " << app.err;
+    const auto names = app.Query("SELECT baby_name FROM baby_data");
+    if (c.stored.empty()) {
+      EXPECT_TRUE(names.empty()) << c.what;
+    } else {
+      EXPECT_EQ(names, std::vector<std::string>{c.stored}) << c.what;
+      EXPECT_EQ(app.Query("SELECT count(*) FROM Height"), std::vector<std::string>{"1"}) << c.what;
+    }
+    EXPECT_EQ(app.Query("SELECT count(*) FROM sqlite_master WHERE name = 'baby_data'"), std::vector<std::string>{"1"});
+    EXPECT_EQ(app.Catalogue(), "116,12,4,0,") << c.what << ": the catalogue is untouched";
+    if (c.stored.size() > 2) {
+      EXPECT_EQ(app.Log().find(c.stored), std::string::npos) << c.what << ": a name in the log";
+    }
+  }
+}
+
+// Heights and weights as typed: stored in metric, asked about first when far outside what a
+// newborn measures, or refused with nothing stored; whatever is stored, the growth screen opens
+// in a bounded time.
+TEST(HostileInput, MeasurementsAreStoredOrRefusedAndTheChartsStayBounded) {
+  enum Outcome { kStored, kAsked, kRefused };
+  struct Case {
+    const char* what;
+    const char* height;
+    const char* weight;
+    Outcome outcome;
+    const char* stored;  // the height as stored
+  } cases[] = {
+      {"plain", "\"50.5\"", "\"3.4\"", kStored, "50.5"},
+      {"comma mark", "\"50,5\"", "\"3,4\"", kStored, "50.5"},
+      {"plus sign dropped", "\"+50\"", "\"3\"", kStored, "50.0"},
+      {"blanks dropped", "\" 50 \"", "\"3\"", kStored, "50.0"},
+      {"trailing mark", "\"50.\"", "\"3\"", kStored, "50.0"},
+      {"leading zeros", "\"0050.50\"", "\"3\"", kStored, "50.5"},
+      {"exponent letters dropped", "\"5e0\"", "\"3\"", kStored, "50.0"},
+      {"second mark refused", "\"50,2,3\"", "\"3\"", kStored, "50.23"},
+      {"small", "\"7.5\"", "\"3\"", kAsked, "7.5"},
+      {"leading mark", "\".5\"", "\"3\"", kAsked, "0.5"},
+      {"tiny", "\"0.0001\"", "\"3\"", kAsked, "0.0001"},
+      {"eight digits", "\"99999999\"", "\"3\"", kAsked, "100000000.0"},
+      {"38 digits", "\"99999999999999999999999999999999999999\"", "\"3\"", kAsked, "1.0e+38"},
+      {"huge weight", "\"50\"", "\"99999999\"", kAsked, "50.0"},
+      {"zero", "\"0\"", "\"3\"", kRefused, nullptr},
+      {"negative", "\"-3\"", "\"3\"", kRefused, nullptr},
+      {"minus zero", "\"-0\"", "\"3\"", kRefused, nullptr},
+      {"beyond float", "\"999999999999999999999999999999999999999999\"", "\"3\"", kRefused, nullptr},
+      {"mark alone", "\".\"", "\"3\"", kRefused, nullptr},
+      {"minus alone", "\"-\"", "\"3\"", kRefused, nullptr},
+      {"letters", "\"abc\"", "\"3\"", kRefused, nullptr},
+      {"empty", "\"\"", "\"3\"", kRefused, nullptr},
+      {"weight not a number", "\"50\"", "\"x\"", kRefused, nullptr},
+  };
+  for (const auto& c : cases) {
+    App app;
+    std::string script = kStart + AddChild("\"Ana\"", c.height, c.weight, "2026-03-15");
+    if (c.outcome == kAsked) script += "expect #plausible-panel\ntap #plausible-keep\nframes 3\n";
+    if (c.outcome == kRefused)
+      script += "expect #add-child-panel\nexpect-not #child-row-0\n";
+    else
+      script +=
+          "expect #child-row-0\ntap #child-row-0\nframes 3\ntap #open-growth\nframes 5\nexpect #growth\n"
+          "expect #height-chart\n";
+    EXPECT_EQ(app.Run(script), 0) << c.what << ": " << app.err;
+    const auto heights = app.Query("SELECT height FROM baby_data");
+    if (c.stored) {
+      ASSERT_EQ(heights.size(), 1u) << c.what;
+      EXPECT_EQ(std::stod(heights[0]), std::stod(c.stored)) << c.what;
+      EXPECT_EQ(app.Query("SELECT count(*) FROM Height"), std::vector<std::string>{"1"}) << c.what;
+      EXPECT_EQ(app.Log().find(c.stored), std::string::npos) << c.what << ": a measurement in the log";
+    } else {
+      EXPECT_TRUE(heights.empty()) << c.what;
+      EXPECT_EQ(app.Query("SELECT count(*) FROM Height"), std::vector<std::string>{"0"}) << c.what;
+    }
+  }
+}
+
+// Birth dates at the edges, and what a stored row holds where a number or id belongs: each
+// screen still opens, shows a dash where there is no number, and logs the bad row once.
+TEST(HostileInput, StoredValuesOfTheWrongKindShowADashAndCostOnlyTheirRow) {
+  struct Case {
+    const char* what;
+    const char* birth;
+    const char* edit;  // SQL run on the stored child between two runs
+    const char* shown;
+    const char* logged;
+  } cases[] = {
+      {"born today", "2026-03-15", "", "Month 0", ""},
+      {"born long ago", "1900-01-01", "", nullptr, ""},
+      {"leap day", "2024-02-29", "", nullptr, ""},
+      {"null height", "2026-01-06", "UPDATE baby_data SET height = NULL", "–", ""},
+      {"text height", "2026-01-06", "UPDATE baby_data SET height = 'abc'", "–", ""},
+      {"huge height", "2026-01-06", "UPDATE baby_data SET height = 1e300", "–", ""},
+      {"height beyond 10^7", "2026-01-06", "UPDATE baby_data SET height = 99999999", nullptr, ""},
+      {"text birth date", "2026-01-06", "UPDATE baby_data SET birth_date = 'soon'", nullptr, ""},
+      {"text category id", "2026-01-06",
+       "INSERT INTO dev_milestones (_id, timeline_id, category_id, milestone, milestone_ro) VALUES (990, 2, 'x', 'm', "
+       "'m')",
+       nullptr, "has no usable \"category_id\""},
+      {"text milestone id", "2026-01-06",
+       "INSERT INTO baby_milestones (dev_milestone, baby, achieved, date_achieved) VALUES ('abc', 1, 1, '01/02/2026')",
+       nullptr, "has no usable \"dev_milestone\""},
+  };
+  for (const auto& c : cases) {
+    App app;
+    // Measurements a child of that age may have, so that the form does not ask about them.
+    const bool older = std::string(c.birth) < "2025";
+    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"", older ? "\"87\"" : "\"57\"", older ? "\"12\"" : "\"5\"", c.birth) +
+                      "frames 2\nexpect #child-row-0\n"),
+              0)
+        << c.what << ": " << app.err;
+    if (*c.edit) app.Sql(c.edit);
+    std::string script = "wait 2.2\nexpect #child-row-0\ntap #child-row-0\nframes 3\nexpect #overview-name\n";
+    if (c.shown) script += std::string("expect \"") + c.shown + "\"\n";
+    script += "tap #open-growth\nframes 5\nexpect #height-chart\ntap #growth-back\nframes 3\n";
+    script += "tap #open-milestones\nframes 30\nexpect #milestones\n";
+    EXPECT_EQ(app.Run(script), 0) << c.what << ": " << app.err;
+    if (*c.logged) {
+      const std::string log = app.Log();
+      const size_t first = log.find(c.logged);
+      EXPECT_NE(first, std::string::npos) << c.what;
+      EXPECT_EQ(log.find(c.logged, first + 1), std::string::npos) << c.what << ": logged once";
+    }
+    EXPECT_EQ(app.Query("SELECT baby_name FROM baby_data"), std::vector<std::string>{"Ana"}) << c.what;
+  }
+}
+
+// Files in the data folder that are not what they should be: each is named for what is wrong,
+// kept as it is, and never lost.
+TEST(HostileInput, DamagedFilesAreSaidKeptAndMovedAsideOnlyOnRequest) {
+  std::string sqliteHeader;
+  {
+    App real;
+    real.Run(kStart);
+    sqliteHeader = Read(real.data / "game.db").substr(0, 1000);
+  }
+  std::string otherApp;
+  {
+    App other;
+    sqlite3* db = nullptr;
+    sqlite3_open((other.data / "x.db").c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('mine')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    otherApp = Read(other.data / "x.db");
+  }
+  struct Case {
+    const char* what;
+    std::string db;
+    const char* shown;
+  } cases[] = {
+      {"garbage", std::string(5000, 'x'),
+       "Your data could not be opened. The data file is damaged. The file was left untouched: "},
+      {"cut short", sqliteHeader,
+       "Your data could not be opened. The data file is damaged. The file was left untouched: "},
+      {"empty file", "",
+       "Your data could not be opened. The data file is not a Pebblory file. The file was left "
+       "untouched: "},
+  };
+  for (const auto& c : cases) {
+    App app;
+    WriteFile(app.data / "game.db", c.db);
+    const std::string shown = std::string(c.shown) + (app.data / "game.db").string();
+    const std::string script =
+        kStart + "expect #data-unusable-text\nexpect \"" + shown + "\"\nexpect-not #add-child\nexpect #start-empty\n";
+    EXPECT_EQ(app.Run(script), 0) << c.what << ": " << app.err;
+    EXPECT_EQ(Read(app.data / "game.db"), c.db) << c.what << ": untouched";
+    // Asked to start with empty data: the file moves aside, the app works on fresh data.
+    EXPECT_EQ(app.Run("wait 2.2\ntap #start-empty\nframes 3\nexpect #children-empty\n" + AddChild("\"Ana\"") +
+                      "expect #child-row-0\n"),
+              0)
+        << c.what << ": " << app.err;
+    int aside = 0;
+    for (const auto& name : app.Files())
+      if (name.rfind("game.db.damaged-", 0) == 0) aside += Read(app.data / name) == c.db;
+    EXPECT_EQ(aside, 1) << c.what << ": moved aside, never deleted";
+    EXPECT_EQ(app.Query("SELECT baby_name FROM baby_data"), std::vector<std::string>{"Ana"}) << c.what;
+  }
+
+  // Preferences: a file that is not JSON is moved aside; a wrong-typed key costs itself only.
+  struct Prefs {
+    const char* what;
+    const char* json;
+    bool movedAside;
+  } prefs[] = {
+      {"not JSON", "{\"options_metric\": 0,", true},
+      {"wrong-typed key", "{\"options_metric\": 0, \"showedDisclaimer\": 1, \"loadId\": true}", false},
+      {"number over 32 bits", "{\"options_metric\": 0, \"showedDisclaimer\": 1, \"loadId\": 99999999999}", false},
+  };
+  for (const auto& p : prefs) {
+    App app;
+    WriteFile(app.data / "prefs.json", p.json);
+    // Kept: no disclaimer again, inches in the form.
+    const std::string script = p.movedAside ? "wait 2.2\nexpect #disclaimer-ok\n"
+                                            : "wait 2.2\nexpect-not #disclaimer-ok\ntap #add-child\nframes 2\n"
+                                              "expect \"Height today (in)\"\n";
+    EXPECT_EQ(app.Run(script), 0) << p.what << ": " << app.err;
+    EXPECT_EQ(fs::exists(app.data / "prefs.json.bad"), p.movedAside) << p.what;
+    if (p.movedAside) {
+      EXPECT_EQ(Read(app.data / "prefs.json.bad"), p.json);
+    }
+    EXPECT_NE(app.Log().find("Preferences in"), std::string::npos) << p.what;
+  }
+
+  // A damaged language table and WHO table, in a copy of the assets.
+  App app;
+  fs::copy(app.assets, app.root / "assets", fs::copy_options::recursive);
+  app.assets = app.root / "assets";
+  const fs::path ro = app.assets / "Languages" / "values_ro.txt";
+  WriteFile(ro, "dataUnusable=\xFF\xFE\n" + Read(ro) + "appName=twice\n");
+  if (fs::exists(app.assets / "who" / "lenanthro.txt"))
+    WriteFile(app.assets / "who" / "lenanthro.txt", "sex\tage\n1\tx\n");
+  EXPECT_EQ(app.Run(kStart + AddChild("\"Ana\"") +
+                        "expect #child-row-0\ntap #child-row-0\nframes 3\n"
+                        "tap #open-growth\nframes 5\nexpect #growth\n",
+                    "--lang ro"),
+            0)
+      << app.err;
+  const std::string log = app.Log();
+  EXPECT_NE(log.find("Languages/values_ro.txt line 1"), std::string::npos);
+  EXPECT_NE(log.find("occurs a second time"), std::string::npos);
+  if (fs::exists(app.assets / "who" / "lenanthro.txt")) {
+    EXPECT_NE(log.find("damaged (who/lenanthro.txt"), std::string::npos);
+  }
+}
+
+// Where the data lives: read-only, a file instead of a folder, another copy holding it, a
+// full disk, and who may read it.
+TEST(HostileInput, PermissionsLocksAndAFullDiskAreSaidAndChangeNothing) {
+  {
+    App app;
+    WriteFile(app.root / "a-file", "x");
+    EXPECT_EQ(app.Run(kStart, "", (app.root / "a-file").string()), 2);
+    EXPECT_NE(app.err.find("is a file, not a folder"), std::string::npos) << app.err;
+    EXPECT_EQ(std::count(app.err.begin(), app.err.end(), '\n'), 1) << app.err;
+  }
+  {
+    App app;
+    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"")), 0) << app.err;
+    const std::string before = Read(app.data / "game.db");
+    FolderLock other;
+    bool busy = false;
+    ASSERT_TRUE(other.Take(app.data.string(), busy));
+    EXPECT_EQ(app.Run(kStart + AddChild("\"Ion\"")), 3);
+    EXPECT_NE(app.err.find("Pebblory is already running with this data folder"), std::string::npos) << app.err;
+    EXPECT_EQ(Read(app.data / "game.db"), before);
+  }
+  {
+    // Owner only, and an older folder open to all is tightened.
+    App app;
+    fs::permissions(app.data, fs::perms(0755));
+    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"")), 0) << app.err;
+    struct stat st {};
+    ::stat(app.data.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* f : {"game.db", "prefs.json", "pebblory.log"}) {
+      ::stat((app.data / f).c_str(), &st);
+      EXPECT_EQ(st.st_mode & 0777, 0600u) << f;
+    }
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "read-only and full-disk cases need mounting (root)";
+  {
+    App app;
+    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"")), 0) << app.err;
+    app.Sql("DROP INDEX IF EXISTS Height_baby_age");
+    const fs::path view = app.root / "ro";
+    fs::create_directories(view);
+    if (std::system(("mount --bind " + app.data.string() + " " + view.string() + " && mount -o remount,bind,ro " +
+                     view.string())
+                        .c_str()) != 0) {
+      std::system(("umount " + view.string() + " 2>/dev/null").c_str());
+      GTEST_SKIP() << "this machine does not allow mounting";
+    }
+    const std::string before = Read(app.data / "game.db");
+    EXPECT_EQ(app.Run("wait 2.2\nexpect #child-row-0\nexpect \"Ana\"\nexpect #data-read-only-text\nexpect-not "
+                      "#add-child\n",
+                      "", view.string()),
+              0)
+        << app.err;
+    std::system(("umount " + view.string()).c_str());
+    EXPECT_EQ(Read(app.data / "game.db"), before);
+  }
+  {
+    App app;
+    const fs::path disk = app.root / "disk";
+    fs::create_directories(disk);
+    if (std::system(("mount -t tmpfs -o size=2m tmpfs " + disk.string()).c_str()) != 0)
+      GTEST_SKIP() << "this machine does not allow a tmpfs mount";
+    ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\""), "", disk.string()), 0) << app.err;
+    // Fill the disk to the last byte, then save another child.
+    std::system(("dd if=/dev/zero of=" + (disk / "filler").string() + " bs=4k 2>/dev/null").c_str());
+    const int code = app.Run("wait 2.2\n" + AddChild("\"Ion\"") +
+                                 "expect #add-child-panel\nexpect #save-error\nexpect \"Could not save: the disk is "
+                                 "full. Nothing was changed.\"\n",
+                             "", disk.string());
+    const std::string log = Read(disk / "pebblory.log");
+    fs::remove(disk / "filler");
+    app.data = disk;
+    const auto names = app.Query("SELECT baby_name FROM baby_data");
+    std::system(("umount " + disk.string()).c_str());
+    EXPECT_EQ(code, 0) << app.err;
+    EXPECT_EQ(names, std::vector<std::string>{"Ana"});
+    EXPECT_NE(log.find("The new child could not be saved"), std::string::npos);
+  }
+}
+
+// Hostile script lines and a stop signal: refused with a usage line, or a clean stop.
+TEST(HostileInput, ScriptsAndSignalsEndCleanly) {
+  struct Case {
+    const char* line;
+    int code;
+    const char* said;
+  } cases[] = {
+      {"wait 1e300", 1, "usage: wait SECONDS"}, {"frames 99999999999", 1, "usage: frames N"},
+      {"frames -1", 1, "usage: frames N"},      {"tap \"unterminated", 1, "unterminated"},
+      {"shot ../../escape.png", 1, "shot"},     {"nosuchcommand", 1, "unknown command"},
+  };
+  for (const auto& c : cases) {
+    App app;
+    EXPECT_EQ(app.Run(std::string(c.line) + "\n"), c.code) << c.line;
+    EXPECT_NE(app.err.find(c.said), std::string::npos) << c.line << ": " << app.err;
+    EXPECT_FALSE(fs::exists(app.root.parent_path() / "escape.png"));
+  }
+  // SIGTERM during a long wait: the app stops at the end of the frame and saves.
+  App app;
+  WriteFile(app.root / "s.pbs", kStart + "wait 100000\n");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("PEBBLORY_ASSETS", app.assets.c_str(), 1);
+    ::execl(PEBBLORY_BINARY, PEBBLORY_BINARY, "--headless", "--data-dir", app.data.c_str(), "--script",
+            (app.root / "s.pbs").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::sleep(3);
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal instead of stopping";
+  EXPECT_NE(Read(app.data / "prefs.json").find("showedDisclaimer"), std::string::npos) << "saved on the way out";
+}
+
+}  // namespace
