@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Installing Pebblory as a Linux desktop app, and its Debian package:
 #   cmake --install build [--prefix DIR]      the program, assets, launcher, icons, metadata, manual
 #   cd build && cpack -G DEB                  pebblory_<version>_<arch>.deb

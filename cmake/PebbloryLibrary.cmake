@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # pebblory_library(<folder> SOURCES <files...> LINKS <targets...>)
 #
 # Builds src/<folder> into the static library pebblory_<folder>. Its headers are reached as

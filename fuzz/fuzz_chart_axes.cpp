@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any age and stored value through the growth chart's axis maths: at most 20 divisions an
 // axis, finite maxima above 0, ticks in order up to the end of the axis, no overflow.
 #include <cmath>

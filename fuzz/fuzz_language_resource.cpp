@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any bytes as a language resource: parsing never fails, every kept text is valid UTF-8,
 // and parsing what was kept again keeps the same table.
 #include <cstdint>

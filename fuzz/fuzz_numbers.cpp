@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any text through the number parsers of two locales: a number read is written in the
 // locale's form, and that form reads back as the same number (floats exactly at 9
 // significant digits; the shown forms are stable under a second round).

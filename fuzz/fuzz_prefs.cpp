@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any bytes as a preferences file: loading keeps what it can, saving writes a file that
 // loads to the same values, and nothing is thrown.
 #include <unistd.h>

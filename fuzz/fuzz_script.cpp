@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any line as a script line and any bytes as a command line: tokenizing never fails
 // unsafely, quoting the tokens and tokenizing again gives them back, and the flag parser
 // answers with flags or one line of error.

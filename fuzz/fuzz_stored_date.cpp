@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any text as a stored date: a date read is a real one, its stored form reads back as the
 // same date, and the age of a child born then is worked out without overflow.
 #include <cstdint>

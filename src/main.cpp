@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pebblory: follow your children's growth and milestones.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Fails when a tracked .cpp/.h file differs from what clang-format makes of it (.clang-format
 # at the root), naming each. Run: cmake -DROOT=path/to/checkout -P CheckFormat.cmake
 find_program(CLANG_FORMAT clang-format)

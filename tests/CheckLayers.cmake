@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Fails on any #include in src/ that points up the layers or across two folders of one layer,
 # naming each by file and line. Run: cmake -DSRC=path/to/src -P CheckLayers.cmake
 #

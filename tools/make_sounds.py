@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Synthesises the app's two sounds into assets/sounds (mono, 22050 Hz, 16-bit PCM).
 
     python3 tools/make_sounds.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Main" with 200 stored children: rebuilding the list, and a frame while scrolling it at
 // 1080x1920 (the 720-unit canvas at 1.5 pixels per unit). Run with PEBBLORY_ASSETS set to
 // the built asset folder.

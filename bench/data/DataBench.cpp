@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data manager's loads and writes on a large family: 1,000 children, 100,000
 // measurements (50,000 heights, 50,000 weights) and 20,000 achievements, against raw SQLite
 // prepared statements reading the same rows.

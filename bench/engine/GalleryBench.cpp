@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Frame costs of the widget gallery on a 1080x1920 image (density 1.5 on the 720x1280 canvas).
 #include <benchmark/benchmark.h>
 

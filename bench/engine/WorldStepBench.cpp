@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // World::Step on a tree where nothing changes: time per frame and heap allocations per frame.
 // (Counting replaces the global operator new for the whole benchmark program.)
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Frame times of the app's screens at 1080x1920 (the 720-unit canvas at 1.5 pixels per
 // unit), measured while tours scroll, tap and type through them on the headless host.
 //   pebblory_frames [--runs N] [--tour NAME] [--csv DIR]

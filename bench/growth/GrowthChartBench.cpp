@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The points of one growth chart: 18,000 stored samples in random age order plus the five
 // WHO percentile lines and the P15-P85 area, for a child of five years (the longest bands).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The growth screen of a five-year-old with 18,000 height and 18,000 weight rows, drawn at
 // 1080x1920: building its charts (rows read, curve, WHO bands, dots, nodes), redrawing the height
 // chart, and loading the screen until its first frame is drawn. Frame costs are reported

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The milestone screen with a child who has reached every milestone: building it (every batch
 // of month rows, each with its percentage and milestone rows), and the frames while a month
 // opens and the list scrolls to it, drawn at 1080x1920.

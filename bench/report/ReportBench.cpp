@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The documents made from the stored data: a five-year-old's report with 3,600 measurements
 // and every milestone marked (goal: 0.5 s), and a backup of a database of 100,000
 // measurements (goal: 0.2 s).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "children/AgeUnit.h"
 
 #include "engine/widgets/Text.h"

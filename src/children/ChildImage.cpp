@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "children/ChildImage.h"
 
 #include "children/ChildScreen.h"

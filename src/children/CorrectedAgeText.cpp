@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "children/CorrectedAgeText.h"
 
 #include "children/ChildScreen.h"

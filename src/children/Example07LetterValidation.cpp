@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "children/Example07LetterValidation.h"
 
 #include "engine/widgets/InputField.h"

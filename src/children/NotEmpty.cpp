@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "children/NotEmpty.h"
 
 bool NotEmpty::IsTextValid(const std::string& text, std::string& message) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "children/SaveError.h"
 
 #include "data/DatabaseError.h"

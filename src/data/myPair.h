@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // One growth sample: the child's age in whole days when measured, and the value in

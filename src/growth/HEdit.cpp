@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "growth/HEdit.h"
 
 #include "engine/core/Node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "i18n/FillIn.h"
 
 std::string FillIn(std::string_view text, std::string_view value) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "milestones/PinClick.h"
 
 #include "milestones/ToggleClick.h"

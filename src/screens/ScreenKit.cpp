@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "screens/ScreenKit.h"
 
 #include "engine/widgets/Button.h"

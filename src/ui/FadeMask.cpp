@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/FadeMask.h"
 
 #include "engine/widgets/Image.h"

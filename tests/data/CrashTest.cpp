@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A child process runs the data manager's writes and is killed at random points; the file
 // it leaves must be whole, hold every write that returned, and no orphaned rows.
 #include <gtest/gtest.h>

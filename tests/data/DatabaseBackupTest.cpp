@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One-file backups and restores: consistent copies, refused files that change nothing, and a
 // restore killed at any moment leaving the old data or the new.
 #include <fcntl.h>

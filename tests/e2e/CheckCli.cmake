@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Checks the program's exit codes and messages from the outside.
 #   cmake -DAPP=path/to/pebblory -DWORK=folder -P CheckCli.cmake
 file(REMOVE_RECURSE "${WORK}")

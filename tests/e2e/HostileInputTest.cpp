@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Hostile input through the real program: names, numbers and dates typed into the forms,
 // damaged and foreign files in the data folder, permissions, a full disk, a second copy of
 // the app, hostile script lines. For each: what is shown (the script's expectations), what is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Runs one headless script against the app on a fresh data folder.
 #   cmake -DAPP=path/to/pebblory -DSCRIPT=file.pbs -DWORK=folder -P RunScript.cmake
 # A script's first lines may hold "#! flag value ..." with extra flags (for example

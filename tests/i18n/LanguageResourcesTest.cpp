@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The language resources the app ships.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # `pebblory --help` and the manual page's OPTIONS list the same flags, each missing one named.
 #   cmake -DAPP=pebblory -DMAN=build/man/pebblory.1 -P CheckManPage.cmake
 cmake_minimum_required(VERSION 3.22)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Builds the Debian package from the build tree, unpacks it into a scratch root with dpkg -x
 # and runs the program from there, so a file the package lacks fails here.
 #   cmake -DCPACK=cpack -DDPKG=dpkg -DDPKG_DEB=dpkg-deb -DCONFIG=build/CPackConfig.cmake -DWORK=dir

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Takes the screenshots the AppStream metadata names with the headless host, into WORK, and
 # checks that each named one was written at the size the metadata gives.
 #   cmake -DAPP=pebblory -DSCRIPT=screenshots.pbs -DMETAINFO=....metainfo.xml -DWORK=dir -P TakeScreenshots.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The launcher entry passes desktop-file-validate (warnings included).
 #   cmake -DTOOL=desktop-file-validate -DFILE=org.pebblory.app.desktop -P ValidateDesktopEntry.cmake
 cmake_minimum_required(VERSION 3.22)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The AppStream metadata passes appstreamcli validate --no-net, and its newest release is this version.
 #   cmake -DTOOL=appstreamcli -DFILE=org.pebblory.app.metainfo.xml -DVERSION=x.y.z -P ValidateMetainfo.cmake
 cmake_minimum_required(VERSION 3.22)

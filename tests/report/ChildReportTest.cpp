@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The report as a reader gets it: the PDF's pages, its text as pdftotext reads it (real text,
 // diacritics intact) and its first page rendered small, against a fixture.
 #include <gtest/gtest.h>

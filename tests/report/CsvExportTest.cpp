@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The export read back by Python's csv module, as a spreadsheet would read it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Drawing only what changed gives the same picture as drawing everything: a tour of every
 // screen, compared with a full redraw after each step.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // FadeObjects, FadeMask and PulseEffect over frames of half a second.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Renders an SVG into a square PNG of the given size: render-icon IN.svg SIZE OUT.png
 // The build makes the icon theme's PNGs with it.
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "engine/hosts/AppDescription.h"
 
 std::string AppDescription::AssetsVariable() const {

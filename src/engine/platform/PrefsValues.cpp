@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "engine/platform/PrefsValues.h"
 
 int32_t PrefsValues::GetInt(const std::string& key, int32_t fallback) const {

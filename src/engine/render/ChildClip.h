@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // An element whose node clips the drawing and the hit testing of its children to the node's
