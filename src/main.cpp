@@ -97,10 +97,19 @@ int main(int argc, char** argv) {
     std::cout << kApp.name << " " << PEBBLORY_VERSION << "\n";
     return 0;
   }
-  if (DataCommands::Wanted(*flags))
-    return DataCommands::Run(
-        *flags, HostServices::Build(kApp, *flags, argv[0], true, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR})
-                    .services);
+  if (DataCommands::Wanted(*flags)) {
+    HostServices data =
+        HostServices::Build(kApp, *flags, argv[0], true, {PEBBLORY_DATADIR_FROM_BIN, PEBBLORY_INSTALL_DATADIR});
+    // A restore replaces the file a running copy has open, which would lose what it stores next;
+    // a backup reads through SQLite and may run beside it.
+    FolderLock restoreLock;
+    bool busy = false;
+    if (!flags->restore.empty() && !restoreLock.Take(data.services.files->DataFolder(), busy) && busy) {
+      std::cerr << "Pebblory is already running with this data folder; close it before restoring\n";
+      return 3;
+    }
+    return DataCommands::Run(*flags, std::move(data.services));
+  }
 
   bool headless = flags->headless || !flags->report.empty();
   bool demo = false;

@@ -77,5 +77,16 @@ file(SHA256 "${WORK}/safe/game.db" after)
 if(NOT before STREQUAL after OR EXISTS "${WORK}/kept")
   message(FATAL_ERROR "a refused restore changed the data or kept a backup")
 endif()
+# A restore while a copy of the app holds the folder would replace the file under it: refused.
+find_program(FLOCK flock)
+if(FLOCK)
+  file(SHA256 "${WORK}/safe/game.db" before)
+  expect_run(3 "already running with this data folder; close it before restoring" "${FLOCK}"
+             "${WORK}/safe/pebblory.lock" "${APP}" --data-dir "${WORK}/safe" --restore "${WORK}/safe.db")
+  file(SHA256 "${WORK}/safe/game.db" after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "a restore refused for a running copy changed the data")
+  endif()
+endif()
 expect_run(0 "kept in .*kept/pebblory-backup-" "${APP}" --data-dir "${WORK}/safe" --restore "${WORK}/safe.db"
            --out "${WORK}/kept")
