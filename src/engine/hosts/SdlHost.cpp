@@ -75,6 +75,7 @@ SdlHost::~SdlHost() {
 void SdlHost::SetWindowSize(int width, int height) {
   windowWidth_ = width;
   windowHeight_ = height;
+  sizeChosen_ = true;
 }
 
 bool SdlHost::Open(std::string& error) {
@@ -84,6 +85,15 @@ bool SdlHost::Open(std::string& error) {
     return false;
   }
   videoStarted_ = true;
+  // The default size shrinks, keeping its shape, to fit a display shorter than it: a window
+  // taller than the screen would hide its top and bottom.
+  SDL_Rect usable;
+  if (!sizeChosen_ && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+      windowHeight_ > usable.h * 9 / 10) {
+    const double fit = usable.h * 0.9 / windowHeight_;
+    windowWidth_ = static_cast<int>(windowWidth_ * fit);
+    windowHeight_ = static_cast<int>(windowHeight_ * fit);
+  }
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth_,
                              windowHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

@@ -70,6 +70,7 @@ class SdlHost {
   WindowLayout layout_;
   int windowWidth_ = 450;
   int windowHeight_ = 800;
+  bool sizeChosen_ = false;  // --window-size: opened as asked, not fitted to the display
   uint64_t presentedDraw_ = 0;
   bool needPresent_ = true;
   bool textInput_ = false;
