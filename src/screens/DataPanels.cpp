@@ -53,21 +53,7 @@ void BuildRestorePanel(Node& panels, DataActions& actions) {
         Theme::textPrimary, FontWeight::Bold);
   Node& viewport = card.AddChild("backup-scroll");
   viewport.SetRect(TopLeft(kInset, 112, width, height - 112 - 40 - Theme::touchHeight - 32));
-  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
-  ScrollView& scroll = viewport.Add<ScrollView>();
-  Node& content = viewport.AddChild("backup-list");
-  Rect cr;
-  cr.anchorMin = {0.0f, 1.0f};
-  cr.anchorMax = {1.0f, 1.0f};
-  cr.pivot = {0.5f, 1.0f};
-  cr.size = {0.0f, 0.0f};
-  content.SetRect(cr);
-  GridLayout& grid = content.Add<GridLayout>();
-  grid.SetCellSize({width, kRowHeight});
-  grid.SetSpacing({0.0f, 16.0f});
-  grid.SetColumns(1);
-  grid.SetFitHeight(true);
-  scroll.SetContent(content);
+  Node& content = ScrollList(viewport, "backup-list", {width, kRowHeight}, 16.0f).content;
   Button& close =
       PillButton(card, "restore-close", TopLeft(kInset, height - 40 - Theme::touchHeight, width, Theme::touchHeight),
                  TextKeys::close, Theme::field, Theme::textSecondary);

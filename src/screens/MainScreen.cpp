@@ -443,23 +443,9 @@ void BuildMainScreen(Node& root) {
   vr.offset = {0.0f, 184.0f};
   vr.size = {0.0f, -(214.0f + 184.0f)};
   viewport.SetRect(vr);
-  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));
-  ScrollView& scroll = viewport.Add<ScrollView>();
+  auto [scroll, content, grid] = ScrollList(viewport, "children-content", {kCardWidth, kRowHeight}, 28.0f);
   scroll.SetCullsContent(true);  // hundreds of rows: only those near the viewport are visited
-  Node& content = viewport.AddChild("children-content");
-  Rect cr;
-  cr.anchorMin = {0.0f, 1.0f};
-  cr.anchorMax = {1.0f, 1.0f};
-  cr.pivot = {0.5f, 1.0f};
-  cr.size = {0.0f, 0.0f};
-  content.SetRect(cr);
-  GridLayout& grid = content.Add<GridLayout>();
-  grid.SetCellSize({kCardWidth, kRowHeight});
-  grid.SetSpacing({0.0f, 28.0f});
-  grid.SetColumns(1);
   grid.SetPadding({Theme::margin, Theme::margin, 0.0f, 32.0f});
-  grid.SetFitHeight(true);
-  scroll.SetContent(content);
 
   // The hint, while none is.
   Node& emptyGroup = screen.AddChild("children-empty");

@@ -2,9 +2,11 @@
 #include "screens/ScreenKit.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Modal.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranstatedText.h"
 #include "ui/ClickSound.h"
@@ -150,6 +152,25 @@ void SaveErrorBanner(Node& screen) {
                      Theme::error, FontWeight::SemiBold);
   text.SetWrap(true);
   banner.SetActive(false);
+}
+
+ScrolledColumn ScrollList(Node& viewport, const std::string& contentName, Vec2 cell, float spacing) {
+  viewport.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));  // takes the drags between rows
+  ScrollView& scroll = viewport.Add<ScrollView>();
+  Node& content = viewport.AddChild(contentName);
+  Rect cr;
+  cr.anchorMin = {0.0f, 1.0f};
+  cr.anchorMax = {1.0f, 1.0f};
+  cr.pivot = {0.5f, 1.0f};
+  cr.size = {0.0f, 0.0f};
+  content.SetRect(cr);
+  GridLayout& grid = content.Add<GridLayout>();
+  grid.SetCellSize(cell);
+  grid.SetSpacing({0.0f, spacing});
+  grid.SetColumns(1);
+  grid.SetFitHeight(true);
+  scroll.SetContent(content);
+  return {scroll, content, grid};
 }
 
 }  // namespace kit

@@ -18,6 +18,8 @@ class Text;
 class Image;
 class Button;
 class InputField;
+class ScrollView;
+class GridLayout;
 
 // The building blocks the children screens share, in the app's look.
 namespace kit {
@@ -66,5 +68,14 @@ Field TextField(Node& parent, std::string name, Rect rect, std::string_view plac
 // A dialog: a full-screen dim layer that takes every tap beneath it, with a white card on it;
 // while it is shown the keyboard stays inside it and Escape clicks its back button. Returns the card.
 Node& Dialog(Node& overlay, float cardTop, float cardHeight);
+
+// A list that scrolls inside `viewport` (sized by the caller): one column of rows of `cell` size,
+// `spacing` apart, its content as tall as its rows and pinned to the top.
+struct ScrolledColumn {
+  ScrollView& scroll;
+  Node& content;
+  GridLayout& grid;
+};
+ScrolledColumn ScrollList(Node& viewport, const std::string& contentName, Vec2 cell, float spacing);
 
 }  // namespace kit
