@@ -238,6 +238,9 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   card.SetRect(TopLeft(Theme::margin, kChartCardTop, kCardWidth, kChartCardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);
   card.Add<ChartClip>();  // the axis labels stay on the card
+  // Thousands of points and the WHO curves: drawn once, then painted from the kept image until
+  // something on the card changes.
+  card.SetCachedLayer(true);
   Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
   Text& ageTitle = Label(card, "age-title", TopLeft(0, kChartCardHeight - 62, kCardWidth, 40),

@@ -90,6 +90,23 @@ compare
 tap #growth-weight
 frames 20
 compare
+tap #growth-height
+frames 20
+compare
+tap #chart-point-0
+frames 2
+compare
+drag 360 200 360 1000 0.3
+frames 60
+compare
+drag 360 200 360 1000 0.3
+frames 60
+tap #measurement-add
+frames 2
+type "55"
+tap #measurement-save
+frames 20
+compare
 tap #growth-back
 frames 20
 tap #back

@@ -45,6 +45,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
   for (const Node* n = &parent; n; n = n->parent_)
     if (n == this) return;  // a node cannot move under its own subtree
   const LayoutFrame beforeFrame = Frame();
+  InvalidateOuterLayers();  // the layers it leaves
   std::unique_ptr<Node> self = Detach();
   parent_ = &parent;
   parent.children_.push_back(std::move(self));
@@ -139,6 +140,7 @@ void Node::Attach(std::unique_ptr<Element> element) {
   element->node_ = this;
   element->birthStep_ = world_ ? world_->StepIndex() : 0;
   elements_.push_back(std::move(element));
+  InvalidateLayers();
   Changed(true, ActiveInHierarchy());
 }
 
@@ -161,6 +163,7 @@ void Node::MarkDestroyed() {
 void Node::Destroy() {
   if (destroyed_) return;
   if (!parent_) return;  // the canvas root lives as long as its world
+  InvalidateOuterLayers();
   MarkDestroyed();
   if (world_) world_->NodeDestroyed();
 }
@@ -176,7 +179,25 @@ void Node::SetCulled(bool culled) {
   Changed(false, ActiveInHierarchy());
 }
 
+void Node::SetCachedLayer(bool cached) {
+  if (cachedLayer_ == cached) return;
+  cachedLayer_ = cached;
+  ++layerVersion_;
+}
+
+void Node::InvalidateLayers() {
+  if (cachedLayer_) ++layerVersion_;
+  InvalidateOuterLayers();
+}
+
+void Node::InvalidateOuterLayers() {
+  for (Node* n = parent_; n; n = n->parent_)
+    if (n->cachedLayer_) ++n->layerVersion_;
+}
+
 void Node::Changed(bool activation, bool seen) {
+  // Its place and state show in the layers around it; its own layer is kept by where it lies.
+  InvalidateOuterLayers();
   if (!world_) return;
   if (seen) world_->MarkDirty();
   if (activation) world_->QueueActivation(*this);

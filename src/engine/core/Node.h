@@ -110,6 +110,21 @@ class Node : public Trackable {
   void SetCulled(bool culled);
   bool IsCulled() const { return culled_; }
 
+  // A cached layer: the renderer keeps the pixels of this node's subtree and shows them again,
+  // wherever the node moves by whole pixels, until something inside it changes (a node of the
+  // subtree changes, is added or destroyed, or an element repaints). The node's own elements
+  // are drawn each frame: an opaque background there makes the kept pixels those of a direct
+  // drawing. What the children draw must stay within the node's rectangle grown by the
+  // renderer's layer margin.
+  void SetCachedLayer(bool cached);
+  bool IsCachedLayer() const { return cachedLayer_; }
+  // Changes whenever the layer's pixels must be drawn again.
+  uint64_t LayerVersion() const { return layerVersion_; }
+  // Tells the cached layers this node lies in (itself and its ancestors, when so marked) that
+  // what it draws has changed. Elements that
+  // draw from state of their own call it when that state changes (Graphic does, on Repaint).
+  void InvalidateLayers();
+
   // A persistent node survives screen loads; it is moved to the top of the tree.
   void SetPersistent(bool persistent);
   bool IsPersistent() const { return persistent_; }
@@ -124,6 +139,7 @@ class Node : public Trackable {
   void MarkDestroyed();
   // `seen`: whether the change can show; one inside a hidden subtree redraws nothing.
   void Changed(bool activation, bool seen = true);
+  void InvalidateOuterLayers();
   std::unique_ptr<Node> Detach();
 
   std::string name_;
@@ -131,6 +147,8 @@ class Node : public Trackable {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool culled_ = false;
+  bool cachedLayer_ = false;
+  uint64_t layerVersion_ = 0;
   Node* parent_ = nullptr;
   World* world_ = nullptr;
   uint64_t birthStep_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/ChildClip.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 
@@ -25,20 +26,24 @@ bool Overlaps(const WorldRect& a, const WorldRect& b) {
 }  // namespace
 
 struct CairoRenderer::Impl {
-  Impl(const Files& files, Log& log) : sprites(files, log) {}
+  Impl(const Files& files, Log& log) : sprites(files, log), layers(sprites, &shadows) {}
   ~Impl() {
     if (surface) cairo_surface_destroy(surface);
   }
   SpriteCache sprites;
   ShadowCache shadows;
+  LayerCache layers;
   cairo_surface_t* surface = nullptr;
 };
 
 // Walks the tree for the renderer; a friend-free helper over Renderer's protected statics.
+// With `layers`, the children of nodes marked as cached layers are painted from their kept
+// image (drawn into `cr`); without, every node is drawn.
 class CairoRendererWalk : public Renderer {
  public:
   void Render(World&) override {}
-  static void Draw(const Node& node, const LayoutFrame& frame, Canvas& canvas) {
+  static void Draw(const Node& node, const LayoutFrame& frame, Canvas& canvas, LayerCache* layers = nullptr,
+                   cairo_t* cr = nullptr) {
     if (!Visible(node)) return;
     const WorldRect rect = frame.World();
     bool clips = false;
@@ -49,9 +54,32 @@ class CairoRendererWalk : public Renderer {
     }
     if (clips) canvas.PushClipRect(rect);
     if (!clips || (canvas.ClipBounds().width > 0 && canvas.ClipBounds().height > 0)) {
-      for (const auto& child : ChildrenOf(node)) Draw(*child, frame.Child(child->GetRect()), canvas);
+      if (!(layers && node.IsCachedLayer() && DrawLayer(node, frame, clips, canvas, *layers, cr)))
+        for (const auto& child : ChildrenOf(node)) Draw(*child, frame.Child(child->GetRect()), canvas, layers, cr);
     }
     if (clips) canvas.PopClip();
+  }
+
+ private:
+  // The node's own elements (its background, its shadow) are drawn each time and its children
+  // painted from the kept image; layers inside a layer are drawn into its image as plain nodes.
+  static bool DrawLayer(const Node& node, const LayoutFrame& frame, bool clips, Canvas& canvas, LayerCache& layers,
+                        cairo_t* cr) {
+    const WorldRect rect = frame.World();
+    const LayerCache::Layer layer{node,
+                                  rect,
+                                  frame.scale,
+                                  clips,
+                                  [&](Canvas& into) {
+                                    for (const auto& element : node.Elements()) DrawElement(*element, into);
+                                  },
+                                  [&](Canvas& into) {
+                                    if (clips) into.PushClipRect(rect);
+                                    for (const auto& child : ChildrenOf(node))
+                                      Draw(*child, frame.Child(child->GetRect()), into);
+                                    if (clips) into.PopClip();
+                                  }};
+    return layers.Draw(layer, cr, canvas);
   }
 };
 
@@ -108,7 +136,9 @@ void CairoRenderer::Render(World& world) {
         canvas.PushClipRect({static_cast<float>(area.x / sx), static_cast<float>(size.y - (area.y + area.height) / sy),
                              static_cast<float>(area.width / sx), static_cast<float>(area.height / sy)});
       const Node& root = world.Root();
-      CairoRendererWalk::Draw(root, root.Frame(), canvas);
+      // A full redraw to compare draws every layer afresh, as it draws everything.
+      impl_->layers.Sweep();
+      CairoRendererWalk::Draw(root, root.Frame(), canvas, damageTracking_ ? &impl_->layers : nullptr, cr);
       if (partial) canvas.PopClip();
     }
     cairo_destroy(cr);
@@ -146,6 +176,8 @@ const unsigned char* CairoRenderer::Pixels() const {
 int CairoRenderer::PixelWidth() const { return impl_->surface ? cairo_image_surface_get_width(impl_->surface) : 0; }
 int CairoRenderer::PixelHeight() const { return impl_->surface ? cairo_image_surface_get_height(impl_->surface) : 0; }
 int CairoRenderer::Stride() const { return impl_->surface ? cairo_image_surface_get_stride(impl_->surface) : 0; }
+
+uint64_t CairoRenderer::LayerRedraws() const { return impl_->layers.Redraws(); }
 
 bool CairoRenderer::WritePng(const std::string& path, std::string& error) const {
   if (!impl_->surface) {

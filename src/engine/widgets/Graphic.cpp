@@ -19,6 +19,7 @@ void Graphic::SetFade(Color fade) {
 }
 
 void Graphic::Repaint() const {
+  if (IsAlive() && IsAttached()) GetNode().InvalidateLayers();
   World* world = IsAlive() ? GetNode().GetWorld() : nullptr;
   // Hidden, it shows nothing now; showing it again redraws the canvas.
   if (!world || !GetNode().ActiveInHierarchy()) return;

@@ -23,12 +23,14 @@ int SegmentedControl::AddSide(Button& side) {
 void SegmentedControl::SetSelected(int index) {
   if (index < 0 || index >= SideCount() || index == selected_) return;
   selected_ = index;
+  GetNode().InvalidateLayers();
   GetWorld().MarkDirty();
 }
 
 void SegmentedControl::Choose(int index) {
   if (index < 0 || index >= SideCount() || index == selected_) return;
   selected_ = index;
+  GetNode().InvalidateLayers();
   GetWorld().MarkDirty();
   // A handler may add or remove handlers; run the list as it was.
   const auto handlers = onChange_;

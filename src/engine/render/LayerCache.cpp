@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "engine/render/LayerCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Node.h"
+#include "engine/render/CairoCanvas.h"
+#include "engine/render/Canvas.h"
+
+namespace {
+
+bool Whole(double d) { return std::fabs(d - std::round(d)) < 1e-3; }
+
+bool Overlap(const WorldRect& a, const WorldRect& b) {
+  return a.Left() < b.Right() && a.Right() > b.Left() && a.Bottom() < b.Top() && a.Top() > b.Bottom();
+}
+
+size_t BytesOf(cairo_surface_t* image) {
+  return image ? static_cast<size_t>(cairo_image_surface_get_stride(image)) * cairo_image_surface_get_height(image) : 0;
+}
+
+}  // namespace
+
+LayerCache::~LayerCache() {
+  for (Entry& e : entries_)
+    if (e.image) cairo_surface_destroy(e.image);
+}
+
+size_t LayerCache::Bytes() const {
+  size_t total = 0;
+  for (const Entry& e : entries_) total += BytesOf(e.image);
+  return total;
+}
+
+void LayerCache::Sweep() {
+  std::erase_if(entries_, [](Entry& e) {
+    const Node* n = e.node.Get();
+    if (n && n->IsCachedLayer()) return false;
+    if (e.image) cairo_surface_destroy(e.image);
+    return true;
+  });
+}
+
+LayerCache::Entry& LayerCache::EntryFor(const Node& node) {
+  for (Entry& e : entries_)
+    if (e.node.Get() == &node) return e;
+  Entry& e = entries_.emplace_back();
+  e.node = Weak<Node>(const_cast<Node*>(&node));
+  e.version = node.LayerVersion() - 1;  // out of date until drawn
+  return e;
+}
+
+void LayerCache::KeepWithinBudget(const Entry& keep) {
+  size_t total = Bytes();
+  while (total > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (&*it != &keep && it->image && (oldest == entries_.end() || it->used < oldest->used)) oldest = it;
+    if (oldest == entries_.end()) return;
+    total -= BytesOf(oldest->image);
+    cairo_surface_destroy(oldest->image);
+    oldest->image = nullptr;
+  }
+}
+
+bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas) {
+  const float canvasHeight = canvas.Size().y;
+  const WorldRect& world = layer.world;
+  const float grow = layer.clips ? 0.0f : kMargin;
+  const WorldRect bounds{world.x - grow, world.y - grow, world.width + 2 * grow, world.height + 2 * grow};
+  // The node's top-left corner and the bounds in device pixels.
+  double nx = world.Left(), ny = canvasHeight - world.Top();
+  double l = bounds.Left(), t = canvasHeight - bounds.Top(), r = bounds.Right(), b = canvasHeight - bounds.Bottom();
+  cairo_user_to_device(target, &nx, &ny);
+  cairo_user_to_device(target, &l, &t);
+  cairo_user_to_device(target, &r, &b);
+  const int width = static_cast<int>(std::ceil(r) - std::floor(l));
+  const int height = static_cast<int>(std::ceil(b) - std::floor(t));
+  if (width <= 0 || height <= 0) return true;
+  if (static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > budget_) return false;
+  if (!Overlap(bounds, canvas.ClipBounds())) return true;
+
+  Entry& e = EntryFor(layer.node);
+  e.used = ++clock_;
+  const bool sameGrid = e.image && e.width == world.width && e.height == world.height &&
+                        e.density == canvas.PixelDensity() && e.scale == layer.scale && Whole(nx - e.x) &&
+                        Whole(ny - e.y) && cairo_image_surface_get_width(e.image) == width &&
+                        cairo_image_surface_get_height(e.image) == height;
+  int left = 0, top = 0;
+  if (sameGrid && e.version == layer.node.LayerVersion()) {
+    left = e.left + static_cast<int>(std::lround(nx - e.x));
+    top = e.top + static_cast<int>(std::lround(ny - e.y));
+  } else {
+    left = static_cast<int>(std::floor(l));
+    top = static_cast<int>(std::floor(t));
+    if (e.image &&
+        (cairo_image_surface_get_width(e.image) != width || cairo_image_surface_get_height(e.image) != height)) {
+      cairo_surface_destroy(e.image);
+      e.image = nullptr;
+    }
+    if (!e.image) e.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(e.image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(e.image);
+      e.image = nullptr;
+      return false;
+    }
+    e.left = left;
+    e.top = top;
+    Redraw(e, layer, target, canvas, bounds);
+    e.version = layer.node.LayerVersion();
+    e.x = nx;
+    e.y = ny;
+    e.width = world.width;
+    e.height = world.height;
+    e.density = canvas.PixelDensity();
+    e.scale = layer.scale;
+    ++redraws_;
+    KeepWithinBudget(e);
+    if (!e.image) return false;
+  }
+  if (!e.keepable) return false;
+  cairo_save(target);
+  cairo_identity_matrix(target);
+  cairo_new_path(target);
+  for (const Span& s : e.opaque)
+    cairo_rectangle(target, left + s.left, top + s.top, s.right - s.left, s.bottom - s.top);
+  cairo_clip(target);
+  // Opaque where painted: a copy.
+  cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(target, e.image, left, top);
+  cairo_paint(target);
+  cairo_restore(target);
+  return true;
+}
+
+void LayerCache::Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds) {
+  const int width = cairo_image_surface_get_width(e.image), height = cairo_image_surface_get_height(e.image);
+  const int stride = cairo_image_surface_get_stride(e.image);
+  cairo_t* cr = cairo_create(e.image);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  // The target's space moved by whole pixels: everything falls on the same pixels.
+  cairo_matrix_t m;
+  cairo_get_matrix(target, &m);
+  m.x0 -= e.left;
+  m.y0 -= e.top;
+  cairo_set_matrix(cr, &m);
+  CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_);
+  into.PushClipRect(bounds);
+
+  // Where the node's own elements are opaque, one run a row.
+  layer.paintOwn(into);
+  cairo_surface_flush(e.image);
+  const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.image));
+  const size_t rowWords = static_cast<size_t>(stride) / 4;
+  std::vector<int> runStart(height, 0), runEnd(height, 0);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + y * rowWords;
+    int x = 0;
+    while (x < width && (row[x] >> 24) != 0xFF) ++x;
+    runStart[y] = x;
+    while (x < width && (row[x] >> 24) == 0xFF) ++x;
+    runEnd[y] = x;
+  }
+  e.opaque.clear();
+  for (int y = 0; y < height; ++y) {
+    if (runEnd[y] <= runStart[y]) continue;
+    if (!e.opaque.empty() && e.opaque.back().bottom == y && e.opaque.back().left == runStart[y] &&
+        e.opaque.back().right == runEnd[y])
+      e.opaque.back().bottom = y + 1;
+    else
+      e.opaque.push_back({y, y + 1, runStart[y], runEnd[y]});
+  }
+  // The rest as the own elements left it, to see whether the children draw there.
+  std::vector<uint32_t> outside;
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + y * rowWords;
+    outside.insert(outside.end(), row, row + runStart[y]);
+    outside.insert(outside.end(), row + runEnd[y], row + width);
+  }
+
+  layer.paintChildren(into);
+  into.PopClip();
+  cairo_destroy(cr);
+  cairo_surface_flush(e.image);
+  size_t k = 0;
+  bool same = true;
+  for (int y = 0; y < height && same; ++y) {
+    const uint32_t* row = pixels + y * rowWords;
+    for (int x = 0; x < width && same; ++x) {
+      if (x == runStart[y]) x = runEnd[y];
+      if (x >= width) break;
+      same = row[x] == outside[k++];
+    }
+  }
+  e.keepable = same && !e.opaque.empty();
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Rect.h"
+#include "engine/core/Weak.h"
+
+class Canvas;
+class Node;
+class ShadowCache;
+class SpriteCache;
+
+// The kept pixels of the nodes marked as cached layers, one image each, under a byte budget.
+//
+// A layer's node draws its own elements (a card's background and shadow) every frame; its
+// children are painted from the image. The image holds the node's own elements with the
+// children over them, and is painted only where those elements are opaque: there it equals a
+// direct drawing, whatever lies behind. A layer whose children draw where the node is not
+// opaque is drawn directly, as any node.
+//
+// The image is drawn again when first seen, when the node reports a change inside it, or when
+// it no longer lies on the same pixel grid (moved by a fraction of a pixel, resized, another
+// density). It covers the node's rectangle, grown by kMargin on each side unless the node
+// clips its children.
+class LayerCache {
+ public:
+  static constexpr float kMargin = 48.0f;  // canvas units
+  static constexpr size_t kDefaultBudget = 16u << 20;
+
+  LayerCache(SpriteCache& sprites, ShadowCache* shadows, size_t budgetBytes = kDefaultBudget)
+      : sprites_(sprites), shadows_(shadows), budget_(budgetBytes) {}
+  ~LayerCache();
+  LayerCache(const LayerCache&) = delete;
+  LayerCache& operator=(const LayerCache&) = delete;
+
+  // What a layer is drawn with: the node's rectangle in canvas units and its scale, whether
+  // it clips its children, and how to draw its own elements and its children onto a canvas.
+  struct Layer {
+    const Node& node;
+    WorldRect world;
+    Vec2 scale;
+    bool clips = false;
+    std::function<void(Canvas&)> paintOwn;
+    std::function<void(Canvas&)> paintChildren;
+  };
+  // Paints the children of `layer` onto `target` (whose user space is that of `canvas`),
+  // after its own elements were drawn there. False when they cannot be kept (too large, or
+  // drawn where the node is not opaque): the caller draws them.
+  bool Draw(const Layer& layer, cairo_t* target, const Canvas& canvas);
+  // Gives up the images of nodes that are gone or no longer layers.
+  void Sweep();
+
+  size_t Count() const { return entries_.size(); }
+  size_t Bytes() const;
+  // How many times a layer was drawn into its image (not painted from it).
+  uint64_t Redraws() const { return redraws_; }
+
+ private:
+  struct Span {
+    int top = 0, bottom = 0, left = 0, right = 0;  // image pixels, end exclusive
+  };
+  struct Entry {
+    Weak<Node> node;
+    cairo_surface_t* image = nullptr;
+    std::vector<Span> opaque;  // where the image is painted
+    bool keepable = false;     // false: the children draw outside `opaque`
+    uint64_t version = 0;
+    double x = 0.0, y = 0.0;  // the node's top-left corner in device pixels when drawn
+    int left = 0, top = 0;    // where the image's pixel (0, 0) lay then
+    float width = 0.0f, height = 0.0f, density = 0.0f;
+    Vec2 scale;
+    uint64_t used = 0;
+  };
+  Entry& EntryFor(const Node& node);
+  void Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds);
+  void KeepWithinBudget(const Entry& keep);
+
+  SpriteCache& sprites_;
+  ShadowCache* shadows_;
+  size_t budget_;
+  std::vector<Entry> entries_;
+  uint64_t clock_ = 0;
+  uint64_t redraws_ = 0;
+};
