@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -89,7 +90,14 @@ DbValue ReadColumn(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(path)), log_(log) {
+namespace {
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+}  // namespace
+
+DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(path)), log_(log), serial_(NextSerial()) {
   std::error_code ec;
   if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
     reason_ = "there is no database file at " + path_;
@@ -157,6 +165,7 @@ void DatabaseHandle::Execute(const std::string& statement, const DbValues& bound
     Refuse(statement);
     return;
   }
+  ++executed_;
   Statement s = Prepare(db_, statement, bound);
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
@@ -217,6 +226,20 @@ void DatabaseHandle::QueryNumbers(const std::string& statement, const DbValues& 
   if (rc != SQLITE_DONE) throw DatabaseError(Describe(db_, "the query failed", statement));
 }
 
+uint64_t DatabaseHandle::ChangeStamp() {
+  if (!db_) return executed_;
+  // Each count only grows, so their sum changes whenever one does; "data_version" counts the
+  // commits of other connections to the file.
+  uint64_t others = 0;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    others = static_cast<uint64_t>(sqlite3_column_int64(s, 0));
+  sqlite3_finalize(s);
+  return executed_ + static_cast<uint64_t>(sqlite3_total_changes64(db_)) + others;
+}
+
+bool DatabaseHandle::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
 void DatabaseHandle::Transaction(const std::function<void()>& body) {
   if (!db_ || depth_ > 0) {
     // Unusable: each statement of the body is refused by itself. Nested: the outer one decides.
@@ -238,6 +261,7 @@ void DatabaseHandle::Transaction(const std::function<void()>& body) {
     Execute("COMMIT");
   } catch (...) {
     depth_ = 0;
+    ++executed_;
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }

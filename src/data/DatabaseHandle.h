@@ -66,6 +66,15 @@ class DatabaseHandle {
   // when it throws (the error is passed on). Nested calls join the outer transaction.
   void Transaction(const std::function<void()>& body);
 
+  // Grows with every row written and every statement run by Execute (schema changes, rolled
+  // back transactions), and with every change another connection commits to the file: a read
+  // kept from an earlier stamp may be out of date.
+  uint64_t ChangeStamp();
+  // True inside a transaction, whose changes may still be rolled back.
+  bool InTransaction() const;
+  // Tells this handle from every other made in the run, this one's file reopened included.
+  uint64_t Serial() const { return serial_; }
+
   // Makes the handle unusable from now on (set-up found the file unfit for use).
   void MarkUnusable(const std::string& reason, Problem problem = Problem::Damaged);
 
@@ -81,4 +90,6 @@ class DatabaseHandle {
   bool readOnly_ = false;
   std::string readOnlyReason_;
   int depth_ = 0;
+  uint64_t executed_ = 0;
+  uint64_t serial_;
 };

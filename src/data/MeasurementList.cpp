@@ -23,16 +23,16 @@ MeasurementList::MeasurementList(SqliteManager& sql, int32_t child, const Measur
 std::vector<Measurement> MeasurementList::Newest() const {
   std::vector<Measurement> out;
   if (!sql_.IsUsable()) return out;
-  // Straight into plain values: a long history is read at once. Ordered as the (child, age,
-  // value) index runs backwards, so that the read stays in that index; rows of one age (the
-  // app keeps one a day, older files may hold more) are put newest first afterwards.
-  const std::string statement = std::string("SELECT _id, age, ") + kind_.column + " FROM " + kind_.table +
-                                " WHERE baby_id = ? ORDER BY age DESC, " + kind_.column + " DESC, _id DESC";
-  sql_.sqlDB->QueryNumbers(statement, {DbValue(child_)}, 3, [&](const DatabaseHandle::NumberRow& cells) {
+  // Ordered as the (child, age, value) index runs backwards, so that the read stays in that
+  // index; rows of one age (the app keeps one a day, older files may hold more) are put newest
+  // first afterwards. The chart reads the same rows.
+  const MeasurementCache::Rows rows = sql_.measurementReads.Read(*sql_.sqlDB, kind_.table, DbValue(child_));
+  if (!rows) return out;
+  out.reserve(rows->size());
+  for (const StoredMeasurement& r : *rows)
     // A row without a whole age or a number cannot be listed or drawn.
-    if (cells[0].integer && cells[1].integer && cells[2].value)
-      out.push_back({static_cast<int32_t>(*cells[0].value), static_cast<int>(*cells[1].value), *cells[2].value});
-  });
+    if (r.id.integer && r.age.integer && r.value.value)
+      out.push_back({static_cast<int32_t>(*r.id.value), static_cast<int>(*r.age.value), *r.value.value});
   for (auto run = out.begin(); run != out.end();) {
     auto end = std::find_if(run, out.end(), [age = run->age](const Measurement& m) { return m.age != age; });
     if (end - run > 1) std::sort(run, end, [](const Measurement& a, const Measurement& b) { return a.id > b.id; });

@@ -15,14 +15,12 @@ std::string_view MeasurementSamples::ValueColumn(std::string_view table) {
 std::vector<MeasurementRow> MeasurementSamples::Read(SqliteManager& sql, std::string_view table,
                                                      const DbValue& childId) {
   std::vector<MeasurementRow> rows;
-  const std::string_view column = ValueColumn(table);
-  if (column.empty() || !sql.IsUsable()) return rows;
-  // Table and column are one of the two pairs above, never outside text.
-  const std::string statement =
-      "SELECT age, " + std::string(column) + " FROM " + std::string(table) + " WHERE baby_id = ? ORDER BY age";
-  sql.sqlDB->QueryNumbers(statement, {childId}, 2, [&](const DatabaseHandle::NumberRow& cells) {
-    rows.push_back({cells[0].value, cells[1].value});
-  });
+  if (ValueColumn(table).empty() || !sql.IsUsable()) return rows;
+  // The list's read, oldest first: the index order, the same as the backward read reversed.
+  const MeasurementCache::Rows stored = sql.measurementReads.Read(*sql.sqlDB, table, childId);
+  if (!stored) return rows;
+  rows.reserve(stored->size());
+  for (auto it = stored->rbegin(); it != stored->rend(); ++it) rows.push_back({it->age.value, it->value.value});
   return rows;
 }
 

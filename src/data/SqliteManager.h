@@ -7,6 +7,7 @@
 
 #include "data/DatabaseHandle.h"
 #include "data/DbValue.h"
+#include "data/MeasurementCache.h"
 #include "data/ResultTable.h"
 #include "engine/core/Element.h"
 
@@ -24,6 +25,8 @@ class SqliteManager : public Element {
       "PRIMARY KEY(_id)); ";
 
   std::unique_ptr<DatabaseHandle> sqlDB;
+  // The children's measurement rows as last read from `sqlDB`.
+  MeasurementCache measurementReads;
   std::string defaultDb = "default.db";
   // The working database in the data folder.
   static constexpr const char* kWorkingFile = "game.db";
