@@ -10,9 +10,11 @@ void DashedPolyline::OnDraw(Canvas& canvas) {
   if (points.size() < 2 || dash <= 0.0f) return;
   const float period = dash + std::max(gap, 0.0f);
   float along = 0.0f;  // distance from the line's start, modulo the period
+  // The dashes do not overlap: one shape for all of them looks the same and costs one stroke.
+  std::vector<std::vector<Vec2>> dashes;
   std::vector<Vec2> piece;
   const auto flush = [&] {
-    if (piece.size() >= 2) canvas.DrawPolyline(piece, LineWidth(), DrawColor());
+    if (piece.size() >= 2) dashes.push_back(piece);
     piece.clear();
   };
   for (size_t i = 1; i < points.size(); ++i) {
@@ -37,4 +39,5 @@ void DashedPolyline::OnDraw(Canvas& canvas) {
     }
   }
   flush();
+  canvas.DrawPolylines(dashes, LineWidth(), DrawColor());
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "growth/ChartAxes.h"
@@ -76,5 +77,51 @@ std::vector<Vec2> GrowthCurve::Thin(const std::vector<Vec2>& points, int columns
       if (k == 0 || keep[k] != keep[k - 1]) out.push_back(points[keep[k]]);
     i = end;
   }
+  return out;
+}
+
+std::vector<Vec2> GrowthCurve::Simplify(const std::vector<Vec2>& points, Vec2 size, float tolerance) {
+  if (points.size() <= 2 || !(tolerance > 0.0f)) return points;
+  // Douglas-Peucker in canvas units, without recursion: a span keeps its farthest point when
+  // that lies beyond the tolerance, and is split there.
+  const auto at = [&](size_t i) { return Vec2{points[i].x * size.x, points[i].y * size.y}; };
+  std::vector<char> keep(points.size(), 0);
+  keep.front() = keep.back() = 1;
+  std::vector<std::pair<size_t, size_t>> spans{{0, points.size() - 1}};
+  const double limit = static_cast<double>(tolerance) * tolerance;
+  while (!spans.empty()) {
+    const auto [first, last] = spans.back();
+    spans.pop_back();
+    if (last <= first + 1) continue;
+    const Vec2 a = at(first), b = at(last);
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    double farthest = -1.0;
+    size_t index = first;
+    for (size_t i = first + 1; i < last; ++i) {
+      const Vec2 p = at(i);
+      const double px = p.x - a.x, py = p.y - a.y;
+      double d2 = 0.0;
+      if (length2 <= 0.0) {
+        d2 = px * px + py * py;
+      } else {
+        // To the segment, not the infinite line: a curve that turns back keeps its tip.
+        const double t = std::clamp((px * dx + py * dy) / length2, 0.0, 1.0);
+        const double ex = px - t * dx, ey = py - t * dy;
+        d2 = ex * ex + ey * ey;
+      }
+      if (d2 > farthest) {
+        farthest = d2;
+        index = i;
+      }
+    }
+    if (farthest > limit) {
+      keep[index] = 1;
+      spans.push_back({first, index});
+      spans.push_back({index, last});
+    }
+  }
+  std::vector<Vec2> out;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (keep[i]) out.push_back(points[i]);
   return out;
 }

@@ -43,4 +43,8 @@ class GrowthCurve {
   // only the first, lowest, highest and last point stay (in their order), so the line covers
   // the same pixels. The first and the last point always stay.
   static std::vector<Vec2> Thin(const std::vector<Vec2>& points, int columns);
+  // The fewest of the points (the first and the last among them, in their order) whose line
+  // stays within `tolerance` canvas units of the line through all of them, on a plot of `size`
+  // canvas units: a smooth curve of a point a day needs a few dozen.
+  static std::vector<Vec2> Simplify(const std::vector<Vec2>& points, Vec2 size, float tolerance);
 };

@@ -42,6 +42,8 @@ constexpr float kDotSize = 12.0f;
 constexpr float kPointHitSize = 36.0f;
 // Dots closer than this (canvas units, at least a device pixel each) lie on the line already.
 constexpr float kMinDotSpacing = 4.0f;
+// How far a drawn line may stray from the points it stands for: well under a device pixel.
+constexpr float kLineTolerance = 0.05f;
 
 std::string SexOf(const ChildScreen* child) {
   if (child && child->childCpy)
@@ -156,13 +158,15 @@ void HPanelDes::DrawBands(const ChartAxes& axes) {
   BandFill& fill = middle.Add<BandFill>();
   fill.SetColor(Theme::accent.WithAlpha(0.12f));
   fill.SetLines(bands.lines[1], bands.lines[3]);
+  const WorldRect box = layer.GetWorldRect();
   const auto lineNode = [&](const char* name, const std::vector<Vec2>& points, bool dashed) {
     Node& n = layer.AddChild(name);
     n.SetRect(Rect::Fill());
     Polyline& p = dashed ? n.Add<DashedPolyline>() : n.Add<Polyline>();
     p.SetColor(dashed ? kOuter : kMedian);
     p.SetLineWidth(dashed ? 2.0f : 3.0f);
-    p.SetPoints(points);
+    // A point a day is far more than the curve needs to look the same.
+    p.SetPoints(GrowthCurve::Simplify(points, {box.width, box.height}, kLineTolerance));
   };
   lineNode("who-p3", bands.lines[0], true);
   lineNode("who-p97", bands.lines[4], true);
@@ -223,8 +227,9 @@ Routine HPanelDes::Plot() {
       if (ln.Parent() != myGrid.Get()) ln.SetParent(*myGrid);
       ln.SetRect(Rect::Fill());
       // Two columns a canvas unit are finer than any pixel the chart is drawn at.
-      const int columns = static_cast<int>(std::ceil(myGrid->GetWorldRect().width * 2.0f));
-      line->SetPoints(GrowthCurve::Thin(arr, columns));
+      const WorldRect box = myGrid->GetWorldRect();
+      const int columns = static_cast<int>(std::ceil(box.width * 2.0f));
+      line->SetPoints(GrowthCurve::Simplify(GrowthCurve::Thin(arr, columns), {box.width, box.height}, kLineTolerance));
       newest = Vec2{arr.back().x, std::clamp(arr.back().y, 0.0f, 1.0f)};  // the marker stays on the plot
       DrawPoints(curve, stored.samples);
     }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/platform/RecordingLog.h"
 #include "growth/ChartAxes.h"
@@ -88,4 +90,47 @@ TEST(GrowthCurve, ThinningKeepsEachPixelColumnsExtremesAndTheEnds) {
   EXPECT_NE(std::find(thin.begin(), thin.end(), points[13]), thin.end());  // the highest point of the second column
   for (size_t i = 1; i < thin.size(); ++i) EXPECT_GE(thin[i].x, thin[i - 1].x);  // order kept
   EXPECT_EQ(GrowthCurve::Thin(points, 100), points);                             // a column a point: nothing merged
+}
+
+TEST(GrowthCurve, SimplifyingKeepsTheLineWithinTheToleranceWithFewerPoints) {
+  const Vec2 size{500.0f, 400.0f};  // canvas units
+  // The distance in canvas units from a point to the simplified line.
+  const auto strays = [&](const std::vector<Vec2>& line, Vec2 p) {
+    float best = 1e9f;
+    for (size_t i = 1; i < line.size(); ++i) {
+      const float ax = line[i - 1].x * size.x, ay = line[i - 1].y * size.y;
+      const float dx = line[i].x * size.x - ax, dy = line[i].y * size.y - ay;
+      const float l2 = dx * dx + dy * dy;
+      const float t = l2 > 0 ? std::clamp(((p.x * size.x - ax) * dx + (p.y * size.y - ay) * dy) / l2, 0.0f, 1.0f) : 0;
+      best = std::min(best, std::hypot(p.x * size.x - ax - t * dx, p.y * size.y - ay - t * dy));
+    }
+    return best;
+  };
+  struct Case {
+    const char* shape;
+    std::vector<Vec2> points;
+    size_t atMost;
+  };
+  std::vector<Vec2> straight, curve, spike, back;
+  for (int day = 0; day <= 1826; ++day) {
+    const float x = day / 1826.0f;
+    straight.push_back({x, 0.2f + 0.5f * x});
+    curve.push_back({x, 0.1f + 0.8f * std::sqrt(x)});  // steep at first, as the WHO curves
+    spike.push_back({x, day == 900 ? 0.9f : 0.3f});
+  }
+  for (int i = 0; i <= 40; ++i) back.push_back({i <= 20 ? i / 40.0f : (40 - i) / 40.0f, i / 40.0f});  // turns back
+  const Case cases[] = {{"a straight line", straight, 2},
+                        {"a smooth curve", curve, 120},
+                        {"a spike", spike, 5},
+                        {"a line that turns back", back, 3}};
+  for (const Case& c : cases) {
+    const std::vector<Vec2> simple = GrowthCurve::Simplify(c.points, size, 0.05f);
+    EXPECT_LE(simple.size(), c.atMost) << c.shape;
+    EXPECT_EQ(simple.front(), c.points.front()) << c.shape;
+    EXPECT_EQ(simple.back(), c.points.back()) << c.shape;
+    float worst = 0.0f;
+    for (Vec2 p : c.points) worst = std::max(worst, strays(simple, p));
+    EXPECT_LE(worst, 0.05f + 1e-3f) << c.shape;
+  }
+  EXPECT_EQ(GrowthCurve::Simplify({{0, 0}, {1, 1}}, size, 0.05f).size(), 2u);
 }

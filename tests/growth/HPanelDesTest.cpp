@@ -9,6 +9,7 @@
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
+#include "growth/BandFill.h"
 #include "growth/BandLabels.h"
 #include "growth/ChartAxes.h"
 #include "growth/ChartPoint.h"
@@ -178,8 +179,14 @@ TEST(HPanelDes, DrawsTheWhoBandsBehindTheCurveWhenTheReferenceIsLoaded) {
   ASSERT_NE(bands, nullptr);
   EXPECT_LT(bands->SiblingIndex(), c.line->GetNode().SiblingIndex());
   for (const char* name : {"who-p3", "who-p50", "who-p97", "who-p15-p85"}) EXPECT_NE(bands->Find(name), nullptr);
-  // One point a day over the whole age axis (549 days), not only to today.
-  EXPECT_EQ(bands->Find("who-p50")->Get<Polyline>()->Points().size(), 550u);
+  // Over the whole age axis (549 days), not only to today: the area a point a day, the lines
+  // as few as they need to look the same.
+  const BandFill* area = bands->Find("who-p15-p85")->Get<BandFill>();
+  ASSERT_EQ(area->Lower().size(), 550u);
+  const std::vector<Vec2>& median = bands->Find("who-p50")->Get<Polyline>()->Points();
+  EXPECT_LT(median.size(), 550u / 4);
+  EXPECT_EQ(median.front().x, area->Lower().front().x);
+  EXPECT_EQ(median.back().x, area->Lower().back().x);
 }
 
 TEST(HPanelDes, NoReferenceNoBands) {

@@ -128,6 +128,23 @@ void CairoCanvas::DrawPolyline(const std::vector<Vec2>& points, float lineWidth,
   cairo_new_path(cr_);
   cairo_move_to(cr_, points[0].x, Y(points[0].y));
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, Y(points[i].y));
+  StrokeRound(lineWidth, color);
+}
+
+void CairoCanvas::DrawPolylines(const std::vector<std::vector<Vec2>>& lines, float lineWidth, Color color) {
+  if (color.a <= 0.0f || lineWidth <= 0.0f) return;
+  cairo_new_path(cr_);
+  bool any = false;
+  for (const auto& points : lines) {
+    if (points.size() < 2) continue;
+    cairo_move_to(cr_, points[0].x, Y(points[0].y));
+    for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, Y(points[i].y));
+    any = true;
+  }
+  if (any) StrokeRound(lineWidth, color);
+}
+
+void CairoCanvas::StrokeRound(float lineWidth, Color color) {
   SetColor(color);
   cairo_set_line_width(cr_, lineWidth);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);

@@ -24,6 +24,7 @@ class CairoCanvas : public Canvas {
   void FillCircle(Vec2 center, float radius, Color color) override;
   void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) override;
   void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) override;
+  void DrawPolylines(const std::vector<std::vector<Vec2>>& lines, float lineWidth, Color color) override;
   void DrawSprite(std::string_view path, const WorldRect& rect, Color tint, Mirror mirror = {}) override;
   void DrawText(const TextLayout& layout, Vec2 topLeft, Color color) override;
   void PushClipRect(const WorldRect& rect) override;
@@ -37,6 +38,7 @@ class CairoCanvas : public Canvas {
   void RoundedPath(const WorldRect& rect, float radius);
   void SetColor(Color c);
   void PushBounds(const WorldRect& rect);
+  void StrokeRound(float lineWidth, Color color);
 
   cairo_t* cr_;
   Vec2 size_;

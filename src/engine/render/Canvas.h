@@ -43,6 +43,11 @@ class Canvas {
   virtual void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) = 0;
   // A line through canvas points with round joins and caps.
   virtual void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) = 0;
+  // Several such lines in one colour, drawn as one shape: where they overlap, a translucent
+  // colour is laid once.
+  virtual void DrawPolylines(const std::vector<std::vector<Vec2>>& lines, float lineWidth, Color color) {
+    for (const auto& line : lines) DrawPolyline(line, lineWidth, color);
+  }
   // A sprite from the asset folder ("sprites/star.svg" or ".png") stretched over the rectangle,
   // multiplied by the tint. A sprite that cannot be loaded draws nothing.
   // `mirror` flips the picture about the rectangle's centre on each axis where it is true
