@@ -17,6 +17,7 @@
 #include "growth/BandFill.h"
 #include "growth/BandLabels.h"
 #include "growth/ChartClip.h"
+#include "growth/ChartDots.h"
 #include "growth/ChartPoint.h"
 #include "growth/DashedPolyline.h"
 #include "growth/FollowUp.h"
@@ -296,6 +297,9 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
 
   Node& layer = plot->AddChild("points");
   layer.SetRect(Rect::Fill());
+  ChartDots& dots = layer.Add<ChartDots>();
+  dots.SetColor(color);
+  dots.holeColor = Theme::card;
   Node& label = plot->AddChild("chart-point-label");
   label.SetRect(Rect::At({0.0f, 0.0f}, {10.0f, 10.0f}));
   Image& labelBg = label.Add<Image>();
@@ -327,19 +331,12 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
     r.pivot = {0.5f, 0.5f};
     n.SetRect(r);
     n.Add<Image>().SetColor(Color::Hex(0xFFFFFF, 0.0f));  // the tap area
+    // Drawn by the layer's ChartDots, with every other dot.
     Node& dot = n.AddChild("dot");
     dot.SetRect(Rect::At({0.5f, 0.5f}, {kDotSize, kDotSize}));
-    Image& disc = dot.Add<Image>();
-    disc.SetColor(color);
-    disc.SetCornerRadius(0.5f * kDotSize);
-    disc.SetRaycastTarget(false);
     if (off) {
       Node& hole = dot.AddChild("off-axis");
       hole.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * kDotSize, 0.5f * kDotSize}));
-      Image& inner = hole.Add<Image>();
-      inner.SetColor(Theme::card);
-      inner.SetCornerRadius(0.25f * kDotSize);
-      inner.SetRaycastTarget(false);
     }
     ChartPoint& point = n.Add<ChartPoint>();
     point.index = static_cast<int>(i);

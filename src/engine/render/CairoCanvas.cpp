@@ -112,6 +112,21 @@ void CairoCanvas::FillCircle(Vec2 center, float radius, Color color) {
   cairo_fill(cr_);
 }
 
+void CairoCanvas::FillCircles(const std::vector<std::pair<Vec2, float>>& circles, Color color) {
+  if (color.a <= 0.0f) return;
+  cairo_new_path(cr_);
+  bool any = false;
+  for (const auto& [center, radius] : circles) {
+    if (radius <= 0.0f) continue;
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, center.x, Y(center.y), radius, 0, 2 * kPi);
+    any = true;
+  }
+  if (!any) return;
+  SetColor(color);
+  cairo_fill(cr_);
+}
+
 void CairoCanvas::StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) {
   if (color.a <= 0.0f || endTurn <= startTurn) return;
   cairo_new_path(cr_);

@@ -22,6 +22,7 @@ class CairoCanvas : public Canvas {
   void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) override;
   void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow, bool coveredInside) override;
   void FillCircle(Vec2 center, float radius, Color color) override;
+  void FillCircles(const std::vector<std::pair<Vec2, float>>& circles, Color color) override;
   void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) override;
   void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) override;
   void DrawPolylines(const std::vector<std::vector<Vec2>>& lines, float lineWidth, Color color) override;

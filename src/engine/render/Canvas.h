@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -39,6 +40,11 @@ class Canvas {
   virtual void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow,
                           bool coveredInside = false) = 0;
   virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+  // Circles (centre, radius) in one colour, filled as one shape: where they overlap, a
+  // translucent colour is laid once.
+  virtual void FillCircles(const std::vector<std::pair<Vec2, float>>& circles, Color color) {
+    for (const auto& [center, radius] : circles) FillCircle(center, radius, color);
+  }
   // An arc of a circle, from `startTurn` to `endTurn` in turns clockwise from the top (0.25 = 3 o'clock).
   virtual void StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) = 0;
   // A line through canvas points with round joins and caps.
