@@ -21,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
 #include "growth/ChartClip.h"
+#include "growth/ChartReadAhead.h"
 #include "growth/ChartSwitch.h"
 #include "growth/CurveColor.h"
 #include "growth/FollowUp.h"
@@ -394,6 +395,7 @@ void BuildGrowthScreen(Node& root) {
   if (Node* rows = page.Find("measurement-rows")) scroll.CullRowsOf(*rows);
   Switch(screen, heightPanel, weightPanel,
          [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
+  screen.Add<ChartReadAhead>();
 
   // The header stays above the page as it scrolls.
   Node& band = screen.AddChild("growth-header");
