@@ -88,6 +88,12 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
                         e.density == canvas.PixelDensity() && e.scale == layer.scale && Whole(nx - e.x) &&
                         Whole(ny - e.y) && cairo_image_surface_get_width(e.image) == width &&
                         cairo_image_surface_get_height(e.image) == height;
+  // A layer that moves by fractions of a pixel from frame to frame (scrolled by a finger) would
+  // be drawn into its image each time: it is drawn directly until it rests.
+  const bool moving = !sameGrid && e.image && (nx != e.seenX || ny != e.seenY);
+  e.seenX = nx;
+  e.seenY = ny;
+  if (moving) return false;
   int left = 0, top = 0;
   if (sameGrid && e.version == layer.node.LayerVersion()) {
     left = e.left + static_cast<int>(std::lround(nx - e.x));

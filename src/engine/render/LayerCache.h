@@ -26,8 +26,9 @@ class SpriteCache;
 //
 // The image is drawn again when first seen, when the node reports a change inside it, or when
 // it no longer lies on the same pixel grid (moved by a fraction of a pixel, resized, another
-// density). It covers the node's rectangle, grown by kMargin on each side unless the node
-// clips its children.
+// density), once it rests there: while it moves by fractions of a pixel it is drawn directly.
+// It covers the node's rectangle, grown by kMargin on each side unless the node clips its
+// children.
 class LayerCache {
  public:
   static constexpr float kMargin = 48.0f;  // canvas units
@@ -71,8 +72,9 @@ class LayerCache {
     std::vector<Span> opaque;  // where the image is painted
     bool keepable = false;     // false: the children draw outside `opaque`
     uint64_t version = 0;
-    double x = 0.0, y = 0.0;  // the node's top-left corner in device pixels when drawn
-    int left = 0, top = 0;    // where the image's pixel (0, 0) lay then
+    double x = 0.0, y = 0.0;          // the node's top-left corner in device pixels when drawn
+    double seenX = 0.0, seenY = 0.0;  // and where it was last asked for
+    int left = 0, top = 0;            // where the image's pixel (0, 0) lay then
     float width = 0.0f, height = 0.0f, density = 0.0f;
     Vec2 scale;
     uint64_t used = 0;

@@ -101,11 +101,14 @@ TEST(LayerCacheTest, KeptPixelsAreReusedUntilSomethingInsideChanges) {
          w.card->SetActive(true);
        },
        false},
+      // Moving by fractions of a pixel, it is drawn directly; resting, it is kept again.
       {"the layer moved by a third of a pixel",
        [&] {
          w.holder->SetOffset({2.0f + 1.0f / 4.5f, -4.0f});
        },
-       true},
+       false},
+      {"the layer resting there", [&] { w.world.MarkDirty(); }, true},
+      {"the layer drawn again there", [&] { w.world.MarkDirty(); }, false},
       {"the layer's own background", [&] { w.card->Get<Image>()->SetColor(Color::Hex(0xF0F0FF)); }, true},
       {"a colour inside", [&] { w.bar->SetColor(Color::Hex(0xE08030, 0.8f)); }, true},
       {"a text inside", [&] { w.text->SetText("Kept 13 cm"); }, true},
