@@ -177,7 +177,8 @@ void BM_GrowthChartDraw(benchmark::State& state) {
   }
   Label(state, app);
   FrameShare(state, seconds);
-  state.counters["px"] = app.renderer->PixelWidth() * 10000.0 + app.renderer->PixelHeight();
+  // The pixels one redraw drew (the whole 1080x1920 image: the chart card's are copied).
+  state.counters["drawn_px"] = static_cast<double>(app.renderer->LastDrawnPixels());
   state.counters["dots"] = app.Dots();
 }
 BENCHMARK(BM_GrowthChartDraw)->Unit(benchmark::kMillisecond);
