@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/render/Canvas.h"
@@ -44,7 +45,8 @@ void BandFill::OnDraw(Canvas& canvas) {
   // Strips on device-pixel columns: edges that meet exactly do not blend twice.
   const long begin = static_cast<long>(std::floor((r.x + first * r.width) * density));
   const long end = static_cast<long>(std::ceil((r.x + last * r.width) * density));
-  const Color color = DrawColor();
+  std::vector<WorldRect> strips;
+  strips.reserve(static_cast<size_t>(std::max(0L, end - begin)));
   for (long px = begin; px < end; ++px) {
     const float left = px * pixel, right = (px + 1) * pixel;
     const float mid = std::clamp(((left + right) * 0.5f - r.x) / r.width, first, last);
@@ -52,6 +54,8 @@ void BandFill::OnDraw(Canvas& canvas) {
     if (!At(mid, low, high)) continue;
     if (high < low) std::swap(low, high);
     const float bottom = r.y + low * r.height, top = r.y + high * r.height;
-    canvas.FillRect(WorldRect{left, bottom, right - left, top - bottom}, color);
+    strips.push_back(WorldRect{left, bottom, right - left, top - bottom});
   }
+  // Side by side, never overlapping: one shape, one fill.
+  canvas.FillRects(strips, DrawColor());
 }

@@ -49,6 +49,20 @@ void CairoCanvas::FillRect(const WorldRect& rect, Color color, float cornerRadiu
   cairo_fill(cr_);
 }
 
+void CairoCanvas::FillRects(const std::vector<WorldRect>& rects, Color color) {
+  if (color.a <= 0.0f) return;
+  cairo_new_path(cr_);
+  bool any = false;
+  for (const WorldRect& r : rects) {
+    if (r.width <= 0.0f || r.height <= 0.0f) continue;
+    cairo_rectangle(cr_, r.x, Y(r.Top()), r.width, r.height);
+    any = true;
+  }
+  if (!any) return;
+  SetColor(color);
+  cairo_fill(cr_);
+}
+
 void CairoCanvas::StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) {
   if (color.a <= 0.0f || lineWidth <= 0.0f) return;
   const float h = lineWidth / 2;

@@ -19,6 +19,7 @@ class CairoCanvas : public Canvas {
   Vec2 Size() const override { return size_; }
   float PixelDensity() const override { return density_; }
   void FillRect(const WorldRect& rect, Color color, float cornerRadius) override;
+  void FillRects(const std::vector<WorldRect>& rects, Color color) override;
   void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) override;
   void DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow, bool coveredInside) override;
   void FillCircle(Vec2 center, float radius, Color color) override;

@@ -34,6 +34,11 @@ class Canvas {
   virtual float PixelDensity() const = 0;
 
   virtual void FillRect(const WorldRect& rect, Color color, float cornerRadius = 0.0f) = 0;
+  // Rectangles in one colour, filled as one shape: where they overlap, a translucent colour
+  // is laid once.
+  virtual void FillRects(const std::vector<WorldRect>& rects, Color color) {
+    for (const WorldRect& r : rects) FillRect(r, color);
+  }
   virtual void StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius = 0.0f) = 0;
   // `coveredInside`: the shape drawn next fills the rectangle opaquely, so the shadow under it
   // need not be painted.
