@@ -53,12 +53,19 @@ void ScrollView::StopMovement() {
 
 void ScrollView::OnBeginDrag(Vec2) {
   StopMovement();
+  dragExact_ = dragPlaced_ = Position();
   sampleCount_ = 0;
   samples_[sampleCount_++ % samples_.size()] = {GetWorld().Time(), Position()};
 }
 
 void ScrollView::OnDrag(Vec2, Vec2 delta) {
-  SetPosition(Position() + delta.y);
+  // The content follows the finger on whole device pixels, as a glide lands: what it shows
+  // keeps its place within a pixel, so kept drawings of it stay valid.
+  if (Position() != dragPlaced_) dragExact_ = Position();  // moved by someone else meanwhile
+  dragExact_ = std::clamp(dragExact_ + delta.y, 0.0f, MaxPosition());
+  const float density = GetWorld().PixelDensity();
+  SetPosition(density > 0.0f ? std::round(dragExact_ * density) / density : dragExact_);
+  dragPlaced_ = Position();
   samples_[sampleCount_++ % samples_.size()] = {GetWorld().Time(), Position()};
 }
 

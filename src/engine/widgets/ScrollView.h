@@ -59,6 +59,7 @@ class ScrollView : public Element, public PointerTarget, public ChildClip {
   bool inertia_ = true;
   float decelerationRate_ = 0.135f;
   float wheelStep_ = 80.0f;
+  float dragExact_ = 0.0f, dragPlaced_ = 0.0f;  // where the finger has the content, where it stands
   float velocity_ = 0.0f;
   uint64_t generation_ = 0;
   // Recent drag samples (time, position), for the release velocity.
