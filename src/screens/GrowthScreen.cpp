@@ -367,10 +367,17 @@ void BuildGrowthScreen(Node& root) {
   dialogs.SetRect(Rect::Fill());
   KeepOrChange& ask = BuildPlausibleQuestion(dialogs);
 
+  // The panels hang from the page's top, as tall as the cards they hold: laid out from the
+  // centre of a page as tall as a long history, the cards would land off the pixel grid.
+  Rect panelRect;
+  panelRect.anchorMin = {0.0f, 1.0f};
+  panelRect.anchorMax = {1.0f, 1.0f};
+  panelRect.pivot = {0.5f, 1.0f};
+  panelRect.size = {0.0f, kChartCardTop + kChartCardHeight};
   Node& heightPanel = page.AddChild("height-panel");
-  heightPanel.SetRect(Rect::Fill());
+  heightPanel.SetRect(panelRect);
   Node& weightPanel = page.AddChild("weight-panel");
-  weightPanel.SetRect(Rect::Fill());
+  weightPanel.SetRect(panelRect);
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
   ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values, ask);
   const bool corrected = FollowedAtCorrectedAge(world, current.get());

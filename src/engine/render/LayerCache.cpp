@@ -84,10 +84,11 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
 
   Entry& e = EntryFor(layer.node);
   e.used = ++clock_;
+  // The same size in canvas units, on the same pixel grid (the bounds' pixel count may round to
+  // one more or less; the image still covers them).
   const bool sameGrid = e.image && e.width == world.width && e.height == world.height &&
                         e.density == canvas.PixelDensity() && e.scale == layer.scale && Whole(nx - e.x) &&
-                        Whole(ny - e.y) && cairo_image_surface_get_width(e.image) == width &&
-                        cairo_image_surface_get_height(e.image) == height;
+                        Whole(ny - e.y);
   // A layer that moves by fractions of a pixel from frame to frame (scrolled by a finger) would
   // be drawn into its image each time: it is drawn directly until it rests.
   const bool moving = !sameGrid && e.image && (nx != e.seenX || ny != e.seenY);
