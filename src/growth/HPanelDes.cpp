@@ -300,7 +300,7 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
   ChartDots& dots = layer.Add<ChartDots>();
   dots.SetColor(color);
   dots.holeColor = Theme::card;
-  Node& label = plot->AddChild("chart-point-label");
+  Node& label = (labelCan ? *labelCan : *plot).AddChild("chart-point-label");
   label.SetRect(Rect::At({0.0f, 0.0f}, {10.0f, 10.0f}));
   Image& labelBg = label.Add<Image>();
   labelBg.SetColor(Theme::textPrimary.WithAlpha(0.92f));

@@ -36,6 +36,10 @@ class HPanelDes : public Element {
   std::vector<Vec2> arr;
   std::vector<myPair> heightList;
   Weak<Node> lineCan;  // carries the marker; covers the grid
+  // Carries the points' label when given (a node over the plot, of its size, outside a kept
+  // layer of the chart, so that showing the label leaves the chart's pixels as they are);
+  // else the plot does.
+  Weak<Node> labelCan;
   Weak<Polyline> line;
   Weak<Node> oxCan;  // the age labels; the grid's width
   Weak<Node> oyCan;  // the value labels; the grid's height

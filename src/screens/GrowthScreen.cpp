@@ -277,7 +277,14 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   oyRect.offset = {-12.0f, 0.0f};
   oy.SetRect(oyRect);
 
+  // Over the card, not in it: a point's label comes and goes without drawing the chart again.
+  Node& overlay = panel.AddChild(s.column + "-chart-overlay");
+  overlay.SetRect(card.GetRect());
+  Node& overPlot = overlay.AddChild(s.column + "-chart-labels");
+  overPlot.SetRect(chart.GetRect());
+
   HPanelDes& plot = chart.Add<HPanelDes>();
+  plot.labelCan = Weak<Node>(overPlot);
   plot.table = s.table;
   plot.column = s.column;
   plot.myGrid = Weak<Node>(grid);
