@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SurfaceCache.h"
 #include "engine/render/TextLayout.h"
 
 namespace {
@@ -126,19 +128,74 @@ void CairoCanvas::FillCircle(Vec2 center, float radius, Color color) {
   cairo_fill(cr_);
 }
 
+namespace {
+
+// Opaque discs by the hundred (a chart's dots) are stamped from a disc drawn once per radius
+// and position within a pixel (in quarters), not filled one path each.
+constexpr int kPhases = 4;
+
+struct Stamps {
+  using Key = std::tuple<int, int, int>;  // radius in 1/64 pixel, phase x, phase y
+  SurfaceCache<Key> images{256u << 10};
+  cairo_surface_t* Disc(double radius, int phaseX, int phaseY) {
+    const Key key{static_cast<int>(std::lround(radius * 64.0)), phaseX, phaseY};
+    if (cairo_surface_t* found = images.Find(key)) return found;
+    const int reach = static_cast<int>(std::ceil(radius)) + 1;
+    cairo_surface_t* disc = cairo_image_surface_create(CAIRO_FORMAT_A8, 2 * reach + 1, 2 * reach + 1);
+    cairo_t* cr = cairo_create(disc);
+    cairo_arc(cr, reach + static_cast<double>(phaseX) / kPhases, reach + static_cast<double>(phaseY) / kPhases, radius,
+              0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(disc);
+    return images.Insert(key, disc);
+  }
+};
+
+Stamps& DiscStamps() {
+  static Stamps stamps;
+  return stamps;
+}
+
+}  // namespace
+
 void CairoCanvas::FillCircles(const std::vector<std::pair<Vec2, float>>& circles, Color color) {
-  if (color.a <= 0.0f) return;
-  cairo_new_path(cr_);
-  bool any = false;
+  if (color.a <= 0.0f || circles.empty()) return;
+  double scale = 1.0, unused = 0.0;
+  cairo_user_to_device_distance(cr_, &scale, &unused);
+  if (color.a < 1.0f || circles.size() < 8 || scale <= 0.0) {
+    // Few, or translucent: one shape, where overlaps are laid once.
+    cairo_new_path(cr_);
+    for (const auto& [center, radius] : circles) {
+      if (radius <= 0.0f) continue;
+      cairo_new_sub_path(cr_);
+      cairo_arc(cr_, center.x, Y(center.y), radius, 0, 2 * kPi);
+    }
+    SetColor(color);
+    cairo_fill(cr_);
+    return;
+  }
+  std::vector<std::tuple<double, double, double>> placed;  // device centre and radius
+  placed.reserve(circles.size());
   for (const auto& [center, radius] : circles) {
     if (radius <= 0.0f) continue;
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, center.x, Y(center.y), radius, 0, 2 * kPi);
-    any = true;
+    double x = center.x, y = Y(center.y);
+    cairo_user_to_device(cr_, &x, &y);
+    placed.emplace_back(x, y, radius * scale);
   }
-  if (!any) return;
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
   SetColor(color);
-  cairo_fill(cr_);
+  for (const auto& [x, y, r] : placed) {
+    const double qx = std::round(x * kPhases) / kPhases, qy = std::round(y * kPhases) / kPhases;
+    const double wholeX = std::floor(qx), wholeY = std::floor(qy);
+    const int phaseX = static_cast<int>(std::lround((qx - wholeX) * kPhases)) % kPhases;
+    const int phaseY = static_cast<int>(std::lround((qy - wholeY) * kPhases)) % kPhases;
+    cairo_surface_t* disc = DiscStamps().Disc(r, phaseX, phaseY);
+    const int reach = (cairo_image_surface_get_width(disc) - 1) / 2;
+    cairo_mask_surface(cr_, disc, wholeX - reach, wholeY - reach);
+  }
+  cairo_restore(cr_);
 }
 
 void CairoCanvas::StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) {
