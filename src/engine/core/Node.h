@@ -113,16 +113,17 @@ class Node : public Trackable {
   // A cached layer: the renderer keeps the pixels of this node's subtree and shows them again,
   // wherever the node moves by whole pixels, until something inside it changes (a node of the
   // subtree changes, is added or destroyed, or an element repaints). The node's own elements
-  // are drawn each frame: an opaque background there makes the kept pixels those of a direct
-  // drawing. What the children draw must stay within the node's rectangle grown by the
-  // renderer's layer margin.
+  // are drawn each frame and the kept pixels shown where those are opaque (a card's
+  // background), so they equal a direct drawing; a layer whose children draw elsewhere is drawn
+  // as any node. What the children draw must stay within the node's rectangle (grown by the
+  // renderer's layer margin when the node does not clip them).
   void SetCachedLayer(bool cached);
   bool IsCachedLayer() const { return cachedLayer_; }
   // Changes whenever the layer's pixels must be drawn again.
   uint64_t LayerVersion() const { return layerVersion_; }
   // Tells the cached layers this node lies in (itself and its ancestors, when so marked) that
-  // what it draws has changed. Elements that
-  // draw from state of their own call it when that state changes (Graphic does, on Repaint).
+  // what it draws has changed. Elements that draw from state of their own call it when that
+  // state changes (Graphic does, on Repaint).
   void InvalidateLayers();
 
   // A persistent node survives screen loads; it is moved to the top of the tree.
