@@ -89,14 +89,18 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
   const bool sameGrid = e.image && e.width == world.width && e.height == world.height &&
                         e.density == canvas.PixelDensity() && e.scale == layer.scale && Whole(nx - e.x) &&
                         Whole(ny - e.y);
-  // A layer that moves by fractions of a pixel from frame to frame (scrolled by a finger) would
-  // be drawn into its image each time: it is drawn directly until it rests.
-  const bool moving = !sameGrid && e.image && (nx != e.seenX || ny != e.seenY);
+  const bool kept = sameGrid && e.version == layer.node.LayerVersion();
+  // An image is worth drawing for a layer drawn again as it is: one seen for the first time in
+  // a state (just shown, just changed, moving by fractions of a pixel as a finger scrolls) is
+  // drawn directly, and kept the next time it is drawn unchanged.
+  const bool again = e.seenVersion == layer.node.LayerVersion() && e.seenX == nx && e.seenY == ny && e.seen;
+  e.seen = true;
+  e.seenVersion = layer.node.LayerVersion();
   e.seenX = nx;
   e.seenY = ny;
-  if (moving) return false;
+  if (!kept && !again) return false;
   int left = 0, top = 0;
-  if (sameGrid && e.version == layer.node.LayerVersion()) {
+  if (kept) {
     left = e.left + static_cast<int>(std::lround(nx - e.x));
     top = e.top + static_cast<int>(std::lround(ny - e.y));
   } else {

@@ -24,9 +24,11 @@ class SpriteCache;
 // direct drawing, whatever lies behind. A layer whose children draw where the node is not
 // opaque is drawn directly, as any node.
 //
-// The image is drawn again when first seen, when the node reports a change inside it, or when
-// it no longer lies on the same pixel grid (moved by a fraction of a pixel, resized, another
-// density), once it rests there: while it moves by fractions of a pixel it is drawn directly.
+// The image is out of date when the node reports a change inside it, or when it no longer
+// lies on the same pixel grid (moved by a fraction of a pixel, resized, another density). It
+// is drawn when the layer is drawn a second time in the same state: the first time, just shown
+// or changed (or moving by fractions of a pixel, as a finger scrolls), the layer is drawn
+// directly, which costs less than drawing its image and painting that.
 // It covers the node's rectangle, grown by kMargin on each side unless the node clips its
 // children.
 class LayerCache {
@@ -72,9 +74,12 @@ class LayerCache {
     std::vector<Span> opaque;  // where the image is painted
     bool keepable = false;     // false: the children draw outside `opaque`
     uint64_t version = 0;
-    double x = 0.0, y = 0.0;          // the node's top-left corner in device pixels when drawn
-    double seenX = 0.0, seenY = 0.0;  // and where it was last asked for
-    int left = 0, top = 0;            // where the image's pixel (0, 0) lay then
+    double x = 0.0, y = 0.0;  // the node's top-left corner in device pixels when drawn
+    // The state it was last asked to be drawn in.
+    bool seen = false;
+    uint64_t seenVersion = 0;
+    double seenX = 0.0, seenY = 0.0;
+    int left = 0, top = 0;  // where the image's pixel (0, 0) lay then
     float width = 0.0f, height = 0.0f, density = 0.0f;
     Vec2 scale;
     uint64_t used = 0;

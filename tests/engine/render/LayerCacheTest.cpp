@@ -68,6 +68,11 @@ struct LayerWorld {
     direct.Render(world);
     return Difference(kept, direct);
   }
+  // The same, everything drawn again as it is.
+  int Again() {
+    world.MarkDirty();
+    return Frame();
+  }
   World world;
   CairoRenderer kept, direct;
   Node* holder = nullptr;
@@ -79,12 +84,15 @@ struct LayerWorld {
 
 TEST(LayerCacheTest, KeptPixelsAreReusedUntilSomethingInsideChanges) {
   LayerWorld w;
+  // Drawn directly when first seen, kept from the second drawing on.
   ASSERT_LE(w.Frame(), 1);
+  EXPECT_EQ(w.kept.LayerRedraws(), 0u);
+  ASSERT_LE(w.Again(), 1);
   ASSERT_EQ(w.kept.LayerRedraws(), 1u);
   struct Case {
     const char* change;
     std::function<void()> apply;
-    bool redrawn;
+    bool redrawn;  // whether the kept pixels had to be drawn again
   };
   const Case cases[] = {
       {"a node outside the layer", [&] { w.outside->SetColor(Color::Hex(0x40C040)); }, false},
@@ -101,14 +109,17 @@ TEST(LayerCacheTest, KeptPixelsAreReusedUntilSomethingInsideChanges) {
          w.card->SetActive(true);
        },
        false},
-      // Moving by fractions of a pixel, it is drawn directly; resting, it is kept again.
-      {"the layer moved by a third of a pixel",
+      {"the layer moving by fractions of a pixel, then resting",
        [&] {
-         w.holder->SetOffset({2.0f + 1.0f / 4.5f, -4.0f});
+         // While it moves it is drawn directly, its image left as it was.
+         const uint64_t before = w.kept.LayerRedraws();
+         for (int i = 1; i <= 3; ++i) {
+           w.holder->SetOffset({2.0f + i / 6.0f, -4.0f});  // quarters of a pixel
+           EXPECT_LE(w.Frame(), 1);
+         }
+         EXPECT_EQ(w.kept.LayerRedraws(), before);
        },
-       false},
-      {"the layer resting there", [&] { w.world.MarkDirty(); }, true},
-      {"the layer drawn again there", [&] { w.world.MarkDirty(); }, false},
+       true},
       {"the layer's own background", [&] { w.card->Get<Image>()->SetColor(Color::Hex(0xF0F0FF)); }, true},
       {"a colour inside", [&] { w.bar->SetColor(Color::Hex(0xE08030, 0.8f)); }, true},
       {"a text inside", [&] { w.text->SetText("Kept 13 cm"); }, true},
@@ -125,13 +136,16 @@ TEST(LayerCacheTest, KeptPixelsAreReusedUntilSomethingInsideChanges) {
     const uint64_t before = w.kept.LayerRedraws();
     c.apply();
     EXPECT_LE(w.Frame(), 1) << c.change;
+    EXPECT_LE(w.Again(), 1) << c.change;
     EXPECT_EQ(w.kept.LayerRedraws() > before, c.redrawn) << c.change;
+    EXPECT_LE(w.Again(), 1) << c.change;  // painted from the kept pixels
   }
 }
 
 TEST(LayerCacheTest, AnAreaRedrawnAcrossALayerIsPaintedFromTheKeptPixels) {
   LayerWorld w;
   ASSERT_LE(w.Frame(), 1);
+  ASSERT_LE(w.Again(), 1);
   // A band across the card's edge and the node outside is drawn again, over the last frame.
   w.world.MarkDirty(WorldRect{100, 180, 190, 70});
   EXPECT_LE(w.Frame(), 1);
@@ -143,6 +157,7 @@ TEST(LayerCacheTest, AnAreaRedrawnAcrossALayerIsPaintedFromTheKeptPixels) {
   w.bar->SetColor(Color::Hex(0x10A010));
   w.card->SetActive(true);
   EXPECT_LE(w.Frame(), 1);
+  EXPECT_LE(w.Again(), 1);
   EXPECT_EQ(w.kept.LayerRedraws(), 2u);
 }
 
