@@ -176,7 +176,8 @@ void Node::SetPersistent(bool persistent) {
 void Node::SetCulled(bool culled) {
   if (culled_ == culled) return;
   culled_ = culled;
-  Changed(false, ActiveInHierarchy());
+  // A node is culled when it lies out of sight: nothing on screen changes then.
+  Changed(false, !culled && ActiveInHierarchy());
 }
 
 void Node::SetCachedLayer(bool cached) {

@@ -93,7 +93,7 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
   // An image is worth drawing for a layer drawn again as it is: one seen for the first time in
   // a state (just shown, just changed, moving by fractions of a pixel as a finger scrolls) is
   // drawn directly, and kept the next time it is drawn unchanged.
-  const bool again = e.seenVersion == layer.node.LayerVersion() && e.seenX == nx && e.seenY == ny && e.seen;
+  const bool again = e.seen && e.seenVersion == layer.node.LayerVersion() && Whole(nx - e.seenX) && Whole(ny - e.seenY);
   e.seen = true;
   e.seenVersion = layer.node.LayerVersion();
   e.seenX = nx;
