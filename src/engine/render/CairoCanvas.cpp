@@ -27,6 +27,12 @@ CairoCanvas::CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& spr
   clips_.push_back({0.0f, 0.0f, size.x, size.y});
 }
 
+CairoCanvas::CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites, ShadowCache* shadows,
+                         const WorldRect& area)
+    : cr_(cr), size_(size), density_(density), sprites_(sprites), shadows_(shadows) {
+  clips_.push_back(area);
+}
+
 void CairoCanvas::SetColor(Color c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
 void CairoCanvas::RoundedPath(const WorldRect& rect, float radius) {

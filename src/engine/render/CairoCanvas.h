@@ -15,6 +15,9 @@ class ShadowCache;
 class CairoCanvas : public Canvas {
  public:
   CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites, ShadowCache* shadows = nullptr);
+  // One whose drawing is seen over `area` (canvas units), inside the canvas or not: a kept
+  // image of part of the canvas that may lie partly outside it now.
+  CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& sprites, ShadowCache* shadows, const WorldRect& area);
 
   Vec2 Size() const override { return size_; }
   float PixelDensity() const override { return density_; }

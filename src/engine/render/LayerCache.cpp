@@ -93,7 +93,7 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
   // An image is worth drawing for a layer drawn again as it is: one seen for the first time in
   // a state (just shown, just changed, moving by fractions of a pixel as a finger scrolls) is
   // drawn directly, and kept the next time it is drawn unchanged.
-  const bool again = e.seen && e.seenVersion == layer.node.LayerVersion() && Whole(nx - e.seenX) && Whole(ny - e.seenY);
+  const bool again = e.seen && e.seenVersion == layer.node.LayerVersion() && e.seenX == nx && e.seenY == ny;
   e.seen = true;
   e.seenVersion = layer.node.LayerVersion();
   e.seenX = nx;
@@ -159,7 +159,8 @@ void LayerCache::Redraw(Entry& e, const Layer& layer, cairo_t* target, const Can
   m.x0 -= e.left;
   m.y0 -= e.top;
   cairo_set_matrix(cr, &m);
-  CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_);
+  // All of the layer, also where it lies outside the canvas now: it may be scrolled into sight.
+  CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_, bounds);
   into.PushClipRect(bounds);
 
   // Where the node's own elements are opaque, one run a row.

@@ -142,6 +142,20 @@ TEST(LayerCacheTest, KeptPixelsAreReusedUntilSomethingInsideChanges) {
   }
 }
 
+TEST(LayerCacheTest, ALayerKeptWhilePartlyOffTheCanvasIsWholeWhenScrolledIntoSight) {
+  LayerWorld w;
+  // Half of the card above the canvas's top, kept there; then moved down into sight by whole
+  // pixels (two units at 1.5 pixels a unit make three).
+  w.holder->SetOffset({0.0f, 160.0f});
+  ASSERT_LE(w.Frame(), 1);
+  ASSERT_LE(w.Again(), 1);
+  for (int step = 0; step < 5; ++step) {
+    w.holder->SetOffset({0.0f, 160.0f - 32.0f * (step + 1)});
+    EXPECT_LE(w.Frame(), 1) << step;
+  }
+  EXPECT_LE(w.Again(), 1);
+}
+
 TEST(LayerCacheTest, AnAreaRedrawnAcrossALayerIsPaintedFromTheKeptPixels) {
   LayerWorld w;
   ASSERT_LE(w.Frame(), 1);
