@@ -303,7 +303,6 @@ void World::FreeDestroyed(Node& node) {
     // Hooks above may have moved siblings; find the child again before freeing it.
     auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &child; });
     if (it != children.end()) children.erase(it);
-    MarkDirty();
   }
 }
 
@@ -393,6 +392,12 @@ void World::Step(float dt) {
   if (pendingDestroyed_ > 0) {
     pendingDestroyed_ = 0;
     FreeDestroyed(*root_);
+  }
+  // Nodes destroyed once the frame was drawn (by end-of-frame routines, by the hooks of those
+  // freed) are still in the picture; those destroyed before were left out of it already.
+  if (destroyedAfterDraw_) {
+    destroyedAfterDraw_ = false;
+    MarkDirty();
   }
   CompactRoutines();
   if (screenRequested_) DoLoadScreen();

@@ -147,7 +147,11 @@ class World {
 
   // Called by nodes and elements.
   void QueueActivation(Node& node);
-  void NodeDestroyed() { ++pendingDestroyed_; }
+  void NodeDestroyed() {
+    ++pendingDestroyed_;
+    // Destroyed before this frame's drawing, it is already left out of it.
+    if (phase_ >= kDraw) destroyedAfterDraw_ = true;
+  }
   void StartRoutine(Element& owner, Routine routine);
   void StopRoutines(const Element& owner);
 
@@ -207,6 +211,7 @@ class World {
   size_t deadRoutines_ = 0;
 
   size_t pendingDestroyed_ = 0;
+  bool destroyedAfterDraw_ = false;
   Renderer* renderer_ = nullptr;
   bool dirty_ = true;
   bool changedByUpdate_ = false;
