@@ -35,6 +35,7 @@ size_t LayerCache::Bytes() const {
 }
 
 void LayerCache::Sweep() {
+  ++frame_;
   std::erase_if(entries_, [](Entry& e) {
     const Node* n = e.node.Get();
     if (n && n->IsCachedLayer()) return false;
@@ -90,11 +91,12 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
                         e.density == canvas.PixelDensity() && e.scale == layer.scale && Whole(nx - e.x) &&
                         Whole(ny - e.y);
   const bool kept = sameGrid && e.version == layer.node.LayerVersion();
-  // An image is worth drawing for a layer drawn again as it is: one seen for the first time in
-  // a state (just shown, just changed, moving by fractions of a pixel as a finger scrolls) is
-  // drawn directly, and kept the next time it is drawn unchanged.
-  const bool again = e.seen && e.seenVersion == layer.node.LayerVersion() && e.seenX == nx && e.seenY == ny;
-  e.seen = true;
+  // An image is worth drawing for a layer drawn again as it is, in the frame after: one seen
+  // for the first time in a state (just shown, just changed, moving as a finger scrolls) is
+  // drawn directly, and kept when the next frame draws it unchanged.
+  const bool again = e.seenFrame != 0 && e.seenFrame + 1 == frame_ && e.seenVersion == layer.node.LayerVersion() &&
+                     e.seenX == nx && e.seenY == ny;
+  e.seenFrame = frame_;
   e.seenVersion = layer.node.LayerVersion();
   e.seenX = nx;
   e.seenY = ny;

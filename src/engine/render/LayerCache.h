@@ -26,9 +26,9 @@ class SpriteCache;
 //
 // The image is out of date when the node reports a change inside it, or when it no longer
 // lies on the same pixel grid (moved by a fraction of a pixel, resized, another density). It
-// is drawn when the layer is drawn a second time in the same state: the first time, just shown
-// or changed (or moving by fractions of a pixel, as a finger scrolls), the layer is drawn
-// directly, which costs less than drawing its image and painting that.
+// is drawn when two frames in a row draw the layer in the same state and place: the first
+// time, just shown or changed (or moving, as a finger scrolls), the layer is drawn directly,
+// which costs less than drawing its image and painting that.
 // It covers the node's rectangle, grown by kMargin on each side unless the node clips its
 // children.
 class LayerCache {
@@ -56,7 +56,8 @@ class LayerCache {
   // after its own elements were drawn there. False when they cannot be kept (too large, or
   // drawn where the node is not opaque): the caller draws them.
   bool Draw(const Layer& layer, cairo_t* target, const Canvas& canvas);
-  // Gives up the images of nodes that are gone or no longer layers.
+  // Once before each frame is drawn: gives up the images of nodes that are gone or no longer
+  // layers.
   void Sweep();
 
   size_t Count() const { return entries_.size(); }
@@ -76,7 +77,7 @@ class LayerCache {
     uint64_t version = 0;
     double x = 0.0, y = 0.0;  // the node's top-left corner in device pixels when drawn
     // The state it was last asked to be drawn in.
-    bool seen = false;
+    uint64_t seenFrame = 0;  // 0: never
     uint64_t seenVersion = 0;
     double seenX = 0.0, seenY = 0.0;
     int left = 0, top = 0;  // where the image's pixel (0, 0) lay then
@@ -93,5 +94,6 @@ class LayerCache {
   size_t budget_;
   std::vector<Entry> entries_;
   uint64_t clock_ = 0;
+  uint64_t frame_ = 0;  // counted by Sweep, once a frame
   uint64_t redraws_ = 0;
 };
