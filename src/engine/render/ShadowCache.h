@@ -12,7 +12,8 @@
 // Shadow images: the alpha of a soft shadow under a rounded rectangle, drawn once per
 // (size, corner radius, blur, alpha, pixel density, position within a pixel) and kept in a
 // bounded cache. The image's pixel (0, 0) lies `Margin()` pixels, less the phase, left of and
-// above the rectangle's top-left corner.
+// above the rectangle's top-left corner. Long sides are drawn once for cards of every length
+// and widened, so a new card size costs a copy rather than a drawing.
 class ShadowCache {
  public:
   static constexpr size_t kDefaultBudget = 8u << 20;
@@ -42,5 +43,13 @@ class ShadowCache {
 
  private:
   using Key = std::tuple<int, int, int, int, int, int, int, int>;
+  static Key MakeKey(float width, float height, float cornerRadius, float blur, float alpha, float density,
+                     float phaseX, float phaseY);
+  // The image drawn layer by layer (the caller owns it).
+  static cairo_surface_t* Draw(float width, float height, float cornerRadius, float blur, float alpha, float density,
+                               float phaseX, float phaseY);
+  // `part` with its column `splitX` repeated `extraX` more times and its row `splitY`
+  // `extraY` more times (the caller owns the result).
+  static cairo_surface_t* Widen(cairo_surface_t* part, int splitX, int extraX, int splitY, int extraY);
   SurfaceCache<Key> images_;
 };
