@@ -40,6 +40,10 @@ class CairoRenderer : public Renderer {
   PixelRect TakeChangedArea();
 
   void Render(World& world) override;
+  // Runs warm-up tasks for about `WarmUpSliceMicros` after a frame; a task that throws is
+  // logged and dropped.
+  void WarmUp(World& world) override;
+  static constexpr double kWarmUpSliceMicros = 2000.0;
 
   // The last drawn image: premultiplied ARGB32 in native byte order (SDL's ARGB8888).
   const unsigned char* Pixels() const;
