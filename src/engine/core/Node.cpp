@@ -19,6 +19,13 @@ void Node::SetActive(bool active) {
   Changed(true, !parent_ || parent_->ActiveInHierarchy());
 }
 
+void Node::SetActive(bool active, const WorldRect& area) {
+  if (active_ == active) return;
+  active_ = active;
+  if (world_ && (!parent_ || parent_->ActiveInHierarchy())) world_->MarkDirty(area);
+  Changed(true, false);
+}
+
 Node& Node::AddChild(std::string name) {
   auto child = std::unique_ptr<Node>(new Node(std::move(name)));
   Node& ref = *child;

@@ -29,6 +29,9 @@ class Node : public Trackable {
 
   bool ActiveSelf() const { return active_; }
   void SetActive(bool active);
+  // The same for a node whose drawing, its subtree's included, lies within `area` (canvas
+  // units): only that area is drawn again, not the whole canvas.
+  void SetActive(bool active, const WorldRect& area);
   bool ActiveInHierarchy() const;
 
   Node* Parent() const { return parent_; }
