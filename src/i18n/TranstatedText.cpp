@@ -5,6 +5,12 @@
 #include "engine/widgets/Text.h"
 #include "i18n/LanguageManager.h"
 
+// A panel built during a frame starts only in the next one, after its first drawing.
+void TranstatedText::OnCreate() {
+  text = Weak<Text>(GetNode().Get<Text>());
+  UpdateText();
+}
+
 void TranstatedText::OnStart() {
   text = Weak<Text>(GetNode().Get<Text>());
   UpdateText();
