@@ -9,10 +9,14 @@
 void TranstatedText::OnCreate() {
   text = Weak<Text>(GetNode().Get<Text>());
   UpdateText();
+  if (const Text* label = text.Get()) shown_ = label->GetText();
 }
 
 void TranstatedText::OnStart() {
-  text = Weak<Text>(GetNode().Get<Text>());
+  Text* label = GetNode().Get<Text>();
+  // Set again only where something else changed the label since it was made.
+  if (label == text.Get() && label && label->GetText() == shown_) return;
+  text = Weak<Text>(label);
   UpdateText();
 }
 

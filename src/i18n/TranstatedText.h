@@ -26,4 +26,7 @@ class TranstatedText : public Element {
  protected:
   void OnCreate() override;
   void OnStart() override;
+
+ private:
+  std::string shown_;  // what it set when made
 };
