@@ -8,7 +8,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Theme.h"
-#include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 
 namespace {
@@ -40,7 +39,6 @@ void EachPlacement(Canvas& canvas, float width, float height, auto&& draw) {
 }  // namespace
 
 void QueueCacheWarmUp(World& world) {
-  using kit::kCardWidth;
   for (FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
     for (float size : kTextSizes) {
       world.QueueWarmUp([weight, size](Canvas& canvas) {
@@ -92,24 +90,33 @@ void QueueCacheWarmUp(World& world) {
     });
   }
 
+  // A shadow's image is drawn once per corner radius, blur and height (or length) below which
+  // sides are not kept short: a shape a little longer than its corners stands for every card
+  // and pill of that style, and keeps the widened copy small.
   struct ShadowUse {
-    float width, height, radius;
+    float radius;
+    float height;  // 0: any height (long enough to be kept short)
     Shadow shadow;
   };
   const ShadowUse shadows[] = {
-      {kCardWidth, 168, Theme::cornerRadius, Theme::CardShadow()},  // cards
-      {kCardWidth, 168, 24, Theme::CardShadow()},                   // milestone entries
-      {kCardWidth, 56, 22, Theme::CardShadow()},
-      {88, 88, 44, Theme::CardShadow()},           // round buttons
-      {kCardWidth, 112, 56, Theme::PillShadow()},  // pills
-      {kCardWidth, 88, 44, Theme::PillShadow()},
-      {kCardWidth, 72, 36, Theme::PillShadow()},
-      {kCardWidth, 808, Theme::cornerRadius, Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f}},  // the date picker
+      {Theme::cornerRadius, 0, Theme::CardShadow()},   // cards
+      {Theme::cornerRadius, 56, Theme::CardShadow()},  // a month's pinned header
+      {24, 0, Theme::CardShadow()},                    // milestone entries
+      {22, 56, Theme::CardShadow()},
+      {44, 88, Theme::CardShadow()},   // round buttons and the overview's month cloud
+      {56, 112, Theme::PillShadow()},  // pills
+      {44, 88, Theme::PillShadow()},
+      {36, 72, Theme::PillShadow()},
+      {Theme::cornerRadius, 0, Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f}},  // the date picker
   };
   for (const ShadowUse& s : shadows) {
     world.QueueWarmUp([s](Canvas& canvas) {
-      EachPlacement(canvas, s.width, s.height,
-                    [&](const WorldRect& rect) { canvas.DrawShadow(rect, s.radius, s.shadow, true); });
+      const float length = 2 * s.radius + 48;
+      // Round buttons are as wide as high: drawn whole, not kept short.
+      for (float width : {length, s.height > 0 ? s.height : length}) {
+        EachPlacement(canvas, width, s.height > 0 ? s.height : length,
+                      [&](const WorldRect& rect) { canvas.DrawShadow(rect, s.radius, s.shadow, true); });
+      }
     });
   }
 }
