@@ -149,6 +149,8 @@ void CairoRenderer::WarmUp(World& world) {
   cairo_surface_destroy(scratch);
 }
 
+uint64_t CairoRenderer::CacheFills() const { return impl_->sprites.Rasterised() + impl_->shadows.Drawn(); }
+
 CairoRenderer::PixelRect CairoRenderer::TakeChangedArea() {
   const PixelRect r = changed_;
   changed_ = {};

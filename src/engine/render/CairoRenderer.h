@@ -57,6 +57,8 @@ class CairoRenderer : public Renderer {
   // What the last Render took and how many pixels it redrew (the frame statistics).
   double LastDrawMicros() const { return lastDrawUs_; }
   uint64_t LastDrawnPixels() const { return lastPixels_; }
+  // How many sprite rasters and shadow images were made so far, warm-ups included.
+  uint64_t CacheFills() const;
   // Writes the last drawn image as PNG; false with a message when it cannot.
   bool WritePng(const std::string& path, std::string& error) const;
 

@@ -99,13 +99,10 @@ cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadiu
   const float shortWidth = width - static_cast<float>(extraX) / density;
   const float shortHeight = height - static_cast<float>(extraY) / density;
   const Key shortKey = MakeKey(shortWidth, shortHeight, cornerRadius, blur, alpha, density, phaseX, phaseY);
-  cairo_surface_t* part = images_.Find(shortKey);
+  cairo_surface_t* part = parts_.Find(shortKey);
   if (!part)
-    part = images_.Insert(shortKey, Draw(shortWidth, shortHeight, cornerRadius, blur, alpha, density, phaseX, phaseY));
-  cairo_surface_reference(part);  // the insert below may give it up
-  cairo_surface_t* image = Widen(part, splitX, extraX, splitY, extraY);
-  cairo_surface_destroy(part);
-  return images_.Insert(key, image);
+    part = parts_.Insert(shortKey, Draw(shortWidth, shortHeight, cornerRadius, blur, alpha, density, phaseX, phaseY));
+  return images_.Insert(key, Widen(part, splitX, extraX, splitY, extraY));
 }
 
 cairo_surface_t* ShadowCache::Widen(cairo_surface_t* part, int splitX, int extraX, int splitY, int extraY) {
@@ -140,6 +137,7 @@ cairo_surface_t* ShadowCache::Widen(cairo_surface_t* part, int splitX, int extra
 
 cairo_surface_t* ShadowCache::Draw(float width, float height, float cornerRadius, float blur, float alpha,
                                    float density, float phaseX, float phaseY) {
+  ++drawn_;
   const int margin = Margin(blur, density);
   const int pw = static_cast<int>(std::ceil(width * density)) + 2 * margin + 1;
   const int ph = static_cast<int>(std::ceil(height * density)) + 2 * margin + 1;

@@ -106,6 +106,7 @@ cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int heigh
   if (!source || source->failed) return nullptr;
   KeepSize(path, width, height, rgb);
 
+  ++rasterised_;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   if (source->svg) {

@@ -38,6 +38,8 @@ class SpriteCache {
   cairo_surface_t* Raster(std::string_view path, int width, int height, Color tint);
   size_t RasterCount() const { return rasters_.Count(); }
   size_t RasterBytes() const { return rasters_.Bytes(); }
+  // How many rasters were made since the cache was made.
+  uint64_t Rasterised() const { return rasterised_; }
 
  private:
   struct Source;
@@ -51,4 +53,5 @@ class SpriteCache {
   SurfaceCache<std::tuple<std::string, int, int, uint32_t>> rasters_;
   // Per (path, tint) the sizes rasterised, the most recently drawn last.
   std::map<std::pair<std::string, uint32_t>, std::vector<std::pair<int, int>>> sizes_;
+  uint64_t rasterised_ = 0;
 };
