@@ -71,6 +71,19 @@ struct App {
     return code;
   }
   std::string Log() const { return Read(data / "pebblory.log"); }
+  // The log's messages without their time stamps (a stamp such as "03:13:07.512" holds "7.5").
+  std::string LogMessages() const {
+    std::string messages;
+    const std::string log = Log();
+    for (size_t at = 0; at < log.size();) {
+      size_t end = log.find('\n', at);
+      if (end == std::string::npos) end = log.size();
+      constexpr size_t kStamp = sizeof "2026-12-26 03:13:07.512";
+      if (end - at > kStamp) messages.append(log, at + kStamp, end - at - kStamp).push_back('\n');
+      at = end + 1;
+    }
+    return messages;
+  }
   // One text cell per row of a query on game.db ("" for null).
   std::vector<std::string> Query(const std::string& sql) const {
     std::vector<std::string> rows;
@@ -198,7 +211,7 @@ TEST(HostileInput, NamesAreStoredAsTypedOrCleanedAndShownAsStored) {
     EXPECT_EQ(app.Query("SELECT count(*) FROM sqlite_master WHERE name = 'baby_data'"), std::vector<std::string>{"1"});
     EXPECT_EQ(app.Catalogue(), "116,12,4,0,") << c.what << ": the catalogue is untouched";
     if (c.stored.size() > 2) {
-      EXPECT_EQ(app.Log().find(c.stored), std::string::npos) << c.what << ": a name in the log";
+      EXPECT_EQ(app.LogMessages().find(c.stored), std::string::npos) << c.what << ": a name in the log";
     }
   }
 }
@@ -255,7 +268,7 @@ TEST(HostileInput, MeasurementsAreStoredOrRefusedAndTheChartsStayBounded) {
       ASSERT_EQ(heights.size(), 1u) << c.what;
       EXPECT_EQ(std::stod(heights[0]), std::stod(c.stored)) << c.what;
       EXPECT_EQ(app.Query("SELECT count(*) FROM Height"), std::vector<std::string>{"1"}) << c.what;
-      EXPECT_EQ(app.Log().find(c.stored), std::string::npos) << c.what << ": a measurement in the log";
+      EXPECT_EQ(app.LogMessages().find(c.stored), std::string::npos) << c.what << ": a measurement in the log";
     } else {
       EXPECT_TRUE(heights.empty()) << c.what;
       EXPECT_EQ(app.Query("SELECT count(*) FROM Height"), std::vector<std::string>{"0"}) << c.what;
