@@ -119,14 +119,20 @@ void DataActions::ConfirmRestore() {
   const BackupFolder::Entry chosen = listed_[chosen_];
   chosen_ = -1;
   DatabaseManager* data = DatabaseManager::instance.Get();
-  const std::string keepAs = BackupFolder(Folder()).NewBackupPath(GetWorld().Clock().Now());
-  const std::string problem = data ? data->RestoreFrom(chosen.path, keepAs) : "no data service";
+  // Data that cannot be opened is moved aside as it is; data that can is kept as a backup.
+  const bool unusable = data && !data->IsUsable();
+  const std::string keepAs = unusable ? std::string() : BackupFolder(Folder()).NewBackupPath(GetWorld().Clock().Now());
+  const std::string problem = !data      ? "no data service"
+                              : unusable ? data->RestoreInstead(chosen.path)
+                                         : data->RestoreFrom(chosen.path, keepAs);
   if (!problem.empty()) {
     GetWorld().Log().Write("Restore refused: " + problem);
     if (Node* panel = restorePanel.Get()) panel->SetActive(false);
     Show(LanguageManager::TextOf(TextKeys::restoreRefused));
     return;
   }
-  GetWorld().Log().Write("Restored " + chosen.path + "; the data before it is in " + keepAs);
+  GetWorld().Log().Write(
+      "Restored " + chosen.path +
+      (unusable ? "; the data that could not be opened was moved aside" : "; the data before it is in " + keepAs));
   GetWorld().LoadScreen(ScreenNames::main);
 }

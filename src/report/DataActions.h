@@ -16,7 +16,8 @@ class Text;
 
 // The settings' data controls: export to spreadsheet files, back up, and restore a backup
 // from the list of those in the folder. Every outcome is shown in `status`; a restore is
-// asked about first and, once done, opens the children list again on the restored data.
+// asked about first and, once done, opens the children list again on the restored data. Data
+// that could not be opened is moved aside for the restore rather than kept as a backup.
 class DataActions : public Element {
  public:
   // Where the exports and backups go ("" = the Pebblory folder in the user's documents).

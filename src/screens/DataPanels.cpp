@@ -96,7 +96,7 @@ void BuildConfirmPanel(Node& panels, DataActions& actions) {
 
 }  // namespace
 
-void BuildDataControls(Node& card, Node& panels, float y, float x, float width) {
+DataActions& BuildDataControls(Node& card, Node& panels, float y, float x, float width) {
   DataActions& actions = card.Add<DataActions>();
   // One row of three, in a smaller size so that the longer Romanian words fit.
   constexpr float kTextSize = Theme::bodySize - 4;
@@ -120,4 +120,5 @@ void BuildDataControls(Node& card, Node& panels, float y, float x, float width) 
   OnTap(restore, &actions, &DataActions::ShowBackups);
   BuildRestorePanel(panels, actions);
   BuildConfirmPanel(panels, actions);
+  return actions;
 }
