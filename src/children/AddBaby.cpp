@@ -192,10 +192,16 @@ void AddBaby::SaveEdit(const std::string& name, const std::string& birth, const 
   if (!sql) return;
   ChildProfile profile = data->Profile(editId);
   ChildProfile::EditResult result = ChildProfile::EditResult::NoSuchChild;
-  sql->Transaction([&] {
-    result = profile.Edit(name, birth, sexText);
-    if (result == ChildProfile::EditResult::Saved) profile.SetGestationWeeks(weeks);
-  });
+  try {
+    sql->Transaction([&] {
+      result = profile.Edit(name, birth, sexText);
+      if (result == ChildProfile::EditResult::Saved) profile.SetGestationWeeks(weeks);
+    });
+  } catch (const std::exception& e) {
+    SaveError::Report(GetWorld(), "Child " + std::to_string(editId), e, saveError);
+    return;
+  }
+  SaveError::Clear(saveError);
   if (result == ChildProfile::EditResult::MeasurementBeforeBirth) {
     Flash(birthImage);
     Say(birthMessage, birthAfterMeasurementText);
