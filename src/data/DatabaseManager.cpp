@@ -84,7 +84,7 @@ std::string DatabaseManager::DataPath() const {
   return sql && sql->sqlDB ? sql->sqlDB->Path() : std::string();
 }
 
-std::string DatabaseManager::MoveAside(const std::string& path, std::string& aside) {
+std::string DatabaseManager::MoveAside(const std::string& path, std::string& aside, bool linkOnly) {
   aside.clear();
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return "";
@@ -95,7 +95,12 @@ std::string DatabaseManager::MoveAside(const std::string& path, std::string& asi
   std::string target = path + stamp;
   for (int i = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++i)
     target = path + stamp + "-" + std::to_string(i);  // never over an earlier one
-  std::filesystem::rename(path, target, ec);
+  bool linked = false;
+  if (linkOnly) {
+    std::filesystem::create_hard_link(path, target, ec);
+    linked = !ec;
+  }
+  if (!linked) std::filesystem::rename(path, target, ec);
   if (ec) return "the data file cannot be moved aside: " + ec.message();
   // A journal left behind would be played back into the next file of that name.
   if (std::filesystem::exists(path + "-journal", ec))
@@ -131,13 +136,18 @@ std::string DatabaseManager::RestoreInstead(const std::string& file) {
   World& world = GetWorld();
   const std::string path = Files::Join(world.Files().DataFolder(), sql.persistentDb);
   sql.sqlDB.reset();
+  // Linked aside first, so that a crash before the restored file is in place still finds
+  // the old one under its own name.
   std::string aside;
-  std::string problem = MoveAside(path, aside);
+  std::string problem = MoveAside(path, aside, true);
   if (problem.empty()) {
     problem = DatabaseBackup::Restore(file, path, "");
     std::error_code ec;
     if (!problem.empty() && !aside.empty()) {
-      std::filesystem::rename(aside, path, ec);
+      if (std::filesystem::exists(path, ec))
+        std::filesystem::remove(aside, ec);  // still in place: the link goes
+      else
+        std::filesystem::rename(aside, path, ec);
       if (std::filesystem::exists(aside + "-journal", ec))
         std::filesystem::rename(aside + "-journal", path + "-journal", ec);
       world.Log().Write("DatabaseManager: the restore failed; the data file is back at " + path +

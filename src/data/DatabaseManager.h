@@ -109,8 +109,10 @@ class DatabaseManager : public Element {
  private:
   SqliteManager& Sql();
   // Renames the working file (and a journal beside it, which belongs to it alone) to
-  // "<file>.damaged-YYYYMMDD-HHMMSS"; `aside` is "" when there was no file. "" or why not.
-  std::string MoveAside(const std::string& path, std::string& aside);
+  // "<file>.damaged-YYYYMMDD-HHMMSS"; `aside` is "" when there was no file. With `linkOnly`
+  // the file also stays under its own name until something replaces it (a hard link, where
+  // the folder allows one). "" or why not.
+  std::string MoveAside(const std::string& path, std::string& aside, bool linkOnly = false);
   double ParseNumber(const std::string& text, std::string_view what) const;
   void StoreMeasurement(const char* table, const char* column, ResultTablePtr& cache);
   void UpdateChildValue(const char* column, const std::string& param);

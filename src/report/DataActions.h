@@ -34,8 +34,10 @@ class DataActions : public Element {
 
   void Export();
   void BackUp();
-  // Fills the list with the backups found, newest first, and shows it.
-  void ShowBackups();
+  // Fills the list with the backups found, newest first, and shows it. A restore from it that
+  // fails is said on `sayOn` when given (a list opened from outside the settings), else on
+  // `status`.
+  void ShowBackups(const Weak<Text>& sayOn = {});
   void Choose(int index);
   void ConfirmRestore();
   void CancelRestore();
@@ -52,5 +54,6 @@ class DataActions : public Element {
   std::string Stamp(const BackupFolder::Entry& entry) const;
 
   std::vector<BackupFolder::Entry> listed_;
+  Weak<Text> sayOn_;
   int chosen_ = -1;
 };

@@ -117,7 +117,9 @@ DataActions& BuildDataControls(Node& card, Node& panels, float y, float x, float
   actions.status = Weak<Text>(&status);
   OnTap(exportButton, &actions, &DataActions::Export);
   OnTap(backup, &actions, &DataActions::BackUp);
-  OnTap(restore, &actions, &DataActions::ShowBackups);
+  restore.AddOnClick([ref = Weak<DataActions>(&actions)] {
+    if (ref) ref->ShowBackups();
+  });
   BuildRestorePanel(panels, actions);
   BuildConfirmPanel(panels, actions);
   return actions;

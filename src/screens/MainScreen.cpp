@@ -540,11 +540,17 @@ void BuildMainScreen(Node& root) {
     if (!BackupFolder(dataActions.Folder()).List().empty()) {
       Button& restore = PillButton(problem, "restore-backup", TopLeft(48, 492, kCardWidth - 96, Theme::touchHeight),
                                    TextKeys::restoreTitle, Theme::field, Theme::textPrimary);
+      // A backup refused is said on the card, which stays.
+      Text& status =
+          Label(problem, "restore-status", TopLeft(48, 600, kCardWidth - 96, 72), "", Theme::captionSize, Theme::error);
+      status.SetWrap(true);
+      status.SetAlign(TextAlign::Center);
+      status.GetNode().SetActive(false);
       Weak<DataActions> actionsRef(&dataActions);
-      restore.AddOnClick([actionsRef] {
-        if (actionsRef) actionsRef->ShowBackups();
+      restore.AddOnClick([actionsRef, said = Weak<Text>(&status)] {
+        if (actionsRef) actionsRef->ShowBackups(said);
       });
-      problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 620));
+      problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 700));
     }
     problem.SetSiblingIndex(panels.SiblingIndex());
   } else if (data->IsReadOnly()) {
@@ -556,6 +562,7 @@ void BuildMainScreen(Node& root) {
                           Theme::captionSize, Theme::error);
     message.SetWrap(true);
     add.GetNode().SetActive(false);
+    banner.SetSiblingIndex(panels.SiblingIndex());  // under the panels: it must not cover the settings
   }
 
   Weak<Node> addRef(&add.GetNode());

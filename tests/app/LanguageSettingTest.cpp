@@ -102,7 +102,8 @@ TEST(LanguageSetting, ASettingThatCannotBeSavedIsSaidAndNotTaken) {
     prefs.FailSaves(c.failure);
     Node* label = app.world->Root().Find("settings-panel")->Find("save-error");
     ASSERT_TRUE(label);
-    for (const char* tap : {"unit-in", "sound-off", "lang-ro"}) {
+    for (const char* tap : {"unit-in", "sound-on", "lang-ro"}) {
+      label->SetActive(false);
       app.Tap(tap);
       app.Frames(2);
       EXPECT_TRUE(label->ActiveInHierarchy()) << tap;

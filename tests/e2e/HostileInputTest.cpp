@@ -60,8 +60,9 @@ struct App {
   // Runs `script` headless on the data folder (or `dataDir`); false when it did not start.
   int Run(const std::string& script, const std::string& flags = "", const std::string& dataDir = "") {
     WriteFile(root / "s.pbs", script);
-    const std::string cmd = "cd " + root.string() + " && PEBBLORY_ASSETS=" + assets.string() + " timeout 120 " +
-                            PEBBLORY_BINARY + " --headless --lang en --locale en_US --today 2026-03-15 --data-dir '" +
+    const std::string cmd = "cd " + root.string() + " && PEBBLORY_ASSETS=" + assets.string() +
+                            " XDG_DOCUMENTS_DIR=" + (root / "documents").string() + " timeout 120 " + PEBBLORY_BINARY +
+                            " --headless --lang en --locale en_US --today 2026-03-15 --data-dir '" +
                             (dataDir.empty() ? data.string() : dataDir) + "' --script s.pbs " + flags +
                             " > out.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
@@ -348,8 +349,8 @@ TEST(HostileInput, DamagedFilesAreSaidKeptAndMovedAsideOnlyOnRequest) {
     App app;
     WriteFile(app.data / "game.db", c.db);
     const std::string shown = std::string(c.shown) + (app.data / "game.db").string();
-    const std::string script =
-        kStart + "expect #data-unusable-text\nexpect \"" + shown + "\"\nexpect-not #add-child\nexpect #start-empty\n";
+    const std::string script = kStart + "expect #data-unusable-text\nexpect \"" + shown +
+                               "\"\nexpect-not #add-child\nexpect #start-empty\nexpect-not #restore-backup\n";
     EXPECT_EQ(app.Run(script), 0) << c.what << ": " << app.err;
     EXPECT_EQ(Read(app.data / "game.db"), c.db) << c.what << ": untouched";
     // Asked to start with empty data: the file moves aside, the app works on fresh data.
@@ -409,6 +410,40 @@ TEST(HostileInput, DamagedFilesAreSaidKeptAndMovedAsideOnlyOnRequest) {
   if (fs::exists(app.assets / "who" / "lenanthro.txt")) {
     EXPECT_NE(log.find("damaged (who/lenanthro.txt"), std::string::npos);
   }
+}
+
+// Data that cannot be opened, with backups in the folder: a backup that cannot be read is
+// refused and changes nothing; a good one takes the file's place, and the file is moved aside
+// as it was, never deleted nor kept as a backup.
+TEST(HostileInput, DataThatCannotBeOpenedGivesWayToABackup) {
+  App app;
+  ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\"") + "tap #settings\nframes 2\ntap #backup\nframes 2\n"), 0) << app.err;
+  const fs::path backups = app.root / "documents" / "Pebblory";
+  ASSERT_EQ(std::distance(fs::directory_iterator(backups), fs::directory_iterator()), 1);
+  WriteFile(backups / "pebblory-backup-2020-01-01-000000.db", "not a database");
+  const std::string damaged(5000, 'x');
+  WriteFile(app.data / "game.db", damaged);
+  EXPECT_EQ(app.Run("wait 2.2\nexpect #data-unusable-text\nexpect #start-empty\ntap #restore-backup\nframes 2\n"
+                    "expect #backup-row-1\ntap #backup-row-1\nframes 2\ntap #restore-confirm\nframes 3\n"
+                    "expect #data-unusable-text\nexpect #restore-status\nexpect \"This backup cannot be restored; "
+                    "nothing was changed.\"\n"),
+            0)
+      << app.err;
+  EXPECT_EQ(Read(app.data / "game.db"), damaged) << "a refused backup changes nothing";
+  EXPECT_EQ(app.Files().count("game.db.damaged-20260315-000000"), 0u);
+  EXPECT_EQ(app.Run("wait 2.2\ntap #restore-backup\nframes 2\ntap #backup-row-0\nframes 2\ntap #restore-confirm\n"
+                    "frames 3\nexpect-not #data-unusable-text\nexpect #child-row-0\nexpect \"Ana\"\n" +
+                    AddChild("\"Ion\"") + "expect #child-row-1\n"),
+            0)
+      << app.err;
+  int aside = 0;
+  for (const auto& name : app.Files())
+    if (name.rfind("game.db.damaged-", 0) == 0) aside += Read(app.data / name) == damaged;
+  EXPECT_EQ(aside, 1) << "moved aside, never deleted";
+  EXPECT_EQ(app.Query("SELECT baby_name FROM baby_data ORDER BY _id"), (std::vector<std::string>{"Ana", "Ion"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(backups), fs::directory_iterator()), 2)
+      << "the damaged file is not made a backup";
+  EXPECT_NE(app.Log().find("the data that could not be opened was moved aside"), std::string::npos);
 }
 
 // Where the data lives: read-only, a file instead of a folder, another copy holding it, a
@@ -489,6 +524,117 @@ TEST(HostileInput, PermissionsLocksAndAFullDiskAreSaidAndChangeNothing) {
     EXPECT_EQ(names, std::vector<std::string>{"Ana"});
     EXPECT_NE(log.find("The new child could not be saved"), std::string::npos);
   }
+}
+
+// Every save a person makes, on a full disk and on a database another program holds locked
+// (and, for the settings, a data folder that became read-only): said where it happened with
+// the reason, the form or panel still open, nothing stored, the details logged.
+TEST(HostileInput, EverySaveThatFailsIsSaidWhereItHappened) {
+  const std::string growth =
+      "tap #child-row-0\nframes 3\ntap #open-growth\nframes 5\ndrag 360 200 360 1000 0.3\nframes 60\n";
+  struct Path {
+    const char* what;
+    std::string steps;  // from the children list to the failed save
+    const char* stays;  // the node still shown afterwards
+    bool database;      // stored in game.db (else in prefs.json)
+    const char* logged;
+  } paths[] = {
+      {"add a child", AddChild("\"Ion\""), "#add-child-panel", true, "The new child could not be saved"},
+      {"remove a child", "tap #child-row-0-delete\nframes 2\ntap #delete-confirm\nframes 2\n", "#child-row-0", true,
+       "could not be removed"},
+      {"mark a milestone",
+       "tap #child-row-0\nframes 3\ntap #open-milestones\nframes 30\ntap #month-0\nframes 30\ntap #milestone-1\n"
+       "frames 2\npick-date 2026-03-01\nframes 2\n",
+       "#milestones", true, "Milestone 1 could not be saved"},
+      {"add a measurement", growth + "tap #measurement-add\nframes 2\ntype \"52\"\ntap #measurement-save\nframes 3\n",
+       "#measurement-editor", true, "The height measurement could not be saved"},
+      {"delete a measurement",
+       growth + "tap #measurement-row-0\nframes 2\ntap #measurement-delete\nframes 2\ntap #measurement-delete-confirm\n"
+                "frames 3\n",
+       "#measurement-editor", true, "could not be saved"},
+      {"length unit", "tap #settings\nframes 2\ntap #unit-in\nframes 2\n", "#settings-panel", false,
+       "The setting options_metric could not be saved"},
+      {"sound", "tap #settings\nframes 2\ntap #sound-on\nframes 2\n", "#settings-panel", false,
+       "The setting options_sound could not be saved"},
+      {"language", "tap #settings\nframes 2\ntap #lang-ro\nframes 2\nexpect \"Settings\"\n", "#settings-panel", false,
+       "The language setting could not be saved"},
+  };
+  enum Condition { kDiskFull, kLocked, kReadOnly };
+  struct Said {
+    Condition condition;
+    const char* reason;
+  } conditions[] = {{kLocked, "the data is in use by another program"},
+                    {kDiskFull, "the disk is full"},
+                    {kReadOnly, "your data is read-only"}};
+  const bool root = ::geteuid() == 0;
+  int tried = 0, skipped = 0;
+  for (const auto& c : conditions)
+    for (const auto& p : paths) {
+      if (c.condition == kLocked && !p.database) continue;   // the settings are not in the database
+      if (c.condition == kReadOnly && p.database) continue;  // read-only data offers no such save
+      if (c.condition != kLocked && !root) {
+        ++skipped;
+        continue;
+      }
+      App app;
+      fs::path folder = app.data;
+      if (c.condition == kDiskFull) {
+        folder = app.root / "disk";
+        fs::create_directories(folder);
+        if (std::system(("mount -t tmpfs -o size=2m tmpfs " + folder.string()).c_str()) != 0) {
+          ++skipped;
+          continue;
+        }
+      }
+      ASSERT_EQ(app.Run(kStart + AddChild("\"Ana\""), "", folder.string()), 0) << app.err;
+      App view;  // reads the folder afterwards
+      view.data = folder;
+      const std::string before = view.Catalogue() + view.Query("SELECT group_concat(baby_name) FROM baby_data")[0] +
+                                 "," + view.Query("SELECT count(*) FROM Height")[0];
+      const std::string prefs = Read(folder / "prefs.json");
+      fs::path ro;
+      sqlite3* lock = nullptr;
+      if (c.condition == kDiskFull)
+        std::system(("dd if=/dev/zero of=" + (folder / "filler").string() + " bs=4k 2>/dev/null").c_str());
+      if (c.condition == kLocked) {
+        sqlite3_open((folder / "game.db").c_str(), &lock);
+        ASSERT_EQ(sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+      }
+      if (c.condition == kReadOnly) {
+        ro = app.root / "ro";
+        fs::create_directories(ro);
+        if (std::system(
+                ("mount --bind " + folder.string() + " " + ro.string() + " && mount -o remount,bind,ro " + ro.string())
+                    .c_str()) != 0) {
+          std::system(("umount " + ro.string() + " 2>/dev/null").c_str());
+          ++skipped;
+          continue;
+        }
+      }
+      const int code = app.Run("wait 2.2\n" + p.steps + "expect #save-error\nexpect \"Could not save: " + c.reason +
+                                   ". Nothing was changed.\"\nexpect " + p.stays + "\n",
+                               "", (ro.empty() ? folder : ro).string());
+      if (lock) {
+        sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(lock);
+      }
+      if (!ro.empty()) std::system(("umount " + ro.string()).c_str());
+      fs::remove(folder / "filler");
+      const std::string log = Read(folder / "pebblory.log") + app.err;
+      const std::string after = view.Catalogue() + view.Query("SELECT group_concat(baby_name) FROM baby_data")[0] +
+                                "," + view.Query("SELECT count(*) FROM Height")[0];
+      const std::string prefsAfter = Read(folder / "prefs.json");
+      if (c.condition == kDiskFull) std::system(("umount " + folder.string()).c_str());
+      ++tried;
+      EXPECT_EQ(code, 0) << p.what << " / " << c.reason << ": " << app.err;
+      EXPECT_EQ(after, before) << p.what << " / " << c.reason << ": nothing stored";
+      if (!p.database) {
+        EXPECT_EQ(prefsAfter, prefs) << p.what << " / " << c.reason;
+      }
+      EXPECT_NE(log.find(p.logged), std::string::npos) << p.what << " / " << c.reason;
+    }
+  std::printf("failed saves tried: %d, skipped: %d\n", tried, skipped);
+  if (skipped) GTEST_SKIP() << skipped << " cases need mounting (root and a tmpfs)";
 }
 
 // Hostile script lines and a stop signal: refused with a usage line, or a clean stop.
