@@ -24,6 +24,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "i18n/UnitConverter.h"
+#include "i18n/Utf8.h"
 #include "ui/DestroyObject.h"
 #include "ui/KeepOrChange.h"
 
@@ -91,7 +92,7 @@ void AddBaby::Add() {
     if (birth.empty()) Flash(birthImage), missing = true;
     if (!editing && !h) Flash(heightImage), missing = true;
     if (!editing && !w) Flash(weightImage), missing = true;
-    if (Trimmed(name).empty()) {
+    if (!HasVisibleCharacter(name)) {  // only spaces or invisible marks: no name to show
       Flash(childImage);
       return;
     }
