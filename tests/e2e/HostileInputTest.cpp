@@ -755,6 +755,10 @@ TEST(HostileInput, EverySaveThatFailsIsSaidWhereItHappened) {
     const char* logged;
   } paths[] = {
       {"add a child", AddChild("\"Ion\""), "#add-child-panel", true, "The new child could not be saved"},
+      {"edit a child",
+       "tap #child-row-0\nframes 3\ntap #edit-child\nframes 2\ntap #child-name\ntype \" Maria\"\ntap #child-save\n"
+       "frames 3\nexpect \"Ana Maria\"\n",
+       "#edit-child-panel", true, "Child 1 could not be saved"},
       {"remove a child", "tap #child-row-0-delete\nframes 2\ntap #delete-confirm\nframes 2\n", "#child-row-0", true,
        "could not be removed"},
       {"mark a milestone",
