@@ -19,7 +19,7 @@ void CheckText::OnClick() {
   const int32_t before = prefs.GetInt(prefsString);
   prefs.SetInt(prefsString, left ? 1 : 0);
   prefs.Save();
-  if (const int failure = prefs.SaveFailure()) {
+  if (const int failure = prefs.SaveFailure(); failure && saveError) {
     if (had)
       prefs.SetInt(prefsString, before);
     else

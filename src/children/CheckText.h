@@ -10,8 +10,9 @@
 class Text;
 
 // A two-position toggle, on its knob's node: a tap flips it, moves the knob and (when
-// configured) stores 1 for left or 0 for right under `prefsString`, saving at once. A save
-// that fails puts the knob and the stored value back and says why on `saveError`.
+// configured) stores 1 for left or 0 for right under `prefsString`, saving at once. For a
+// setting, which has a `saveError` label, a save that fails puts the knob and the stored value
+// back and says why there; a form's toggle only remembers its side and keeps it either way.
 class CheckText : public Element {
  public:
   static constexpr const char* leftPosString = "M";

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "children/CheckText.h"
 #include "engine/hosts/AutomationCommands.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/MemoryPrefs.h"
@@ -124,6 +125,14 @@ TEST(LanguageSetting, ASettingThatCannotBeSavedIsSaidAndNotTaken) {
     app.Frames(2);
     EXPECT_FALSE(label->ActiveInHierarchy());
     EXPECT_EQ(prefs.GetInt("options_metric"), 0);
+    // A form's toggle is no setting: it takes the side tapped either way.
+    prefs.FailSaves(c.failure);
+    app.Tap("settings-close");
+    app.Tap("add-child");
+    app.Frames(2);
+    app.Tap("sex-girl");
+    app.Frames(2);
+    EXPECT_FALSE(app.world->Root().Find("add-child-panel")->GetInChildren<CheckText>()->Left());
   }
 }
 
