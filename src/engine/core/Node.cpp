@@ -183,6 +183,12 @@ void Node::SetCulled(bool culled) {
   Changed(false, ActiveInHierarchy());
 }
 
+void Node::SetCulledOutOfSight(bool culled) {
+  if (culled_ == culled) return;
+  culled_ = culled;
+  Changed(false, false);
+}
+
 void Node::Changed(bool activation, bool seen) {
   if (!world_) return;
   if (seen) world_->MarkDirty();

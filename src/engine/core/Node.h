@@ -111,6 +111,9 @@ class Node : public Trackable {
   // A culled node lies out of sight (a scroll view marks the rows it scrolled away): the frame
   // walks and the renderer pass over its subtree, which keeps its state and stays active.
   void SetCulled(bool culled);
+  // The same for a node wholly outside what a clipping ancestor shows (a row far past its
+  // scroll view's viewport): no pixel changes, so nothing is drawn again.
+  void SetCulledOutOfSight(bool culled);
   bool IsCulled() const { return culled_; }
 
   // A persistent node survives screen loads; it is moved to the top of the tree.
