@@ -54,6 +54,7 @@ GetText::Outcome GetText::ListInput(InputField& input) {
   const auto parsed = world.Numbers().ParseDouble(intext, true);
   conv = parsed && std::isfinite(*parsed) ? *parsed : 0.0;
   if (Text* m = message.Get()) m->SetText("");
+  SaveError::Clear(saveError);
   if (intext.empty()) {
     world.Log().Write("Main Input Empty");
     return Outcome::Empty;

@@ -767,6 +767,10 @@ TEST(HostileInput, EverySaveThatFailsIsSaidWhereItHappened) {
        "#milestones", true, "Milestone 1 could not be saved"},
       {"add a measurement", growth + "tap #measurement-add\nframes 2\ntype \"52\"\ntap #measurement-save\nframes 3\n",
        "#measurement-editor", true, "The height measurement could not be saved"},
+      {"quick entry of the height",
+       "tap #child-row-0\nframes 3\ntap #open-growth\nframes 5\ntap #height-edit\nframes 2\ntype \"53\"\n"
+       "key Enter\nframes 3\n",
+       "#height-input", true, "The height of child 1 could not be saved"},
       {"delete a measurement",
        growth + "tap #measurement-row-0\nframes 2\ntap #measurement-delete\nframes 2\ntap #measurement-delete-confirm\n"
                 "frames 3\n",
