@@ -24,6 +24,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "i18n/UnitConverter.h"
+#include "i18n/Utf8.h"
 #include "ui/DestroyObject.h"
 #include "ui/KeepOrChange.h"
 
@@ -91,7 +92,7 @@ void AddBaby::Add() {
     if (birth.empty()) Flash(birthImage), missing = true;
     if (!editing && !h) Flash(heightImage), missing = true;
     if (!editing && !w) Flash(weightImage), missing = true;
-    if (Trimmed(name).empty()) {
+    if (!HasVisibleCharacter(name)) {  // only spaces or invisible marks: no name to show
       Flash(childImage);
       return;
     }
@@ -192,10 +193,16 @@ void AddBaby::SaveEdit(const std::string& name, const std::string& birth, const 
   if (!sql) return;
   ChildProfile profile = data->Profile(editId);
   ChildProfile::EditResult result = ChildProfile::EditResult::NoSuchChild;
-  sql->Transaction([&] {
-    result = profile.Edit(name, birth, sexText);
-    if (result == ChildProfile::EditResult::Saved) profile.SetGestationWeeks(weeks);
-  });
+  try {
+    sql->Transaction([&] {
+      result = profile.Edit(name, birth, sexText);
+      if (result == ChildProfile::EditResult::Saved) profile.SetGestationWeeks(weeks);
+    });
+  } catch (const std::exception& e) {
+    SaveError::Report(GetWorld(), "Child " + std::to_string(editId), e, saveError);
+    return;
+  }
+  SaveError::Clear(saveError);
   if (result == ChildProfile::EditResult::MeasurementBeforeBirth) {
     Flash(birthImage);
     Say(birthMessage, birthAfterMeasurementText);

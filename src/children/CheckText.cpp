@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "children/CheckText.h"
 
+#include <system_error>
+
+#include "children/SaveError.h"
 #include "engine/core/Node.h"
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
@@ -9,11 +12,25 @@
 void CheckText::OnClick() {
   left = !left;
   UpdatePosition();
-  if (usePrefString) {
-    Prefs& prefs = GetWorld().Prefs();
-    prefs.SetInt(prefsString, left ? 1 : 0);
-    prefs.Save();
+  if (!usePrefString) return;
+  World& world = GetWorld();
+  Prefs& prefs = world.Prefs();
+  const bool had = prefs.HasKey(prefsString);
+  const int32_t before = prefs.GetInt(prefsString);
+  prefs.SetInt(prefsString, left ? 1 : 0);
+  prefs.Save();
+  if (const int failure = prefs.SaveFailure(); failure && saveError) {
+    if (had)
+      prefs.SetInt(prefsString, before);
+    else
+      prefs.DeleteKey(prefsString);
+    left = !left;
+    UpdatePosition();
+    SaveError::Report(world, "The setting " + prefsString,
+                      std::system_error(failure, std::generic_category(), "preferences"), saveError);
+    return;
   }
+  SaveError::Clear(saveError);
 }
 
 void CheckText::UpdatePosition() {

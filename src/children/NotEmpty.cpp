@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "children/NotEmpty.h"
 
+#include "i18n/Utf8.h"
+
 bool NotEmpty::IsTextValid(const std::string& text, std::string& message) {
-  if (text.find_first_not_of(' ') != std::string::npos) return true;
+  if (HasVisibleCharacter(text)) return true;
   message = kMessage;
   return false;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/widgets/Validator.h"
 
-// Valid while the text holds something other than spaces.
+// Valid while the text shows something: more than spaces and invisible characters.
 class NotEmpty : public Validator {
  public:
   static constexpr const char* kMessage = "Please enter a name";

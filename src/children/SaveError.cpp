@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "children/SaveError.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "data/DatabaseError.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -11,6 +14,23 @@
 namespace {
 
 TextKey ReasonKey(const std::exception& error) {
+  // A file written directly (the preferences) fails with the system's error number.
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error);
+      system && system->code().category() == std::generic_category()) {
+    switch (system->code().value()) {
+      case ENOSPC:
+      case EDQUOT:
+        return TextKeys::saveReasonDiskFull;
+      case EROFS:
+      case EACCES:
+      case EPERM:
+        return TextKeys::saveReasonReadOnly;
+      case EIO:
+        return TextKeys::saveReasonIo;
+      default:
+        return TextKeys::saveReasonOther;
+    }
+  }
   const auto* db = dynamic_cast<const DatabaseError*>(&error);
   if (!db) return TextKeys::saveReasonOther;
   switch (db->Reason()) {
@@ -49,8 +69,10 @@ void SaveError::Report(World& world, const std::string& what, const std::excepti
 }
 
 void SaveError::ReportOnScreen(World& world, const std::string& what, const std::exception& error) {
-  Node* node = world.Root().Find("save-error");
-  Report(world, what, error, node ? Weak<Text>(node->GetInChildren<Text>()) : Weak<Text>());
+  // The screen's banner, known by its text: forms and panels have labels of the same name.
+  Node* text = world.Root().Find("save-error-text");
+  Node* node = text ? text->Parent() : nullptr;
+  Report(world, what, error, text ? Weak<Text>(text->Get<Text>()) : Weak<Text>());
   if (node) node->SetActive(true);
 }
 

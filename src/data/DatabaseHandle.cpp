@@ -99,9 +99,15 @@ uint64_t NextSerial() {
 
 DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(path)), log_(log), serial_(NextSerial()) {
   std::error_code ec;
-  if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
+  if (path_.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
     reason_ = "there is no database file at " + path_;
     problem_ = Problem::Missing;
+    return;
+  }
+  // A folder, a device or a link to one stands where the file belongs: not ours to open.
+  if (!std::filesystem::is_regular_file(path_, ec)) {
+    reason_ = "the data file " + path_ + " is not a file";
+    problem_ = Problem::NotPebblory;
     return;
   }
   if (::access(path_.c_str(), R_OK) != 0) {

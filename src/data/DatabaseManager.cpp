@@ -84,32 +84,80 @@ std::string DatabaseManager::DataPath() const {
   return sql && sql->sqlDB ? sql->sqlDB->Path() : std::string();
 }
 
+std::string DatabaseManager::MoveAside(const std::string& path, std::string& aside, bool linkOnly) {
+  aside.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return "";
+  const LocalDateTime now = GetWorld().Clock().Now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                now.minute, now.second);
+  std::string target = path + stamp;
+  for (int i = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++i)
+    target = path + stamp + "-" + std::to_string(i);  // never over an earlier one
+  bool linked = false;
+  if (linkOnly) {
+    std::filesystem::create_hard_link(path, target, ec);
+    linked = !ec;
+  }
+  if (!linked) std::filesystem::rename(path, target, ec);
+  if (ec) return "the data file cannot be moved aside: " + ec.message();
+  // A journal left behind would be played back into the next file of that name.
+  if (std::filesystem::exists(path + "-journal", ec))
+    std::filesystem::rename(path + "-journal", target + "-journal", ec);
+  aside = target;
+  GetWorld().Log().Write("DatabaseManager: the data file was moved aside as " + aside);
+  return "";
+}
+
 bool DatabaseManager::StartEmpty() {
   SqliteManager* sql = sqlManager.Get();
   if (!sql) return false;
   World& world = GetWorld();
   const std::string path = Files::Join(world.Files().DataFolder(), sql->persistentDb);
   sql->sqlDB.reset();  // the file is closed before it moves
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    const LocalDateTime now = world.Clock().Now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                  now.minute, now.second);
-    const std::string aside = path + stamp;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-      world.Log().Write("DatabaseManager: the data file cannot be moved aside: " + ec.message());
-      sql->Reset();
-      sql->SetUp();
-      return false;
-    }
-    world.Log().Write("DatabaseManager: the data file was moved aside as " + aside);
+  std::string aside;
+  if (std::string problem = MoveAside(path, aside); !problem.empty()) {
+    world.Log().Write("DatabaseManager: " + problem);
+    sql->Reset();
+    sql->SetUp();
+    return false;
   }
   sql->Reset();
   sql->SetUp();
   UpdateUsualDatabases();
   return IsUsable();
+}
+
+std::string DatabaseManager::RestoreInstead(const std::string& file) {
+  // A bad backup costs nothing: the unusable file has not moved yet.
+  if (std::string problem = DatabaseBackup::Check(file); !problem.empty()) return problem;
+  SqliteManager& sql = Sql();
+  World& world = GetWorld();
+  const std::string path = Files::Join(world.Files().DataFolder(), sql.persistentDb);
+  sql.sqlDB.reset();
+  // Linked aside first, so that a crash before the restored file is in place still finds
+  // the old one under its own name.
+  std::string aside;
+  std::string problem = MoveAside(path, aside, true);
+  if (problem.empty()) {
+    problem = DatabaseBackup::Restore(file, path, "");
+    std::error_code ec;
+    if (!problem.empty() && !aside.empty()) {
+      if (std::filesystem::exists(path, ec))
+        std::filesystem::remove(aside, ec);  // still in place: the link goes
+      else
+        std::filesystem::rename(aside, path, ec);
+      if (std::filesystem::exists(aside + "-journal", ec))
+        std::filesystem::rename(aside + "-journal", path + "-journal", ec);
+      world.Log().Write("DatabaseManager: the restore failed; the data file is back at " + path +
+                        (ec ? " (not moved back: " + ec.message() + ")" : std::string()));
+    }
+  }
+  sql.Reset();
+  sql.SetUp();
+  UpdateUsualDatabases();
+  return problem;
 }
 
 std::string DatabaseManager::UnusableReason() const {

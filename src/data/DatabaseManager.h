@@ -54,6 +54,10 @@ class DatabaseManager : public Element {
   // beside it (never deletes it), then starts again on a fresh copy of the shipped
   // database. False, with the reason logged, when the file cannot be moved.
   bool StartEmpty();
+  // For a file that cannot be used: checks the backup `file`, moves the unusable file aside as
+  // StartEmpty does, then restores `file` in its place and opens it. "" when done; else the
+  // reason, with the unusable file back where it was.
+  std::string RestoreInstead(const std::string& file);
 
   void UpdateUsualDatabases();
   void UpdateChilds();
@@ -104,6 +108,11 @@ class DatabaseManager : public Element {
 
  private:
   SqliteManager& Sql();
+  // Renames the working file (and a journal beside it, which belongs to it alone) to
+  // "<file>.damaged-YYYYMMDD-HHMMSS"; `aside` is "" when there was no file. With `linkOnly`
+  // the file also stays under its own name until something replaces it (a hard link, where
+  // the folder allows one). "" or why not.
+  std::string MoveAside(const std::string& path, std::string& aside, bool linkOnly = false);
   double ParseNumber(const std::string& text, std::string_view what) const;
   void StoreMeasurement(const char* table, const char* column, ResultTablePtr& cache);
   void UpdateChildValue(const char* column, const std::string& param);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "children/ChildScreen.h"
+#include "children/SaveError.h"
 #include "data/DatabaseManager.h"
 #include "data/MeasureKind.h"
 #include "engine/core/Node.h"
@@ -53,6 +54,7 @@ GetText::Outcome GetText::ListInput(InputField& input) {
   const auto parsed = world.Numbers().ParseDouble(intext, true);
   conv = parsed && std::isfinite(*parsed) ? *parsed : 0.0;
   if (Text* m = message.Get()) m->SetText("");
+  SaveError::Clear(saveError);
   if (intext.empty()) {
     world.Log().Write("Main Input Empty");
     return Outcome::Empty;
@@ -106,8 +108,8 @@ bool GetText::Store(double metric) {
     else
       store();
   } catch (const std::exception& e) {
-    world.Log().Write(std::string("The ") + update + " could not be stored: " + e.what());
-    if (Text* m = message.Get()) m->SetText(failedText);
+    SaveError::Report(world, "The " + update + " of child " + std::to_string(world.Prefs().GetInt("loadId")), e,
+                      saveError ? saveError : message);
     return false;
   }
   return true;

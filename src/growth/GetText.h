@@ -38,7 +38,10 @@ class GetText : public Element {
   // true when far outside), and the question whether to keep such a value.
   Weak<Text> message;
   std::string refusedText;
-  std::string failedText;  // shown when storing failed (nothing was changed)
+  std::string failedText;  // kept for screens that set it; a failed save says its reason
+  // Where a failed save is said ("Could not save: <reason>. Nothing was changed."); `message`
+  // when unset.
+  Weak<Text> saveError;
   std::function<bool(double metric)> farOutside;
   Weak<KeepOrChange> ask;
 
@@ -52,7 +55,7 @@ class GetText : public Element {
   // refused: nothing is stored and `message` says so. A value far outside asks first.
   Outcome ListInput(InputField& input);
   // Stores a metric value as the sample at the child's age and as its current value, together.
-  // False, with `failedText` shown, when the database refused (then nothing changed).
+  // False, with the reason shown, when the database refused (then nothing changed).
   bool Store(double metric);
   // Writes the typed value into the cached child row, closes the input and reloads the screen
   // (not while the parent is leaving it: the screen being left is not built again).

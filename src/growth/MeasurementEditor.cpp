@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "children/SaveError.h"
+#include "data/DatabaseError.h"
 #include "data/DatabaseManager.h"
 #include "data/MeasureKind.h"
 #include "engine/core/Node.h"
@@ -103,6 +105,7 @@ void MeasurementEditor::SetDate(const LocalDateTime& date) {
 
 void MeasurementEditor::Say(const std::string& text) {
   if (Text* m = message.Get()) m->SetText(text);
+  SaveError::Clear(saveError);  // one of the two shows, in the same place
 }
 
 std::optional<double> MeasurementEditor::TypedMetric() const {
@@ -120,12 +123,15 @@ bool MeasurementEditor::Change(const std::function<void(MeasurementList&)>& chan
   const MeasureKind* kind = MeasureKind::ForColumn(column);
   DatabaseManager* data = DatabaseManager::instance.Get();
   try {
-    if (!child || !kind || !data || !data->IsUsable()) throw std::runtime_error("no child or no database");
+    if (!data || !data->IsUsable())
+      throw DatabaseError("the database is unusable: " + (data ? data->UnusableReason() : std::string("no service")));
+    if (!child || !kind) throw std::runtime_error("no child or no kind of measurement");
     MeasurementList list = data->Measurements(child->child, *kind);
     change(list);
   } catch (const std::exception& e) {
-    GetWorld().Log().Write(std::string("The measurement could not be changed: ") + e.what());
-    Say(failedText);
+    Say("");
+    const std::string which = editing_ ? " " + std::to_string(editing_->id) : std::string();
+    SaveError::Report(GetWorld(), std::string("The ") + column + " measurement" + which, e, saveError);
     return false;
   }
   // The cached child row shows the new current value on the screens that read it.

@@ -22,8 +22,8 @@ class Text;
 // naming its date and value. A value that cannot be stored is refused with `message`; one
 // far outside what children of that age measure asks first (`ask`); a date that already has
 // a measurement is pointed out before saving, since saving replaces it. After a change the
-// growth screen (`reloadScreen`) is loaded again; a change that fails changes nothing and
-// says so.
+// growth screen (`reloadScreen`) is loaded again; a save or delete that fails changes nothing,
+// keeps the typed value and says why on `saveError`.
 class MeasurementEditor : public Element {
  public:
   std::string column = "height";
@@ -31,6 +31,7 @@ class MeasurementEditor : public Element {
   Weak<InputField> value;
   Weak<Text> dateText;
   Weak<Text> message;
+  Weak<Text> saveError;
   Weak<Node> deleteButton;
   Weak<Node> deletePanel;
   Weak<Text> deleteQuestion;
@@ -38,7 +39,8 @@ class MeasurementEditor : public Element {
   std::function<const GrowthStandard*()> reference;
   std::string reloadScreen = "Growth";
 
-  // The texts, in the app's language. `deleteQuestionText` holds "{date}" and "{value}".
+  // The texts, in the app's language. `deleteQuestionText` holds "{date}" and "{value}";
+  // `failedText` is said for a date outside the child's life.
   std::string addTitle, editTitle, unitText;
   std::string refusedText, failedText, replacesText, deleteQuestionText;
 

@@ -10,7 +10,8 @@
 class Text;
 
 // Shows the language text of `key` in the Text label on its own node, set once before the
-// first frame. A key missing from the table ends that hook: the label keeps what it held.
+// label is first drawn: when it is made, and again at its start for a label whose text was
+// changed in between. A key missing from the table ends that hook: the label keeps what it held.
 class TranstatedText : public Element {
  public:
   TranstatedText() = default;
@@ -23,5 +24,9 @@ class TranstatedText : public Element {
   void UpdateText();
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
+
+ private:
+  std::string shown_;  // what it set when made
 };

@@ -36,7 +36,10 @@ std::string DataActions::Compose(TextKey key, const std::string& value) {
 std::string DataActions::Folder() const { return folder.empty() ? OutputFolder::Path() : folder; }
 
 void DataActions::Show(const std::string& text) {
-  if (Text* label = status.Get()) label->SetText(text);
+  if (Text* label = sayOn_ ? sayOn_.Get() : status.Get()) {
+    label->SetText(text);
+    label->GetNode().SetActive(true);
+  }
 }
 
 std::string DataActions::Stamp(const BackupFolder::Entry& e) const {
@@ -46,6 +49,7 @@ std::string DataActions::Stamp(const BackupFolder::Entry& e) const {
 }
 
 void DataActions::Export() {
+  sayOn_ = {};
   DatabaseManager* data = DatabaseManager::instance.Get();
   SqliteManager* sql = data ? data->sqlManager.Get() : nullptr;
   if (!sql || !sql->IsUsable()) {
@@ -65,6 +69,7 @@ void DataActions::Export() {
 }
 
 void DataActions::BackUp() {
+  sayOn_ = {};
   DatabaseManager* data = DatabaseManager::instance.Get();
   const std::string target = BackupFolder(Folder()).NewBackupPath(GetWorld().Clock().Now());
   const std::string problem = data ? data->BackUpTo(target) : "no data service";
@@ -76,7 +81,8 @@ void DataActions::BackUp() {
   Show(Compose(TextKeys::backupDone, target));
 }
 
-void DataActions::ShowBackups() {
+void DataActions::ShowBackups(const Weak<Text>& sayOn) {
+  sayOn_ = sayOn;
   listed_ = BackupFolder(Folder()).List();
   chosen_ = -1;
   Node* list = restoreList.Get();
@@ -119,14 +125,20 @@ void DataActions::ConfirmRestore() {
   const BackupFolder::Entry chosen = listed_[chosen_];
   chosen_ = -1;
   DatabaseManager* data = DatabaseManager::instance.Get();
-  const std::string keepAs = BackupFolder(Folder()).NewBackupPath(GetWorld().Clock().Now());
-  const std::string problem = data ? data->RestoreFrom(chosen.path, keepAs) : "no data service";
+  // Data that cannot be opened is moved aside as it is; data that can is kept as a backup.
+  const bool unusable = data && !data->IsUsable();
+  const std::string keepAs = unusable ? std::string() : BackupFolder(Folder()).NewBackupPath(GetWorld().Clock().Now());
+  const std::string problem = !data      ? "no data service"
+                              : unusable ? data->RestoreInstead(chosen.path)
+                                         : data->RestoreFrom(chosen.path, keepAs);
   if (!problem.empty()) {
     GetWorld().Log().Write("Restore refused: " + problem);
     if (Node* panel = restorePanel.Get()) panel->SetActive(false);
     Show(LanguageManager::TextOf(TextKeys::restoreRefused));
     return;
   }
-  GetWorld().Log().Write("Restored " + chosen.path + "; the data before it is in " + keepAs);
+  GetWorld().Log().Write(
+      "Restored " + chosen.path +
+      (unusable ? "; the data that could not be opened was moved aside" : "; the data before it is in " + keepAs));
   GetWorld().LoadScreen(ScreenNames::main);
 }

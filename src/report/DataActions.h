@@ -16,7 +16,8 @@ class Text;
 
 // The settings' data controls: export to spreadsheet files, back up, and restore a backup
 // from the list of those in the folder. Every outcome is shown in `status`; a restore is
-// asked about first and, once done, opens the children list again on the restored data.
+// asked about first and, once done, opens the children list again on the restored data. Data
+// that could not be opened is moved aside for the restore rather than kept as a backup.
 class DataActions : public Element {
  public:
   // Where the exports and backups go ("" = the Pebblory folder in the user's documents).
@@ -33,8 +34,10 @@ class DataActions : public Element {
 
   void Export();
   void BackUp();
-  // Fills the list with the backups found, newest first, and shows it.
-  void ShowBackups();
+  // Fills the list with the backups found, newest first, and shows it. A restore from it that
+  // fails is said on `sayOn` when given (a list opened from outside the settings), else on
+  // `status`.
+  void ShowBackups(const Weak<Text>& sayOn = {});
   void Choose(int index);
   void ConfirmRestore();
   void CancelRestore();
@@ -51,5 +54,6 @@ class DataActions : public Element {
   std::string Stamp(const BackupFolder::Entry& entry) const;
 
   std::vector<BackupFolder::Entry> listed_;
+  Weak<Text> sayOn_;
   int chosen_ = -1;
 };

@@ -96,7 +96,7 @@ void BuildConfirmPanel(Node& panels, DataActions& actions) {
 
 }  // namespace
 
-void BuildDataControls(Node& card, Node& panels, float y, float x, float width) {
+DataActions& BuildDataControls(Node& card, Node& panels, float y, float x, float width) {
   DataActions& actions = card.Add<DataActions>();
   // One row of three, in a smaller size so that the longer Romanian words fit.
   constexpr float kTextSize = Theme::bodySize - 4;
@@ -117,7 +117,10 @@ void BuildDataControls(Node& card, Node& panels, float y, float x, float width) 
   actions.status = Weak<Text>(&status);
   OnTap(exportButton, &actions, &DataActions::Export);
   OnTap(backup, &actions, &DataActions::BackUp);
-  OnTap(restore, &actions, &DataActions::ShowBackups);
+  restore.AddOnClick([ref = Weak<DataActions>(&actions)] {
+    if (ref) ref->ShowBackups();
+  });
   BuildRestorePanel(panels, actions);
   BuildConfirmPanel(panels, actions);
+  return actions;
 }

@@ -189,6 +189,12 @@ void ValueCard(World& world, Node& panel, const Series& s, ChildScreen& child, G
                         Theme::captionSize, Theme::error, FontWeight::SemiBold);
   refused.SetWrap(true);
   entry.message = Weak<Text>(refused);
+  // A save that fails is said in the same place, in its own label.
+  Text& saveError = Label(card, "save-error", TopLeft(kInset + 410, 116, kCardWidth - kInset - 420, 48), "",
+                          Theme::captionSize, Theme::error, FontWeight::SemiBold);
+  saveError.SetWrap(true);
+  saveError.GetNode().SetActive(false);
+  entry.saveError = Weak<Text>(saveError);
   entry.refusedText = LanguageManager::TextOf(TextKeys::measurementRefused);
   entry.failedText = LanguageManager::TextOf(TextKeys::measurementFailed);
   entry.ask = Weak<KeepOrChange>(ask);

@@ -15,6 +15,7 @@
 #include "children/MenuList.h"
 #include "children/OpenCalendar.h"
 #include "children/SelectChild.h"
+#include "data/BackupFolder.h"
 #include "data/ChildProfile.h"
 #include "data/DatabaseManager.h"
 #include "data/StoredDate.h"
@@ -33,6 +34,7 @@
 #include "i18n/AddStringSuffix.h"
 #include "i18n/LanguageManager.h"
 #include "i18n/PickerTexts.h"
+#include "report/DataActions.h"
 #include "screens/ChildToggle.h"
 #include "screens/DataPanels.h"
 #include "screens/EngagementPanels.h"
@@ -321,8 +323,8 @@ Node& BuildEditChildForm(Node& panels, int childId, const char* reload) {
 
 namespace {
 
-void BuildSettingsPanel(Node& panels) {
-  constexpr float kHeight = 1058;
+DataActions& BuildSettingsPanel(Node& panels) {
+  constexpr float kHeight = 1138;
   Node& overlay = panels.AddChild("settings-panel");
   Node& card = Dialog(overlay, 60, kHeight);
   Label(card, "settings-title", TopLeft(kInset, 36, kFieldWidth, 60), TextKeys::settings, Theme::headingSize + 4,
@@ -357,12 +359,21 @@ void BuildSettingsPanel(Node& panels) {
   SegmentedControl& language = BuildSegmented(card, "opt-lang", toggleAt(y), {"lang-en", {}, "English", Theme::accent},
                                               {"lang-ro", {}, "Română", Theme::accent});
   y += 120;
+  // Why the last setting could not be saved; hidden until one fails.
+  Text& saveError =
+      Label(card, "save-error", TopLeft(kInset, y - 20, kFieldWidth, 72), "", Theme::captionSize, Theme::error);
+  saveError.SetWrap(true);
+  saveError.SetVerticalAlign(VerticalAlign::Top);
+  saveError.GetNode().SetActive(false);
+  y += 60;
+  for (CheckText* toggle : toggles) toggle->saveError = Weak<Text>(&saveError);
 
   Settings& settings = overlay.Add<Settings>();
   settings.height = toggles[0]->KnobPlacer();
   settings.weight = toggles[1]->KnobPlacer();
   settings.sound = toggles[2]->KnobPlacer();
   settings.updateSound = &SoundManager::UpdateRegistered;
+  settings.saveError = Weak<Text>(&saveError);
   Weak<SegmentedControl> languageRef(&language);
   settings.language = [languageRef](bool left) {
     if (languageRef) languageRef->SetSelected(left ? 0 : 1);
@@ -373,7 +384,7 @@ void BuildSettingsPanel(Node& panels) {
   });
 
   BuildEngagementButtons(card, y + 20, kInset, kFieldWidth);
-  BuildDataControls(card, panels, y + 20 + Theme::touchHeight + 20, kInset, kFieldWidth);
+  DataActions& actions = BuildDataControls(card, panels, y + 20 + Theme::touchHeight + 20, kInset, kFieldWidth);
 
   Button& close = PillButton(card, "settings-close",
                              TopLeft(kInset, kHeight - 40 - Theme::touchHeight, kFieldWidth, Theme::touchHeight),
@@ -389,6 +400,7 @@ void BuildSettingsPanel(Node& panels) {
   overlay.SetActive(reopen);
   if (InputRouter* router = InputRouter::Of(*panels.GetWorld()); reopen && router && router->FocusRingVisible())
     router->Focus(&language);
+  return actions;
 }
 
 // --- the disclaimer ---
@@ -480,6 +492,9 @@ void BuildMainScreen(Node& root) {
   menu.emptyList = {Weak<Node>(&emptyGroup)};
   menu.list = {Weak<Node>(&listGroup)};
 
+  // The settings first: the card below opens their list of backups.
+  DataActions& dataActions = BuildSettingsPanel(panels);
+
   DatabaseManager* data = DatabaseManager::instance.Get();
   if (!DatabaseManager::ServiceUsable()) {
     // Nothing can be stored: say so, why, and that the file is kept, rather than show an
@@ -521,6 +536,22 @@ void BuildMainScreen(Node& root) {
         if (manager && manager->StartEmpty() && world) world->LoadScreen("Main");
       });
     }
+    // A backup in the folder can take the file's place instead (it is moved aside the same way).
+    if (!BackupFolder(dataActions.Folder()).List().empty()) {
+      Button& restore = PillButton(problem, "restore-backup", TopLeft(48, 492, kCardWidth - 96, Theme::touchHeight),
+                                   TextKeys::restoreTitle, Theme::field, Theme::textPrimary);
+      // A backup refused is said on the card, which stays.
+      Text& status =
+          Label(problem, "restore-status", TopLeft(48, 600, kCardWidth - 96, 72), "", Theme::captionSize, Theme::error);
+      status.SetWrap(true);
+      status.SetAlign(TextAlign::Center);
+      status.GetNode().SetActive(false);
+      Weak<DataActions> actionsRef(&dataActions);
+      restore.AddOnClick([actionsRef, said = Weak<Text>(&status)] {
+        if (actionsRef) actionsRef->ShowBackups(said);
+      });
+      problem.SetRect(TopLeft(Theme::margin, 250, kCardWidth, 700));
+    }
     problem.SetSiblingIndex(panels.SiblingIndex());
   } else if (data->IsReadOnly()) {
     Node& banner = screen.AddChild("data-read-only");
@@ -531,6 +562,7 @@ void BuildMainScreen(Node& root) {
                           Theme::captionSize, Theme::error);
     message.SetWrap(true);
     add.GetNode().SetActive(false);
+    banner.SetSiblingIndex(panels.SiblingIndex());  // under the panels: it must not cover the settings
   }
 
   Weak<Node> addRef(&add.GetNode());
@@ -540,7 +572,6 @@ void BuildMainScreen(Node& root) {
     BuildAddChildForm(*panelsRef).Add<HiddenWhileOpen>().covered = addRef;
   });
 
-  BuildSettingsPanel(panels);
   Weak<Node> settingsPanel(panels.Find("settings-panel"));
   settingsButton.AddOnClick([settingsPanel] {
     if (settingsPanel) settingsPanel->SetActive(true);

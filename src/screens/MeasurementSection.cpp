@@ -119,6 +119,13 @@ Editor BuildEditor(Node& dialogs, const std::string& column, std::function<const
   message.SetWrap(true);
   message.SetVerticalAlign(VerticalAlign::Top);
   editor.message = Weak<Text>(&message);
+  // Why a save failed, where the message goes: the editor shows one of the two.
+  Text& saveError = Label(card, "save-error", TopLeft(40, 404, w, 72), "", Theme::captionSize + 2, Theme::error,
+                          FontWeight::SemiBold);
+  saveError.SetWrap(true);
+  saveError.SetVerticalAlign(VerticalAlign::Top);
+  saveError.GetNode().SetActive(false);
+  editor.saveError = Weak<Text>(&saveError);
 
   const float third = (w - 2 * 20) / 3;
   Button& cancel = PillButton(card, "measurement-cancel", TopLeft(40, 500, third, Theme::touchHeight), TextKeys::cancel,

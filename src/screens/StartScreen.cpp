@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "growth/GrowthService.h"
 #include "i18n/LanguageManager.h"
+#include "screens/CacheWarmUp.h"
 #include "screens/EngagementPanels.h"
 #include "screens/ScreenKit.h"
 #include "screens/ToastView.h"
@@ -52,4 +53,5 @@ void BuildStartScreen(Node& root) {
   Text& tagline = Label(screen, "start-tagline", Rect::At({0.5f, 0.5f}, {600, 50}, {0, -126}), TextKeys::tagline,
                         Theme::bodySize, Theme::textSecondary);
   tagline.SetAlign(TextAlign::Center);
+  QueueCacheWarmUp(*root.GetWorld());
 }

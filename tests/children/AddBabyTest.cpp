@@ -255,6 +255,32 @@ TEST(AddBaby, AFailedSaveChangesNothingAndSaysWhy) {
   }
 }
 
+// Editing a child the file will not store: the form stays with the typed name, says why,
+// and the stored child is as it was.
+TEST(AddBaby, AFailedEditChangesNothingAndSaysWhy) {
+  ChildrenApp app;
+  int id = -1;
+  app.data->AddChild("Ana", "03/05/2025", "F", "50", "3.2", "", id);
+  app.data->UpdateChilds();
+  Node& panels = app.world->Root().AddChild("panels");
+  Node& form = BuildEditChildForm(panels, id, "");
+  app.world->FlushActivation();
+  app.world->Step(0.0f);
+  form.Find("child-name")->Get<InputField>()->SetText("Ana Maria");
+  app.data->sqlManager->sqlDB->Execute("PRAGMA query_only = 1");
+  form.Get<AddBaby>()->Add();
+  app.data->sqlManager->sqlDB->Execute("PRAGMA query_only = 0");
+  EXPECT_FALSE(form.IsDestroyed());
+  EXPECT_EQ(form.Find("child-name")->Get<InputField>()->GetText(), "Ana Maria");
+  Node* said = form.Find("save-error");
+  ASSERT_TRUE(said);
+  EXPECT_TRUE(said->ActiveSelf());
+  EXPECT_EQ(said->Get<Text>()->GetText(), "Could not save: your data is read-only. Nothing was changed.");
+  EXPECT_EQ(app.LastChild()->GetString("baby_name"), "Ana");
+  EXPECT_TRUE(
+      static_cast<RecordingLog&>(app.world->Log()).Contains("Child " + std::to_string(id) + " could not be saved"));
+}
+
 TEST(AddBaby, TakesAnyNameAndEitherDecimalMarkInEveryLocale) {
   for (const char* locale : {"en_US", "ro_RO"}) {
     ChildrenApp app(locale);

@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "DataTestSupport.h"
 
@@ -250,6 +253,113 @@ TEST(DataCrash, AKilledAddChildSaveLeavesAllOfItOrNone) {
   EXPECT_EQ(halfSaved, 0);
   EXPECT_EQ(lost, 0);
   EXPECT_GE(killedMidway, kRuns * 9 / 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A measurement edit, killed at random moments. Each of a child's rows moves between two
+// days of its own, its value naming the edit that put it there (50 + generation / 1024, even
+// generations on the first day): a row whose day and value come from different edits is
+// half-saved; one older than the last edit that returned has lost it. The child's current
+// height follows its newest row in the same transaction.
+TEST(DataCrash, AKilledMeasurementEditLeavesTheOldValueOrTheNew) {
+  TempDir data;
+  constexpr int kRows = 20;
+  constexpr int kRuns = 120;
+  auto dayOf = [](int row, int generation) { return 10 + 2 * row + generation % 2; };
+  auto valueOf = [](int generation) { return 50.0 + generation / 1024.0; };
+  int child = -1;
+  std::vector<int32_t> ids;
+  {
+    DbApp app(data.path);
+    child = app.AddChild("Ana", "01/15/2026");
+    MeasurementList list = app.manager->Measurements(child, MeasureKind::kHeight);
+    for (int r = 0; r < kRows; ++r) list.Add(dayOf(r, 0), valueOf(0));
+    for (const Measurement& m : list.Newest()) ids.insert(ids.begin(), m.id);  // oldest day first
+  }
+  ASSERT_EQ(ids.size(), static_cast<size_t>(kRows));
+  std::vector<int> reported(kRows, 0);  // the last generation of each row that returned
+  std::mt19937 rng(20261226);
+  int killedMidway = 0, corrupt = 0, halfSaved = 0, lost = 0, edits = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const unsigned seed = static_cast<unsigned>(rng());
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      {
+        DbApp app(data.path);
+        std::mt19937 pick(seed);
+        MeasurementList list = app.manager->Measurements(child, MeasureKind::kHeight);
+        std::vector<int> generation(kRows);
+        for (const Measurement& m : list.Newest())
+          for (int r = 0; r < kRows; ++r)
+            if (ids[r] == m.id) generation[r] = static_cast<int>(std::lround((m.value - 50.0) * 1024.0));
+        for (int i = 0; i < 100000; ++i) {
+          const int r = static_cast<int>(pick() % kRows);
+          const int next = generation[r] + 1;
+          list.Edit(ids[r], dayOf(r, next), valueOf(next));
+          generation[r] = next;
+          const int32_t done[2] = {r, next};
+          if (::write(fds[1], done, sizeof done) != static_cast<ssize_t>(sizeof done)) ::_exit(3);
+        }
+      }
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    ::usleep(static_cast<useconds_t>(2000 + rng() % 30000));  // start-up, then some edits
+    ::kill(pid, SIGKILL);
+    int32_t done[2];
+    while (::read(fds[0], done, sizeof done) == static_cast<ssize_t>(sizeof done)) {
+      reported[done[0]] = std::max(reported[done[0]], done[1]);
+      ++edits;
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    killedMidway += WIFSIGNALED(status);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((data / "game.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
+    corrupt +=
+        sqlite3_step(s) != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) != "ok";
+    sqlite3_finalize(s);
+    for (int r = 0; r < kRows; ++r) {
+      sqlite3_prepare_v2(db, "SELECT age, height FROM Height WHERE _id = ?", -1, &s, nullptr);
+      sqlite3_bind_int(s, 1, ids[r]);
+      if (sqlite3_step(s) != SQLITE_ROW) {
+        ++lost;
+      } else {
+        const int generation = static_cast<int>(std::lround((sqlite3_column_double(s, 1) - 50.0) * 1024.0));
+        halfSaved += sqlite3_column_int(s, 0) != dayOf(r, generation);
+        // The stored edit is the last one that returned, or the one the kill interrupted.
+        lost += generation < reported[r] || generation > reported[r] + 1;
+        reported[r] = generation;
+      }
+      sqlite3_finalize(s);
+    }
+    // The current value is the newest row's, never one edit behind it.
+    const int newest =
+        Count(db, "SELECT CAST(height * 1024 AS INTEGER) FROM Height WHERE baby_id = " + std::to_string(child) +
+                      " ORDER BY age DESC LIMIT 1");
+    halfSaved += Count(db, "SELECT CAST(height * 1024 AS INTEGER) FROM baby_data WHERE _id = " +
+                               std::to_string(child)) != newest;
+    halfSaved += Count(db, "SELECT count(*) FROM Height") != kRows;
+    sqlite3_close(db);
+  }
+  std::printf("measurement edit killed %d times in %d runs (%d edits returned): %d corrupt, %d half-saved, %d lost\n",
+              killedMidway, kRuns, edits, corrupt, halfSaved, lost);
+  EXPECT_EQ(corrupt, 0);
+  EXPECT_EQ(halfSaved, 0);
+  EXPECT_EQ(lost, 0);
+  EXPECT_GE(killedMidway, kRuns * 9 / 10);
+  EXPECT_GT(edits, kRuns);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "DataTestSupport.h"
+#include "data/BackupFolder.h"
 #include "data/DatabaseBackup.h"
 
 using datatest::DbApp;
@@ -192,8 +193,9 @@ TEST(DatabaseBackupTest, DataManagerRestoresInPlaceAndReloads) {
   EXPECT_EQ(app.AddChild("After"), 4);
 }
 
-// The command-line restore killed at random moments, again and again: the working file is
-// always whole and holds either the old children or the new ones.
+// The command-line restore (the same restore the app runs) killed at random moments, again
+// and again: the working file is always whole and holds either the old children or the new
+// ones, and once it holds the new ones the data it replaced is kept whole beside it.
 TEST(DatabaseBackupTest, RestoreKilledAtAnyMomentLeavesOldOrNewData) {
   TempDir dir;
   const std::string database = MakeDatabase(dir, "data", "Old", 2, 3000);
@@ -220,20 +222,34 @@ TEST(DatabaseBackupTest, RestoreKilledAtAnyMomentLeavesOldOrNewData) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
   std::mt19937 rng(16);
-  int sawOld = 0, sawNew = 0;
-  for (int round = 0; round < 100; ++round) {
+  constexpr int kRuns = 100;
+  int sawOld = 0, sawNew = 0, killed = 0, lost = 0;
+  std::string before = "Old 0,Old 1";
+  for (int round = 0; round < kRuns; ++round) {
     // Alternate the file restored so that every round has something to change.
     const pid_t pid = start(round % 2 ? older : newer);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % (span.count() * 6 / 5 + 1)));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
+    killed += WIFSIGNALED(status);
     ASSERT_EQ(Scalar(database, "PRAGMA integrity_check"), "ok") << "round " << round;
     const std::string names = Scalar(database, "SELECT group_concat(baby_name) FROM baby_data");
     ASSERT_TRUE(names == "Old 0,Old 1" || names == "New 0,New 1,New 2") << "round " << round << ": " << names;
     ASSERT_EQ(Scalar(database, "SELECT count(*) FROM Height"), names[0] == 'O' ? "6000" : "9000");
     (names[0] == 'O' ? sawOld : sawNew)++;
+    // Switched: what was there is in the kept copy, whole.
+    if (names != before) {
+      const auto kept = BackupFolder(keep).List();
+      lost += kept.empty() || Scalar(kept.front().path, "PRAGMA integrity_check") != "ok" ||
+              Scalar(kept.front().path, "SELECT group_concat(baby_name) FROM baby_data") != before;
+    }
+    before = names;
   }
+  std::printf(
+      "restore killed %d times in %d runs: 0 corrupt, 0 mixed, %d lost (%d ended on the old data, %d on the new)\n",
+      killed, kRuns, lost, sawOld, sawNew);
+  EXPECT_EQ(lost, 0);
   // Both ends were seen, so some kills came before and some after the switch.
   EXPECT_GT(sawOld, 0);
   EXPECT_GT(sawNew, 0);

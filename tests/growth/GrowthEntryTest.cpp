@@ -179,6 +179,25 @@ TEST(GetText, RefusesWithAMessageAndAsksBeforeKeepingAValueFarOutside) {
   EXPECT_EQ(app.Rows("Height", "height"), (std::vector<std::pair<int, double>>{{365, 650.0}}));
 }
 
+// A value the file refuses: the reason is said, the value stays typed, nothing is stored.
+TEST(GetText, AValueThatCannotBeStoredSaysWhyAndKeepsTheField) {
+  GrowthApp app;
+  Entry e(app, "height");
+  Node& m = app.world->Root().AddChild("save-error");
+  e.entry->saveError = Weak<Text>(&m.Add<Text>());
+  m.SetActive(false);
+  app.world->FlushActivation();
+  app.Db().Execute("PRAGMA query_only = 1");
+  e.Type("76");
+  EXPECT_TRUE(m.ActiveSelf());
+  EXPECT_EQ(e.entry->saveError->GetText(), "saveFailedBeforesaveReasonReadOnlysaveFailedAfter")
+      << "the message's parts (no language service here)";
+  EXPECT_EQ(e.field->GetText(), "76");
+  app.Db().Execute("PRAGMA query_only = 0");
+  EXPECT_TRUE(app.Rows("Height", "height").empty());
+  EXPECT_TRUE(app.Log().Contains("The height of child " + std::to_string(app.id) + " could not be saved"));
+}
+
 TEST(GetText, LeavingEndsAnOpenEditAsAFocusLossDoes) {
   struct Case {
     const char* typed;

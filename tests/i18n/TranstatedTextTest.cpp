@@ -26,3 +26,13 @@ TEST(TranstatedText, AMissingKeyShowsTheKeyAndIsLoggedOnce) {
   w.world.Step(1.0f / 60);  // set once only: no further attempt, no further message
   EXPECT_EQ(w.Log().Lines().size(), 1u);
 }
+
+TEST(TranstatedText, APanelBuiltDuringAFrameIsDrawnWithItsTextsAtOnce) {
+  LabelWorld w({{"achievements", "Etape"}});
+  w.world.Step(1.0f / 60);
+  // Built by a tap's handler: the label starts only in the next frame, after its first drawing.
+  Text& label = w.Label("title", "");
+  label.GetNode().Add<TranstatedText>(TextKeys::achievements);
+  w.world.FlushActivation();  // as when the handler returns
+  EXPECT_EQ(label.GetText(), "Etape");
+}

@@ -156,7 +156,7 @@ TEST_F(CheckOffTest, UndoStoresTheUnmarkedRowsAgainWithTheirDates) {
 // screen says why.
 TEST_F(CheckOffTest, AChangeThatCannotBeStoredIsSaidAndTheBoxShowsWhatIsStored) {
   Node& banner = app.Root().AddChild("save-error");
-  Text& said = banner.AddChild("text").Add<Text>();
+  Text& said = banner.AddChild("save-error-text").Add<Text>();
   banner.SetActive(false);
   app.Achieve(2, "01/01/2026");
   app.db.Db().Execute("PRAGMA query_only = 1");

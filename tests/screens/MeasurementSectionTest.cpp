@@ -127,18 +127,60 @@ TEST(MeasurementSection, NothingUnstorableAndNothingFarOutsideWithoutAsking) {
   EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{351, 650.0}}));
 }
 
-TEST(MeasurementSection, AFailedSaveChangesNothingAndSaysSo) {
-  Section s;
-  s.Enter("76", LocalDateTime{2026, 3, 15});
-  s.app.Db().Execute("CREATE TRIGGER stop BEFORE UPDATE ON baby_data BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  s.Enter("77", LocalDateTime{2026, 3, 15});
-  EXPECT_EQ(s.Message(), "failed");
-  EXPECT_TRUE(s.editor->GetNode().ActiveSelf());  // the editor stays open with the value
-  EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{365, 76.0}}));
-  EXPECT_EQ(s.Current(), 76.0);
+// A save or a delete the file refuses changes nothing, keeps the editor open with the typed
+// value, and says why in the editor's save-error label; the log has the details, not the value.
+TEST(MeasurementSection, AFailedSaveOrDeleteChangesNothingAndSaysWhy) {
+  struct Case {
+    const char* what;
+    const char* breakIt;  // SQL that makes the next write fail
+    bool remove;
+    const char* said;
+  } cases[] = {
+      {"read-only save", "PRAGMA query_only = 1", false,
+       "Could not save: your data is read-only. Nothing was changed."},
+      {"read-only delete", "PRAGMA query_only = 1", true,
+       "Could not save: your data is read-only. Nothing was changed."},
+      {"refused by the file", "CREATE TRIGGER stop BEFORE UPDATE ON baby_data BEGIN SELECT RAISE(ABORT, 'no'); END",
+       false, "Could not save: an unexpected error. Nothing was changed."},
+      {"delete refused by the file", "CREATE TRIGGER stop BEFORE DELETE ON Height BEGIN SELECT RAISE(ABORT, 'no'); END",
+       true, "Could not save: an unexpected error. Nothing was changed."},
+  };
+  for (const auto& c : cases) {
+    Section s;
+    s.app.world->Root().AddChild("LanguageManager").Add<LanguageManager>();
+    s.app.world->FlushActivation();
+    s.Enter("76", LocalDateTime{2026, 3, 15});
+    s.app.Db().Execute(c.breakIt);
+    s.editor->Open(*s.app.manager->Measurements(s.app.id, MeasureKind::kHeight).AtAge(365));
+    if (c.remove) {
+      s.editor->AskDelete();
+      s.editor->ConfirmDelete();
+    } else {
+      s.editor->value->SetText("77.25");
+      s.editor->Save();
+    }
+    const Text& said = *s.editor->saveError;
+    EXPECT_TRUE(said.GetNode().ActiveSelf()) << c.what;
+    EXPECT_EQ(said.GetText(), c.said) << c.what;
+    EXPECT_EQ(s.Message(), "") << c.what << ": one message at a time";
+    EXPECT_TRUE(s.editor->GetNode().ActiveSelf()) << c.what;
+    EXPECT_EQ(s.editor->value->GetText(), c.remove ? "76" : "77.25") << c.what << ": the typed value stays";
+    s.app.Db().Execute("PRAGMA query_only = 0");
+    EXPECT_EQ(s.app.Rows("Height", "height"), (Rows{{365, 76.0}})) << c.what;
+    EXPECT_EQ(s.Current(), 76.0) << c.what;
+    const auto& lines = s.app.Log().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(
+        lines.back().find("The height measurement " + std::to_string(s.editor->Editing()->id) + " could not be saved"),
+        std::string::npos)
+        << lines.back();
+    EXPECT_EQ(lines.back().find("77.25"), std::string::npos) << c.what << ": no value in the log";
+    // The next change that works hides the label again.
+    s.app.Db().Execute("DROP TRIGGER IF EXISTS stop");
+    s.editor->SetDate(LocalDateTime{2026, 3, 14});
+    EXPECT_FALSE(said.GetNode().ActiveSelf()) << c.what;
+  }
 }
-
-}  // namespace
 
 TEST(MeasurementSection, ALongHistoryMakesItsRowsAsTheyComeNearTheCanvas) {
   Section s;
@@ -160,3 +202,5 @@ TEST(MeasurementSection, ALongHistoryMakesItsRowsAsTheyComeNearTheCanvas) {
   EXPECT_EQ(s.rows->BuiltRows(), 100);
   EXPECT_EQ(s.Label(99, "row-value"), "50 cm");
 }
+
+}  // namespace

@@ -19,6 +19,13 @@ void Node::SetActive(bool active) {
   Changed(true, !parent_ || parent_->ActiveInHierarchy());
 }
 
+void Node::SetActive(bool active, const WorldRect& area) {
+  if (active_ == active) return;
+  active_ = active;
+  if (world_ && (!parent_ || parent_->ActiveInHierarchy())) world_->MarkDirty(area);
+  Changed(true, false);
+}
+
 Node& Node::AddChild(std::string name) {
   auto child = std::unique_ptr<Node>(new Node(std::move(name)));
   Node& ref = *child;
@@ -176,8 +183,7 @@ void Node::SetPersistent(bool persistent) {
 void Node::SetCulled(bool culled) {
   if (culled_ == culled) return;
   culled_ = culled;
-  // A node is culled when it lies out of sight: nothing on screen changes then.
-  Changed(false, !culled && ActiveInHierarchy());
+  Changed(false, ActiveInHierarchy());
 }
 
 void Node::SetCachedLayer(bool cached) {
@@ -194,6 +200,12 @@ void Node::InvalidateLayers() {
 void Node::InvalidateOuterLayers() {
   for (Node* n = parent_; n; n = n->parent_)
     if (n->cachedLayer_) ++n->layerVersion_;
+}
+
+void Node::SetCulledOutOfSight(bool culled) {
+  if (culled_ == culled) return;
+  culled_ = culled;
+  Changed(false, false);
 }
 
 void Node::Changed(bool activation, bool seen) {

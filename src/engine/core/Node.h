@@ -29,6 +29,9 @@ class Node : public Trackable {
 
   bool ActiveSelf() const { return active_; }
   void SetActive(bool active);
+  // The same for a node whose drawing, its subtree's included, lies within `area` (canvas
+  // units): only that area is drawn again, not the whole canvas.
+  void SetActive(bool active, const WorldRect& area);
   bool ActiveInHierarchy() const;
 
   Node* Parent() const { return parent_; }
@@ -108,6 +111,9 @@ class Node : public Trackable {
   // A culled node lies out of sight (a scroll view marks the rows it scrolled away): the frame
   // walks and the renderer pass over its subtree, which keeps its state and stays active.
   void SetCulled(bool culled);
+  // The same for a node wholly outside what a clipping ancestor shows (a row far past its
+  // scroll view's viewport): no pixel changes, so nothing is drawn again.
+  void SetCulledOutOfSight(bool culled);
   bool IsCulled() const { return culled_; }
 
   // A cached layer: the renderer keeps the pixels of this node's subtree and shows them again,

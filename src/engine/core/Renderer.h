@@ -11,6 +11,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void Render(World& world) = 0;
+  // Runs some of the world's warm-up tasks, after a frame; a renderer without caches has
+  // nothing to warm and leaves them.
+  virtual void WarmUp(World&) {}
 
  protected:
   static void DrawElement(Element& element, Canvas& canvas) { element.OnDraw(canvas); }

@@ -78,6 +78,16 @@ World::Damage World::TakeDamage() {
   return d;
 }
 
+World::WarmUpTask World::TakeWarmUp() {
+  if (warmUpsTaken_ >= warmUps_.size()) return {};
+  WarmUpTask task = std::move(warmUps_[warmUpsTaken_++]);
+  if (warmUpsTaken_ == warmUps_.size()) {
+    warmUps_.clear();
+    warmUpsTaken_ = 0;
+  }
+  return task;
+}
+
 void World::RegisterScreen(std::string_view name, ScreenRegistry::Builder builder) {
   screens_.Register(name, std::move(builder));
 }
@@ -382,6 +392,14 @@ void World::Step(float dt) {
       renderer_->Render(*this);
     } catch (...) {
       LogException(nullptr, "draw", std::current_exception());
+    }
+  }
+  // The first drawn frame goes to the screen at once; warming starts after it.
+  if (renderer_ && PendingWarmUps() > 0 && drawCount_ > 1) {
+    try {
+      renderer_->WarmUp(*this);
+    } catch (...) {
+      LogException(nullptr, "warm-up", std::current_exception());
     }
   }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ class Browser;
 class Numbers;
 class Social;
 class Renderer;
+class Canvas;
 
 // The frame loop. One Step(dt):
 //   1. input events are delivered to the input handler;
@@ -96,6 +98,15 @@ class World {
   void SetPixelDensity(float density) {
     if (density > 0.0f) pixelDensity_ = density;
   }
+  // Drawing done ahead of need, so that what a screen first shows finds the renderer's caches
+  // (sprite rasters, shadow images, fonts and glyphs) filled: each task draws onto a small
+  // scratch canvas at the frame's pixel density, nothing of it seen. After each drawn frame
+  // the renderer runs the oldest tasks for a slice of time.
+  using WarmUpTask = std::function<void(Canvas&)>;
+  void QueueWarmUp(WarmUpTask task) { warmUps_.push_back(std::move(task)); }
+  size_t PendingWarmUps() const { return warmUps_.size() - warmUpsTaken_; }
+  // The oldest task not yet run, taken; empty when none is left.
+  WarmUpTask TakeWarmUp();
   // True while a routine, a timer or an animation needs frames even if no input comes.
   bool HasPendingWork() const;
   // World seconds after the last step until the world needs its next frame without input:
@@ -220,6 +231,8 @@ class World {
   WorldRect damage_;
   uint64_t drawCount_ = 0;
   float pixelDensity_ = 1.0f;
+  std::vector<WarmUpTask> warmUps_;
+  size_t warmUpsTaken_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };

@@ -115,10 +115,26 @@ void CollectLabels(const Node& node, const std::string& text, std::vector<Text*>
   for (size_t i = 0; i < node.ChildCount(); ++i) CollectLabels(node.Child(i), text, out);
 }
 
+// The node a script means by "#name": the first active one of that name (a screen may hold
+// several, in panels not open), else the first of that name at all.
+Node* Named(World& world, const std::string& name) {
+  Node* first = world.Root().Find(name);
+  if (!first || first->ActiveInHierarchy()) return first;
+  std::vector<Node*> stack{&world.Root()};
+  while (!stack.empty()) {
+    Node* node = stack.back();
+    stack.pop_back();
+    if (!node->ActiveSelf() || node->IsDestroyed()) continue;
+    if (node->Name() == name) return node;
+    for (size_t i = node->ChildCount(); i-- > 0;) stack.push_back(&node->Child(i));
+  }
+  return first;
+}
+
 // Either "#name" (an active node) or a label text (a visible label); why not, in `why`.
 bool Present(World& world, const std::string& what, std::string& why) {
   if (what.size() > 1 && what[0] == '#') {
-    Node* node = world.Root().Find(what.substr(1));
+    Node* node = Named(world, what.substr(1));
     if (!node) {
       why = "no node named \"" + what.substr(1) + "\"";
       return false;
@@ -141,7 +157,7 @@ bool Present(World& world, const std::string& what, std::string& why) {
 // Finds the node a script names: "#name" (an active node) or a label text (a visible label).
 Node* Target(World& world, const std::string& what, std::string& why) {
   if (what.size() > 1 && what[0] == '#') {
-    Node* node = world.Root().Find(what.substr(1));
+    Node* node = Named(world, what.substr(1));
     if (!node || !node->ActiveInHierarchy()) {
       why = "no active node named \"" + what.substr(1) + "\"";
       return nullptr;

@@ -11,7 +11,11 @@ namespace {
 constexpr int kChannels = 16;
 }
 
-SdlAudio::SdlAudio(const Files& files, Log& log) : files_(files), log_(log) {
+SdlAudio::SdlAudio(const Files& files, Log& log) : files_(files), log_(log) {}
+
+void SdlAudio::Start() {
+  if (started_) return;
+  started_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_.Write(std::string("No audio device, sounds are off: ") + SDL_GetError());
     return;
@@ -23,6 +27,8 @@ SdlAudio::SdlAudio(const Files& files, Log& log) : files_(files), log_(log) {
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
+  for (const auto& [name, path] : waiting_) LoadNow(name, path);
+  waiting_.clear();
 }
 
 SdlAudio::~SdlAudio() {
@@ -34,6 +40,14 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::Load(const std::string& name, const std::string& path) {
+  if (!started_) {
+    waiting_.emplace_back(name, path);
+    return true;
+  }
+  return LoadNow(name, path);
+}
+
+bool SdlAudio::LoadNow(const std::string& name, const std::string& path) {
   if (!open_) return false;
   if (auto it = sounds_.find(name); it != sounds_.end() && it->second.path == path) return true;
   Mix_Chunk* chunk = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/hosts/AutomationCommands.h"
 #include "engine/hosts/FrameStats.h"
 #include "engine/hosts/ScriptRunner.h"
+#include "engine/platform/Audio.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/PointerTarget.h"
@@ -351,6 +352,10 @@ int SdlHost::Run(ScriptRunner* script, const std::function<bool()>& stop) {
       const auto presentStarted = std::chrono::steady_clock::now();
       Present(drawn);  // waits for the display's refresh
       presentUs = FrameStats::Micros(presentStarted, std::chrono::steady_clock::now());
+      if (!audioStarted_) {
+        audioStarted_ = true;
+        world_.Audio().Start();  // after the first frame is on screen
+      }
     } else if (world_.SecondsToNextFrame() <= 0.0 || (script && script->SecondsToNextFrame() <= 0.0)) {
       SDL_Delay(script ? 1 : 8);  // pending work with nothing to show: do not spin
     }

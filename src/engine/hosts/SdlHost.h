@@ -73,6 +73,7 @@ class SdlHost {
   bool sizeChosen_ = false;  // --window-size: opened as asked, not fitted to the display
   uint64_t presentedDraw_ = 0;
   bool needPresent_ = true;
+  bool audioStarted_ = false;  // the sound device opens after the first frame
   bool textInput_ = false;
   bool videoStarted_ = false;
   FrameStats* stats_ = nullptr;

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
-
 bool WriteFd(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -38,25 +36,28 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error) {
+bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error, int* errorNumber) {
   const fs::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = Errno("cannot create " + tmp);
+  auto fail = [&](const std::string& what) {
+    const int number = errno;  // before the clean-up below can change it
+    error = what + ": " + std::strerror(number);
+    if (errorNumber) *errorNumber = number;
     return false;
-  }
+  };
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail("cannot create " + tmp);
   if (!WriteFd(fd, bytes) || ::fsync(fd) != 0) {
-    error = Errno("cannot write " + tmp);
+    fail("cannot write " + tmp);
     ::close(fd);
     ::unlink(tmp.c_str());
     return false;
   }
   ::close(fd);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = Errno("cannot rename " + tmp + " to " + path);
+    fail("cannot rename " + tmp + " to " + path);
     ::unlink(tmp.c_str());
     return false;
   }

@@ -12,6 +12,9 @@ class Audio {
   virtual bool Load(const std::string& name, const std::string& path) = 0;
   // Plays a loaded sound from its beginning, cutting off an earlier play of it.
   virtual void Play(const std::string& name) = 0;
+  // The host calls this once its first frame is on screen: a device that is slow to open
+  // (probing for sound cards can take a tenth of a second) does not hold back the window.
+  virtual void Start() {}
 };
 
 // No sound at all, by choice (the headless host): every sound "loads" and plays silence.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "engine/platform/FilePrefs.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -70,7 +71,9 @@ void FilePrefs::Save() {
   std::string error;
   // Invalid UTF-8 in a string is replaced rather than making the whole save fail.
   const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (!AtomicFile::Write(path_, text, error)) {
+  saveFailure_ = 0;
+  if (!AtomicFile::Write(path_, text, error, &saveFailure_)) {
+    if (saveFailure_ == 0) saveFailure_ = EIO;
     log_.Write("Could not save preferences: " + error);
     return;
   }

@@ -15,10 +15,12 @@ class FilePrefs : public PrefsValues {
  public:
   FilePrefs(std::string path, Log& log);
   void Save() override;
+  int SaveFailure() const override { return saveFailure_; }
   const std::string& Path() const { return path_; }
 
  private:
   void Load();
   std::string path_;
   Log& log_;
+  int saveFailure_ = 0;
 };

@@ -18,4 +18,7 @@ class Prefs {
   virtual void DeleteKey(const std::string& key) = 0;
   // Makes the current values durable. Never throws.
   virtual void Save() = 0;
+  // Why the last Save() did not make them durable, as an errno value; 0 when it did (or
+  // the store cannot fail).
+  virtual int SaveFailure() const { return 0; }
 };

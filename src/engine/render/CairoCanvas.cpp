@@ -88,7 +88,10 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
   // whole pixels.
   double x = rect.x, y = Y(rect.Top()) + shadow.offsetY;
   cairo_user_to_device(cr_, &x, &y);
-  const double wholeX = std::floor(x), wholeY = std::floor(y);
+  double wholeX = std::floor(x), wholeY = std::floor(y);
+  // A place that rounds up to the next pixel is that pixel's own: one image serves both.
+  if (ShadowCache::Phase(static_cast<float>(x - wholeX)) >= 1.0f) wholeX += 1.0;
+  if (ShadowCache::Phase(static_cast<float>(y - wholeY)) >= 1.0f) wholeY += 1.0;
   cairo_surface_t* image = shadows_ ? shadows_->Image(rect.width, rect.height, cornerRadius, shadow.blur,
                                                       shadow.color.a, static_cast<float>(scale),
                                                       static_cast<float>(x - wholeX), static_cast<float>(y - wholeY))

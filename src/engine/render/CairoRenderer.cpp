@@ -157,6 +157,30 @@ void CairoRenderer::Render(World& world) {
   lastDrawUs_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
 }
 
+void CairoRenderer::WarmUp(World& world) {
+  const auto started = std::chrono::steady_clock::now();
+  // Text drawn here must land on the scratch image, or its glyphs are never rasterised.
+  constexpr int kScratchWidth = 512, kScratchHeight = 128;
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScratchWidth, kScratchHeight);
+  cairo_t* cr = cairo_create(scratch);
+  cairo_scale(cr, density_, density_);
+  {
+    CairoCanvas canvas(cr, {kScratchWidth / density_, kScratchHeight / density_}, density_, impl_->sprites,
+                       &impl_->shadows);
+    do {
+      World::WarmUpTask task = world.TakeWarmUp();
+      if (!task) break;
+      world.Invoke(nullptr, "warm-up", [&] { task(canvas); });
+    } while (world.PendingWarmUps() > 0 &&
+             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() <
+                 kWarmUpSliceMicros);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(scratch);
+}
+
+uint64_t CairoRenderer::CacheFills() const { return impl_->sprites.Rasterised() + impl_->shadows.Drawn(); }
+
 CairoRenderer::PixelRect CairoRenderer::TakeChangedArea() {
   const PixelRect r = changed_;
   changed_ = {};

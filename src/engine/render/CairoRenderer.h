@@ -40,6 +40,10 @@ class CairoRenderer : public Renderer {
   PixelRect TakeChangedArea();
 
   void Render(World& world) override;
+  // Runs warm-up tasks for about `WarmUpSliceMicros` after a frame; a task that throws is
+  // logged and dropped.
+  void WarmUp(World& world) override;
+  static constexpr double kWarmUpSliceMicros = 2000.0;
 
   // The last drawn image: premultiplied ARGB32 in native byte order (SDL's ARGB8888).
   const unsigned char* Pixels() const;
@@ -55,6 +59,8 @@ class CairoRenderer : public Renderer {
   uint64_t LastDrawnPixels() const { return lastPixels_; }
   // How many times a cached layer was drawn into its kept image (not painted from it).
   uint64_t LayerRedraws() const;
+  // How many sprite rasters and shadow images were made so far, warm-ups included.
+  uint64_t CacheFills() const;
   // Writes the last drawn image as PNG; false with a message when it cannot.
   bool WritePng(const std::string& path, std::string& error) const;
 

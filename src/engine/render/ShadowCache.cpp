@@ -53,25 +53,94 @@ int ShadowCache::Margin(float blur, float density) {
 
 float ShadowCache::Phase(float fraction) { return std::clamp(std::round(fraction * 2.0f) / 2.0f, 0.0f, 1.0f); }
 
+ShadowCache::Key ShadowCache::MakeKey(float width, float height, float cornerRadius, float blur, float alpha,
+                                      float density, float phaseX, float phaseY) {
+  return {Quantised(width * density, 4),
+          Quantised(height * density, 4),
+          Quantised(cornerRadius * density, 4),
+          Quantised(blur * density, 4),
+          Quantised(alpha, 64),
+          Quantised(density, 1000),
+          Quantised(phaseX, 2),
+          Quantised(phaseY, 2)};
+}
+
 cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadius, float blur, float alpha,
                                     float density, float phaseX, float phaseY) {
   if (width <= 0.0f || height <= 0.0f || alpha <= 0.0f || density <= 0.0f) return nullptr;
   alpha = ImageAlpha(alpha);
   phaseX = Phase(phaseX);
   phaseY = Phase(phaseY);
-  const Key key{Quantised(width * density, 4),
-                Quantised(height * density, 4),
-                Quantised(cornerRadius * density, 4),
-                Quantised(blur * density, 4),
-                Quantised(alpha, 64),
-                Quantised(density, 1000),
-                Quantised(phaseX, 2),
-                Quantised(phaseY, 2)};
+  const Key key = MakeKey(width, height, cornerRadius, blur, alpha, density, phaseX, phaseY);
   if (cairo_surface_t* found = images_.Find(key)) return found;
+  const int margin = Margin(blur, density);
+  if (std::ceil(width * density) + 2 * margin + 1 > 8192 || std::ceil(height * density) + 2 * margin + 1 > 8192)
+    return nullptr;
+  // Along a straight side every column (row) of the shadow is the same: past the corner's
+  // curve, and on one side of the fully covered middle's edge. A long side is drawn short and
+  // one of those columns repeated, so cards of many sizes share the drawing.
+  const double smallest = std::max(blur, 1.0f) * (0.5 / kLayers - 0.5);
+  const double inset = (-smallest + 0.3 * std::max(0.0, cornerRadius + smallest)) * density + 1.0;
+  const double curve = std::clamp(cornerRadius, 0.0f, std::min(width, height) / 2.0f) * density;
+  auto alike = [&](float length, float phase, int& split, int& extra) {
+    const double start = margin + phase, end = start + length * density;
+    const int first =
+        std::max(static_cast<int>(std::ceil(start + curve)) + 1, static_cast<int>(std::ceil(start + inset)));
+    const int last = std::min(static_cast<int>(std::floor(end - curve)), static_cast<int>(std::floor(end - inset))) - 3;
+    if (last - first < 16) return;
+    split = first + 2;
+    extra = last - first - 4;
+  };
+  int splitX = 0, extraX = 0, splitY = 0, extraY = 0;
+  alike(width, phaseX, splitX, extraX);
+  alike(height, phaseY, splitY, extraY);
+  if (extraX == 0 && extraY == 0)
+    return images_.Insert(key, Draw(width, height, cornerRadius, blur, alpha, density, phaseX, phaseY));
+  const float shortWidth = width - static_cast<float>(extraX) / density;
+  const float shortHeight = height - static_cast<float>(extraY) / density;
+  const Key shortKey = MakeKey(shortWidth, shortHeight, cornerRadius, blur, alpha, density, phaseX, phaseY);
+  cairo_surface_t* part = parts_.Find(shortKey);
+  if (!part)
+    part = parts_.Insert(shortKey, Draw(shortWidth, shortHeight, cornerRadius, blur, alpha, density, phaseX, phaseY));
+  return images_.Insert(key, Widen(part, splitX, extraX, splitY, extraY));
+}
+
+cairo_surface_t* ShadowCache::Widen(cairo_surface_t* part, int splitX, int extraX, int splitY, int extraY) {
+  const int sw = cairo_image_surface_get_width(part), sh = cairo_image_surface_get_height(part);
+  const int sstride = cairo_image_surface_get_stride(part);
+  const int w = sw + extraX, h = sh + extraY;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  const int stride = cairo_image_surface_get_stride(image);
+  cairo_surface_flush(part);
+  const unsigned char* from = cairo_image_surface_get_data(part);
+  unsigned char* to = cairo_image_surface_get_data(image);
+  const int tail = extraX > 0 ? sw - splitX - 1 : 0;
+  for (int y = 0; y < h; ++y) {
+    unsigned char* row = to + static_cast<size_t>(y) * stride;
+    if (extraY > 0 && y > splitY && y <= splitY + extraY) {
+      std::memcpy(row, row - stride, static_cast<size_t>(w));  // the repeated row
+      continue;
+    }
+    const int sy = extraY > 0 && y > splitY + extraY ? y - extraY : y;
+    const unsigned char* src = from + static_cast<size_t>(sy) * sstride;
+    if (extraX <= 0) {
+      std::memcpy(row, src, static_cast<size_t>(w));
+      continue;
+    }
+    std::memcpy(row, src, static_cast<size_t>(splitX));
+    std::memset(row + splitX, src[splitX], static_cast<size_t>(extraX) + 1);
+    std::memcpy(row + splitX + extraX + 1, src + splitX + 1, static_cast<size_t>(tail));
+  }
+  cairo_surface_mark_dirty(image);
+  return image;
+}
+
+cairo_surface_t* ShadowCache::Draw(float width, float height, float cornerRadius, float blur, float alpha,
+                                   float density, float phaseX, float phaseY) {
+  ++drawn_;
   const int margin = Margin(blur, density);
   const int pw = static_cast<int>(std::ceil(width * density)) + 2 * margin + 1;
   const int ph = static_cast<int>(std::ceil(height * density)) + 2 * margin + 1;
-  if (pw > 8192 || ph > 8192) return nullptr;
   // Each layer's coverage is drawn alone and the layers are combined in floating point, so
   // the image is as exact as one rounding allows.
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
@@ -130,5 +199,5 @@ cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadiu
     band(y, [&](int x) { o[x] = static_cast<unsigned char>((1.0f - row[x]) * 255.0f + 0.5f); });
   }
   cairo_surface_mark_dirty(image);
-  return images_.Insert(key, image);
+  return image;
 }

@@ -79,14 +79,34 @@ SpriteCache::Source* SpriteCache::Load(std::string_view path) {
   return raw;
 }
 
+void SpriteCache::KeepSize(std::string_view path, int width, int height, uint32_t rgb) {
+  if (sizes_.size() > 1024) sizes_.clear();  // only bookkeeping: the rasters stay
+  auto& sizes = sizes_[{std::string(path), rgb}];
+  const std::pair<int, int> size{width, height};
+  if (auto it = std::find(sizes.begin(), sizes.end(), size); it != sizes.end()) {
+    std::rotate(it, it + 1, sizes.end());
+    return;
+  }
+  if (sizes.size() >= kSizesPerSprite) {
+    rasters_.Erase({std::string(path), sizes.front().first, sizes.front().second, rgb});
+    sizes.erase(sizes.begin());
+  }
+  sizes.push_back(size);
+}
+
 cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int height, Color tint) {
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
   const uint32_t rgb = PackRgb(tint);
   auto key = std::make_tuple(std::string(path), width, height, rgb);
-  if (cairo_surface_t* kept = rasters_.Find(key)) return kept;
+  if (cairo_surface_t* kept = rasters_.Find(key)) {
+    KeepSize(path, width, height, rgb);
+    return kept;
+  }
   Source* source = Load(path);
   if (!source || source->failed) return nullptr;
+  KeepSize(path, width, height, rgb);
 
+  ++rasterised_;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   if (source->svg) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/SurfaceCache.h"
@@ -18,10 +20,13 @@ class Log;
 
 // Sprites from the asset folder: SVG through librsvg, PNG through Cairo. Each file is read
 // once; each (size, tint) is rasterised once and kept while the rasters fit the byte budget,
-// the least recently drawn given up first.
+// the least recently drawn given up first. A sprite in one tint keeps at most
+// `kSizesPerSprite` sizes, so one that grows and shrinks frame by frame gives up its own older
+// sizes rather than every other sprite's raster.
 class SpriteCache {
  public:
-  static constexpr size_t kDefaultBudget = 6u << 20;
+  static constexpr size_t kDefaultBudget = 12u << 20;
+  static constexpr size_t kSizesPerSprite = 6;
 
   SpriteCache(const Files& files, Log& log, size_t budgetBytes = kDefaultBudget);
   ~SpriteCache();
@@ -33,6 +38,8 @@ class SpriteCache {
   cairo_surface_t* Raster(std::string_view path, int width, int height, Color tint);
   size_t RasterCount() const { return rasters_.Count(); }
   size_t RasterBytes() const { return rasters_.Bytes(); }
+  // How many rasters were made since the cache was made.
+  uint64_t Rasterised() const { return rasterised_; }
 
  private:
   struct Source;
@@ -41,5 +48,10 @@ class SpriteCache {
   const Files& files_;
   Log& log_;
   std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
+  void KeepSize(std::string_view path, int width, int height, uint32_t rgb);
+
   SurfaceCache<std::tuple<std::string, int, int, uint32_t>> rasters_;
+  // Per (path, tint) the sizes rasterised, the most recently drawn last.
+  std::map<std::pair<std::string, uint32_t>, std::vector<std::pair<int, int>>> sizes_;
+  uint64_t rasterised_ = 0;
 };

@@ -48,6 +48,15 @@ class SurfaceCache {
     }
     return surface;
   }
+  // Gives up the surface kept under the key, if any.
+  void Erase(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    bytes_ -= it->second.bytes;
+    cairo_surface_destroy(it->second.surface);
+    order_.erase(it->second.use);
+    entries_.erase(it);
+  }
   void Clear() {
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
     entries_.clear();

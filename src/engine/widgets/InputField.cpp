@@ -58,7 +58,13 @@ void InputField::Repaint() {
 
 void InputField::ShowText() {
   if (Text* t = textComponent_.Get()) t->SetText(text_);
-  if (Text* p = placeholder_.Get()) p->GetNode().SetActive(text_.empty());
+  if (Text* p = placeholder_.Get()) {
+    // Only the placeholder's own area changes when it comes and goes.
+    if (const std::optional<WorldRect> area = p->PaintArea())
+      p->GetNode().SetActive(text_.empty(), *area);
+    else
+      p->GetNode().SetActive(text_.empty());
+  }
   Repaint();
 }
 

@@ -232,7 +232,9 @@ void InputRouter::Focus(Element* element) {
     focused_ = Weak<Element>(element);
     world_.Invoke(element, "OnSelect", [&] { t->OnSelect(); });
   }
-  world_.MarkDirty();
+  // The ring moves with the focus; without it, what focus changes is drawn again by the
+  // elements that lose and take it.
+  if (ringVisible_) world_.MarkDirty();
 }
 
 bool InputRouter::WantsTextInput() const {

@@ -155,7 +155,8 @@ void ScrollView::UpdateCulling() {
     for (size_t i = 0; i < parent.ChildCount(); ++i) {
       Node& row = parent.Child(i);
       const WorldRect r = row.GetWorldRect();
-      row.SetCulled(r.Top() < low || r.Bottom() > high);
+      // A viewport's height away, past the clip: culling it changes no pixel.
+      row.SetCulledOutOfSight(r.Top() < low || r.Bottom() > high);
     }
   };
   if (cullsContent_) cull(*c);

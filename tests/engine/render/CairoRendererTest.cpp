@@ -2,7 +2,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
@@ -204,3 +207,43 @@ TEST(CairoRendererTest, TextKeepsToItsAlignmentAndInsideItsRow) {
     std::filesystem::remove(png);
   }
 }
+
+namespace {
+
+TEST(CairoRendererTest, WarmUpTasksRunAfterTheFirstFrameInSlicesAndLeaveTheImageAlone) {
+  DrawWorld w;
+  Node& n = w.world.Root().AddChild("square");
+  n.SetRect(Rect::At({0.5f, 0.5f}, {40, 40}));
+  n.Add<Image>().SetColor(Color{1, 0, 0, 1});
+  std::vector<int> ran;
+  for (int i = 0; i < 3; ++i) {
+    w.world.QueueWarmUp([&ran, i](Canvas& canvas) {
+      ran.push_back(i);
+      canvas.FillRect({0, 0, canvas.Size().x, canvas.Size().y}, Color{0, 0, 1, 1});  // never seen
+      if (i == 1) throw std::runtime_error("broken warm-up");
+    });
+  }
+  // Slow tasks: each takes a slice of its own.
+  for (int i = 3; i < 5; ++i) {
+    w.world.QueueWarmUp([&ran, i](Canvas&) {
+      ran.push_back(i);
+      const auto until = std::chrono::steady_clock::now() +
+                         std::chrono::microseconds(static_cast<int>(CairoRenderer::kWarmUpSliceMicros) + 500);
+      while (std::chrono::steady_clock::now() < until) {
+      }
+    });
+  }
+  std::string png = w.Shot("pebblory-warm.png");
+  EXPECT_TRUE(ran.empty());  // the first frame is shown without waiting for them
+  w.world.MarkDirty();
+  png = w.Shot("pebblory-warm.png");
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));  // one that throws is dropped, the rest go on
+  EXPECT_EQ(w.world.PendingWarmUps(), 1u);
+  w.world.Step(1.0f / 60.0f);  // a frame that draws nothing still leaves time for the rest
+  EXPECT_EQ(w.world.PendingWarmUps(), 0u);
+  EXPECT_EQ(ran.size(), 5u);
+  EXPECT_TRUE(IsRed(At(png, 100, 100)));
+  EXPECT_TRUE(IsWhite(At(png, 20, 20)));
+}
+
+}  // namespace

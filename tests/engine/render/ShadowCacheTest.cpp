@@ -56,6 +56,7 @@ TEST(ShadowCacheTest, CachedShadowsMatchTheLayeredOnesAndAreMadeOncePerShape) {
       {{100.0f, 80.0f, 10.0f, 12.0f},
        16.0f,
        Shadow{Color::Hex(0x3C2814, 0.12f), 3.0f, 10.0f}},  // smaller than its radius
+      {{12.0f, 17.0f, 276.0f, 150.0f}, 28.0f, Shadow{}},   // long sides kept as one column and row
   };
   for (const Case& c : cases) {
     for (bool opaqueCard : {false, true}) {
@@ -67,8 +68,9 @@ TEST(ShadowCacheTest, CachedShadowsMatchTheLayeredOnesAndAreMadeOncePerShape) {
       }
       // The layered drawing rounds after each of its six layers; the image rounds once.
       EXPECT_LE(cached.Difference(direct), 5) << c.card.x << (opaqueCard ? " under a card" : "");
+      const size_t made = cache.Count();
       cached.canvas->DrawShadow(c.card, c.radius, c.shadow, false);
-      EXPECT_EQ(cache.Count(), 1u);
+      EXPECT_EQ(cache.Count(), made);
     }
   }
 }
@@ -76,7 +78,8 @@ TEST(ShadowCacheTest, CachedShadowsMatchTheLayeredOnesAndAreMadeOncePerShape) {
 TEST(ShadowCacheTest, AFadingShadowReusesAFewImagesAndTheCacheStaysInItsBudget) {
   ShadowCache cache(1u << 20);
   for (int step = 0; step <= 100; ++step) cache.Image(200, 100, 24, 16, 0.10f * step / 100.0f, 1.5f);
-  EXPECT_LE(cache.Count(), 8u);  // 0.10 spans seven of the 64 alpha steps
+  // 0.10 spans seven of the 64 alpha steps; each is kept whole and with its long sides short.
+  EXPECT_LE(cache.Count(), 16u);
   for (int width = 100; width < 700; width += 10) cache.Image(static_cast<float>(width), 400, 24, 16, 0.1f, 1.5f);
   EXPECT_LE(cache.Bytes(), 1u << 20);
   EXPECT_GT(cache.Count(), 0u);

@@ -78,3 +78,26 @@ TEST(SpriteCacheTest, KeepsItsRastersWithinTheByteBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteCacheTest, ASpriteThatKeepsChangingSizeGivesUpOnlyItsOwnOlderSizes) {
+  SpriteAssets assets;
+  DiskFiles files = DiskFiles::ForFolders((assets.folder / "data").string(), assets.folder.string());
+  RecordingLog log;
+  SpriteCache cache(files, log);
+  const Color white{1, 1, 1, 1};
+  cairo_surface_t* red = cache.Raster("sprites/red.png", 40, 40, white);
+  cairo_surface_t* blue = cache.Raster("sprites/half.svg", 30, 30, Color{0.5f, 0.5f, 1, 1});
+  // A breathing picture: a new size every frame, one size drawn again and again in between.
+  cairo_surface_t* still = cache.Raster("sprites/half.svg", 64, 64, white);
+  for (int size = 100; size < 160; ++size) {
+    cache.Raster("sprites/half.svg", size, size, white);
+    EXPECT_EQ(cache.Raster("sprites/half.svg", 64, 64, white), still) << size;
+  }
+  EXPECT_EQ(cache.Raster("sprites/red.png", 40, 40, white), red);
+  EXPECT_EQ(cache.Raster("sprites/half.svg", 30, 30, Color{0.5f, 0.5f, 1, 1}), blue);
+  EXPECT_LE(cache.RasterCount(), 2 + SpriteCache::kSizesPerSprite);
+}
+
+}  // namespace

@@ -45,6 +45,28 @@ class NotEmpty : public Validator {
   }
 };
 
+TEST(InputFieldTest, FocusAndThePlaceholderComingAndGoingRedrawOnlyTheField) {
+  FieldWorld w;
+  const WorldRect field = w.field->GetNode().GetWorldRect();
+  auto onlyTheField = [&](const char* step) {
+    const World::Damage d = w.world.TakeDamage();
+    EXPECT_FALSE(d.full) << step;
+    for (Vec2 corner : {Vec2{field.Left(), field.Bottom()}, Vec2{field.Right(), field.Top()}})
+      EXPECT_TRUE(d.area.Contains(corner)) << step;
+    EXPECT_LT(d.area.height, 400.0f) << step;
+  };
+  w.world.TakeDamage();
+  w.Tap({360, 640});
+  onlyTheField("tapped");
+  w.Type("A");
+  EXPECT_FALSE(w.placeholder->GetNode().ActiveSelf());
+  onlyTheField("first character");
+  w.field->SetText("");
+  w.Frames();
+  EXPECT_TRUE(w.placeholder->GetNode().ActiveSelf());
+  onlyTheField("emptied");
+}
+
 TEST(InputFieldTest, EditsMultiByteTextByWholeCodePoints) {
   FieldWorld w;
   w.Tap({360, 640});
