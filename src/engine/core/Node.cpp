@@ -111,6 +111,17 @@ void Node::SetOffset(Vec2 offset) {
   rect_.offset = offset;
   Changed(false, ActiveInHierarchy());
 }
+void Node::ScrollOffset(Vec2 offset, Node& viewport) {
+  if (rect_.offset == offset) return;
+  const Vec2 delta = offset - rect_.offset;
+  rect_.offset = offset;
+  InvalidateOuterLayers();
+  if (!world_ || !ActiveInHierarchy()) return;
+  if (delta.x == 0.0f && parent_ == &viewport)
+    world_->MarkScrolled(viewport, *this, delta.y);
+  else
+    world_->MarkDirty();
+}
 void Node::SetSize(Vec2 size) {
   if (rect_.size == size) return;
   rect_.size = size;

@@ -54,6 +54,10 @@ class Node : public Trackable {
   void SetAnchors(Vec2 anchorMin, Vec2 anchorMax);
   void SetPivot(Vec2 pivot);
   void SetOffset(Vec2 offset);
+  // Moves the node within `viewport`, a clipping ancestor, as a scroll view moves its content:
+  // the world is told the viewport's content scrolled, so that the renderer may move the pixels
+  // it kept instead of drawing the viewport again.
+  void ScrollOffset(Vec2 offset, Node& viewport);
   void SetSize(Vec2 size);
   void SetScale(Vec2 scale);
   // Layout in canvas coordinates, computed from the ancestors.

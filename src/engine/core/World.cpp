@@ -71,10 +71,27 @@ void World::MarkDirty(const WorldRect& area) {
   damage_ = {l, b, r - l, t - b};
 }
 
+void World::MarkScrolled(Node& viewport, Node& content, float dy) {
+  dirty_ = true;
+  if (fullDamage_) return;
+  if (!scrolledViewport_) {
+    scrolledViewport_ = Weak<Node>(viewport);
+    scrolledContent_ = Weak<Node>(content);
+    scrolled_ = dy;
+  } else if (scrolledViewport_.Get() == &viewport && scrolledContent_.Get() == &content) {
+    scrolled_ += dy;
+  } else {
+    MarkDirty(viewport.GetWorldRect());
+  }
+}
+
 World::Damage World::TakeDamage() {
-  Damage d{fullDamage_, damage_};
+  Damage d{fullDamage_, damage_, scrolledViewport_, scrolledContent_, scrolled_};
   fullDamage_ = false;
   damage_ = {};
+  scrolledViewport_ = nullptr;
+  scrolledContent_ = nullptr;
+  scrolled_ = 0.0f;
   return d;
 }
 

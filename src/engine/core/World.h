@@ -85,10 +85,18 @@ class World {
   // the last frame, unless something marks everything.
   void MarkDirty(const WorldRect& area);
   bool IsDirty() const { return dirty_; }
-  // What changed since the last drawing, taken (and forgotten) by the renderer.
+  // The content of a clipping viewport moved up by `dy` canvas units, with nothing else of it
+  // changed: the renderer may move the pixels it kept of the viewport and draw only what came
+  // into sight. A second viewport scrolled in the same frame is drawn again whole.
+  void MarkScrolled(Node& viewport, Node& content, float dy);
+  // What changed since the last drawing, taken (and forgotten) by the renderer. `area` is the
+  // union of the changed areas; with `viewport` set, that viewport's content also moved up by
+  // `scrolled` canvas units since the last drawing.
   struct Damage {
     bool full = true;
     WorldRect area;
+    Weak<Node> viewport, content;
+    float scrolled = 0.0f;
   };
   Damage TakeDamage();
   uint64_t DrawCount() const { return drawCount_; }
@@ -229,6 +237,8 @@ class World {
   double wakeAt_;
   bool fullDamage_ = true;
   WorldRect damage_;
+  Weak<Node> scrolledViewport_, scrolledContent_;
+  float scrolled_ = 0.0f;
   uint64_t drawCount_ = 0;
   float pixelDensity_ = 1.0f;
   std::vector<WarmUpTask> warmUps_;

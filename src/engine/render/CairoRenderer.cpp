@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/ChildClip.h"
 #include "engine/render/LayerCache.h"
+#include "engine/render/ScrollMove.h"
 #include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 
@@ -107,54 +111,91 @@ void CairoRenderer::Render(World& world) {
     retained_ = false;
   }
   const double sx = static_cast<double>(pw) / size.x, sy = static_cast<double>(ph) / size.y;
-  // The area to draw, in whole device pixels (y down), one pixel wider for antialiasing.
-  PixelRect area{0, 0, pw, ph};
+  // The areas to draw, in whole device pixels (y down).
+  std::vector<PixelRect> areas;
   const bool partial = damageTracking_ && retained_ && !damage.full;
-  if (partial) {
-    const WorldRect& d = damage.area;
-    const int x0 = std::max(0, static_cast<int>(std::floor(d.Left() * sx)) - 1);
-    const int x1 = std::min(pw, static_cast<int>(std::ceil(d.Right() * sx)) + 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor((size.y - d.Top()) * sy)) - 1);
-    const int y1 = std::min(ph, static_cast<int>(std::ceil((size.y - d.Bottom()) * sy)) + 1);
-    area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  }
-  if (area.width > 0 && area.height > 0) {
-    cairo_t* cr = cairo_create(impl_->surface);
-    if (partial) {
-      cairo_rectangle(cr, area.x, area.y, area.width, area.height);
-      cairo_clip(cr);
+  if (!partial) {
+    areas.push_back({0, 0, pw, ph});
+  } else if (!damage.viewport) {
+    areas.push_back(ScrollMove::ToPixels(damage.area, size, sx, sy, pw, ph));
+  } else if (ScrollMove move; move.Plan(damage, size, sx, sy, pw, ph)) {
+    if (move.moved.width > 0) MoveRows(move.moved, move.shift);
+    areas = std::move(move.redraw);
+    changed_ = Union(changed_, move.moved);
+  } else if (!ScrollMove::Clips(*damage.viewport)) {
+    areas.push_back({0, 0, pw, ph});
+  } else {
+    // The viewport clips what scrolled in it: drawing it again is enough.
+    WorldRect d = damage.viewport->GetWorldRect();
+    if (damage.area.width > 0.0f && damage.area.height > 0.0f) {
+      const float l = std::min(d.Left(), damage.area.Left()), r = std::max(d.Right(), damage.area.Right());
+      const float b = std::min(d.Bottom(), damage.area.Bottom()), t = std::max(d.Top(), damage.area.Top());
+      d = {l, b, r - l, t - b};
     }
-    cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, 1.0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_scale(cr, sx, sy);
-    {
-      CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
-      // The same area in canvas units: nodes outside it are passed over.
-      if (partial)
-        canvas.PushClipRect({static_cast<float>(area.x / sx), static_cast<float>(size.y - (area.y + area.height) / sy),
-                             static_cast<float>(area.width / sx), static_cast<float>(area.height / sy)});
-      const Node& root = world.Root();
-      // A full redraw to compare draws every layer afresh, as it draws everything.
-      impl_->layers.Sweep();
-      CairoRendererWalk::Draw(root, root.Frame(), canvas, damageTracking_ ? &impl_->layers : nullptr, cr);
-      if (partial) canvas.PopClip();
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(impl_->surface);
+    areas.push_back(ScrollMove::ToPixels(d, size, sx, sy, pw, ph));
   }
+  std::erase_if(areas, [](const PixelRect& a) { return a.width <= 0 || a.height <= 0; });
+  if (!areas.empty()) impl_->layers.Sweep();
+  uint64_t pixels = 0;
+  for (const PixelRect& area : areas) {
+    DrawArea(world, area, partial, sx, sy);
+    changed_ = Union(changed_, area);
+    pixels += static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height);
+  }
+  if (!areas.empty()) cairo_surface_flush(impl_->surface);
   retained_ = true;
-  if (changed_.width <= 0 || changed_.height <= 0) {
-    changed_ = area;
-  } else if (area.width > 0 && area.height > 0) {
-    const int x0 = std::min(changed_.x, area.x), y0 = std::min(changed_.y, area.y);
-    const int x1 = std::max(changed_.x + changed_.width, area.x + area.width);
-    const int y1 = std::max(changed_.y + changed_.height, area.y + area.height);
-    changed_ = {x0, y0, x1 - x0, y1 - y0};
-  }
-  lastPixels_ = static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height);
+  lastPixels_ = pixels;
   lastDrawUs_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+}
+
+CairoRenderer::PixelRect CairoRenderer::Union(const PixelRect& a, const PixelRect& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CairoRenderer::MoveRows(const PixelRect& rows, int shift) {
+  // Row by row, in the order that reads each row before it is overwritten.
+  cairo_surface_flush(impl_->surface);
+  unsigned char* data = cairo_image_surface_get_data(impl_->surface);
+  const int stride = cairo_image_surface_get_stride(impl_->surface);
+  const size_t bytes = static_cast<size_t>(rows.width) * 4;
+  const int first = shift < 0 ? rows.y : rows.y + rows.height - 1;
+  const int step = shift < 0 ? 1 : -1;
+  const int count = rows.height - std::abs(shift);
+  for (int k = 0, y = first; k < count; ++k, y += step) {
+    unsigned char* to = data + static_cast<size_t>(y) * stride + static_cast<size_t>(rows.x) * 4;
+    std::memmove(to, to - static_cast<ptrdiff_t>(shift) * stride, bytes);
+  }
+  cairo_surface_mark_dirty_rectangle(impl_->surface, rows.x, rows.y, rows.width, rows.height);
+}
+
+void CairoRenderer::DrawArea(World& world, const PixelRect& area, bool partial, double sx, double sy) {
+  const Vec2 size = world.CanvasSize();
+  cairo_t* cr = cairo_create(impl_->surface);
+  if (partial) {
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+  }
+  cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, 1.0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr, sx, sy);
+  {
+    CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
+    // The same area in canvas units: nodes outside it are passed over.
+    if (partial)
+      canvas.PushClipRect({static_cast<float>(area.x / sx), static_cast<float>(size.y - (area.y + area.height) / sy),
+                           static_cast<float>(area.width / sx), static_cast<float>(area.height / sy)});
+    const Node& root = world.Root();
+    // A full redraw to compare draws every layer afresh, as it draws everything.
+    CairoRendererWalk::Draw(root, root.Frame(), canvas, damageTracking_ ? &impl_->layers : nullptr, cr);
+    if (partial) canvas.PopClip();
+  }
+  cairo_destroy(cr);
 }
 
 void CairoRenderer::WarmUp(World& world) {

@@ -14,7 +14,9 @@ class Log;
 // Draws the tree depth first, in sibling order, into an ARGB32 image of the canvas at the
 // device's pixel density. The image is kept between frames; hosts show it or save it. When the
 // world reports that only some areas changed, only those are drawn again (clipped, over the
-// kept image), unless damage tracking is switched off.
+// kept image), unless damage tracking is switched off. When a scroll view's content moved by
+// whole pixels, the kept pixels of its viewport are moved with it and only what came into
+// sight is drawn.
 class CairoRenderer : public Renderer {
  public:
   CairoRenderer(const Files& files, Log& log);
@@ -65,6 +67,11 @@ class CairoRenderer : public Renderer {
   bool WritePng(const std::string& path, std::string& error) const;
 
  private:
+  static PixelRect Union(const PixelRect& a, const PixelRect& b);
+  // Moves the rows of `rows` by `shift` device pixels down (up when negative), within it.
+  void MoveRows(const PixelRect& rows, int shift);
+  void DrawArea(World& world, const PixelRect& area, bool partial, double sx, double sy);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   float density_ = 1.0f;

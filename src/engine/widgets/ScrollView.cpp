@@ -42,7 +42,7 @@ void ScrollView::SetPosition(float position) {
   position = std::clamp(position, 0.0f, MaxPosition());
   Vec2 offset = c->GetRect().offset;
   offset.y = position;
-  c->SetOffset(offset);
+  c->ScrollOffset(offset, GetNode());
   UpdateCulling();
 }
 

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "engine/render/ScrollMove.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/ChildClip.h"
+
+namespace {
+// As the renderer's walk: a node's drawing stays within this much of its rectangle.
+constexpr float kCullMargin = 48.0f;
+// More areas to draw than this, and drawing the viewport again costs about as much.
+constexpr size_t kMostAreas = 16;
+
+using PixelRect = CairoRenderer::PixelRect;
+
+WorldRect Intersect(const WorldRect& a, const WorldRect& b) {
+  const float l = std::max(a.Left(), b.Left()), r = std::min(a.Right(), b.Right());
+  const float bt = std::max(a.Bottom(), b.Bottom()), t = std::min(a.Top(), b.Top());
+  return {l, bt, std::max(0.0f, r - l), std::max(0.0f, t - bt)};
+}
+bool Empty(const WorldRect& r) { return r.width <= 0.0f || r.height <= 0.0f; }
+WorldRect Grow(const WorldRect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.width, b.x + b.width);
+  const int y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+bool Empty(const PixelRect& r) { return r.width <= 0 || r.height <= 0; }
+// Overlapping or sharing an edge.
+bool Touch(const PixelRect& a, const PixelRect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+PixelRect Moved(PixelRect r, int dy) {
+  r.y += dy;
+  return r;
+}
+
+// A value close to a whole number taken as that number (layout arithmetic in floats).
+double Snapped(double v) { return std::fabs(v - std::round(v)) < 1e-3 ? std::round(v) : v; }
+
+// Takes what an element draws without drawing it, only to learn whether any of it reaches the
+// area: a fill of one colour over all of it, laid under the content, leaves it plain and so
+// does not count.
+class ProbeCanvas final : public Canvas {
+ public:
+  ProbeCanvas(Vec2 size, float density, WorldRect area, bool under)
+      : size_(size), density_(density), area_(area), under_(under) {}
+  bool reaches = false;
+
+  Vec2 Size() const override { return size_; }
+  float PixelDensity() const override { return density_; }
+  void FillRect(const WorldRect& rect, Color, float cornerRadius) override {
+    if (Empty(Intersect(Grow(rect, 1.0f), area_))) return;
+    const WorldRect inner = Grow(rect, -cornerRadius);
+    if (under_ && inner.Left() <= area_.Left() && inner.Right() >= area_.Right() && inner.Bottom() <= area_.Bottom() &&
+        inner.Top() >= area_.Top())
+      return;
+    reaches = true;
+  }
+  void StrokeRect(const WorldRect& rect, Color, float lineWidth, float) override {
+    if (!Empty(Intersect(Grow(rect, lineWidth + 1.0f), area_))) reaches = true;
+  }
+  void DrawShadow(const WorldRect&, float, const Shadow&, bool) override { reaches = true; }
+  void FillCircle(Vec2, float, Color) override { reaches = true; }
+  void StrokeArc(Vec2, float, float, float, float, Color) override { reaches = true; }
+  void DrawPolyline(const std::vector<Vec2>&, float, Color) override { reaches = true; }
+  void DrawSprite(std::string_view, const WorldRect&, Color, Mirror) override { reaches = true; }
+  void DrawText(const TextLayout&, Vec2, Color) override { reaches = true; }
+  void PushClipRect(const WorldRect&) override {}
+  void PushClipRadial(const WorldRect&, float) override {}
+  void PushClipHorizontal(const WorldRect&, float) override {}
+  void PopClip() override {}
+  WorldRect ClipBounds() const override { return area_; }
+
+ private:
+  Vec2 size_;
+  float density_;
+  WorldRect area_;
+  bool under_;
+};
+}  // namespace
+
+struct ScrollMove::Probe {
+  const Node* content = nullptr;
+  WorldRect view;
+  Vec2 size;
+  float density = 1.0f;
+  bool under = true;  // drawn before the content
+  std::vector<WorldRect> reaching;
+  std::vector<WorldRect> layers;  // kept layers in the content, where they show
+};
+
+bool ScrollMove::Clips(const Node& node) {
+  for (const auto& element : node.Elements())
+    if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) return true;
+  return false;
+}
+
+PixelRect ScrollMove::ToPixels(const WorldRect& d, Vec2 size, double sx, double sy, int pw, int ph) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(d.Left() * sx)) - 1);
+  const int x1 = std::min(pw, static_cast<int>(std::ceil(d.Right() * sx)) + 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor((size.y - d.Top()) * sy)) - 1);
+  const int y1 = std::min(ph, static_cast<int>(std::ceil((size.y - d.Bottom()) * sy)) + 1);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void ScrollMove::Visit(const Node& node, const LayoutFrame& frame, WorldRect clip, Probe& probe) {
+  if (!Visible(node)) return;
+  if (&node == probe.content) {
+    probe.under = false;
+    FindLayers(node, frame, clip, probe);
+    return;
+  }
+  const WorldRect rect = frame.World();
+  const WorldRect reach = Intersect(Grow(rect, kCullMargin), clip);
+  bool clips = false;
+  for (const auto& element : node.Elements()) {
+    if (!Empty(reach)) {
+      ProbeCanvas canvas(probe.size, probe.density, clip, probe.under);
+      DrawElement(*element, canvas);
+      if (canvas.reaches) probe.reaching.push_back(reach);
+    }
+    if (auto* c = dynamic_cast<const ChildClip*>(element.get()); c && c->ClipsChildren()) clips = true;
+  }
+  if (clips) clip = Intersect(clip, rect);
+  if (Empty(clip)) return;
+  for (const auto& child : ChildrenOf(node)) Visit(*child, frame.Child(child->GetRect()), clip, probe);
+}
+
+void ScrollMove::FindLayers(const Node& node, const LayoutFrame& frame, WorldRect clip, Probe& probe) {
+  if (!Visible(node)) return;
+  const WorldRect rect = frame.World();
+  if (node.IsCachedLayer()) {
+    // Drawn at its new place, a kept layer's curves differ from the moved ones by a few levels
+    // at their antialiased edges (float layout): it is drawn again where it shows.
+    const WorldRect shown = Intersect(Grow(rect, kCullMargin), clip);
+    if (!Empty(shown)) probe.layers.push_back(shown);
+    return;
+  }
+  if (Clips(node)) clip = Intersect(clip, rect);
+  if (Empty(clip)) return;
+  for (const auto& child : ChildrenOf(node)) FindLayers(*child, frame.Child(child->GetRect()), clip, probe);
+}
+
+bool ScrollMove::Plan(const World::Damage& damage, Vec2 size, double sx, double sy, int pw, int ph) {
+  moved = {};
+  shift = 0;
+  redraw.clear();
+  const Node* viewport = damage.viewport.Get();
+  const Node* content = damage.content.Get();
+  if (!viewport || !content || content->Parent() != viewport || !Clips(*viewport) || !viewport->ActiveInHierarchy())
+    return false;
+  // What the viewport shows, within the clips around it; a kept layer around it would show
+  // its old image.
+  WorldRect view = viewport->GetWorldRect();
+  const Node* root = viewport;
+  for (const Node* n = viewport; n; n = n->Parent()) {
+    if (n->IsCachedLayer()) return false;
+    if (n != viewport && Clips(*n)) view = Intersect(view, n->GetWorldRect());
+    root = n;
+  }
+  if (Empty(view)) return false;
+  const double exact = -static_cast<double>(damage.scrolled) * sy;
+  shift = static_cast<int>(std::lround(exact));
+  if (std::fabs(exact - shift) > 0.01) return false;
+
+  // The viewport in device pixels: all pixels it touches, and those it covers whole.
+  const double fx0 = Snapped(view.Left() * sx), fx1 = Snapped(view.Right() * sx);
+  const double fy0 = Snapped((size.y - view.Top()) * sy), fy1 = Snapped((size.y - view.Bottom()) * sy);
+  const PixelRect image{0, 0, pw, ph};
+  const int ox0 = static_cast<int>(std::floor(fx0)), ox1 = static_cast<int>(std::ceil(fx1));
+  const int oy0 = static_cast<int>(std::floor(fy0)), oy1 = static_cast<int>(std::ceil(fy1));
+  const PixelRect outer = Intersect({ox0, oy0, ox1 - ox0, oy1 - oy0}, image);
+  const int ix0 = static_cast<int>(std::ceil(fx0)), ix1 = static_cast<int>(std::floor(fx1));
+  const int iy0 = static_cast<int>(std::ceil(fy0)), iy1 = static_cast<int>(std::floor(fy1));
+  const PixelRect inner = Intersect({ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)}, image);
+  if (Empty(outer)) return false;
+
+  auto add = [&](const PixelRect& r) {
+    if (!Empty(r)) redraw.push_back(r);
+  };
+  // Pixels the viewport covers only in part mix what it shows with what lies around it.
+  add({outer.x, outer.y, outer.width, inner.y - outer.y});
+  add({outer.x, inner.y + inner.height, outer.width, outer.y + outer.height - inner.y - inner.height});
+  add({outer.x, inner.y, inner.x - outer.x, inner.height});
+  add({inner.x + inner.width, inner.y, outer.x + outer.width - inner.x - inner.width, inner.height});
+  if (std::abs(shift) >= inner.height) {
+    add(inner);
+  } else if (shift != 0) {
+    moved = inner;
+    if (shift < 0)
+      add({inner.x, inner.y + inner.height + shift, inner.width, -shift});
+    else
+      add({inner.x, inner.y, inner.width, shift});
+  }
+
+  // Whatever does not scroll with the content but reaches into the viewport: drawn where it is,
+  // and where the move carried its pixels.
+  Probe probe;
+  probe.content = content;
+  probe.view = view;
+  probe.size = size;
+  probe.density = static_cast<float>(sy);
+  Visit(*root, root->Frame(), view, probe);
+  if (probe.under) return false;  // the content is not drawn at all
+  if (probe.reaching.size() + probe.layers.size() > 4 * kMostAreas) return false;
+  for (const WorldRect& r : probe.reaching) {
+    const PixelRect p = Intersect(ToPixels(r, size, sx, sy, pw, ph), outer);
+    add(p);
+    if (moved.width > 0) add(Intersect(Moved(p, shift), outer));
+  }
+  for (const WorldRect& r : probe.layers) add(Intersect(ToPixels(r, size, sx, sy, pw, ph), outer));
+  // The frame's other changes: where they were marked, and, within the viewport, where the
+  // move may have carried them.
+  if (!Empty(damage.area)) {
+    const PixelRect d = ToPixels(damage.area, size, sx, sy, pw, ph);
+    add(d);
+    if (moved.width > 0) add(Intersect(Moved(Intersect(d, outer), shift), outer));
+  }
+  // Overlapping areas are drawn as one (what reaches in from a header is a stack of them).
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < redraw.size() && !merged; ++i)
+      for (size_t j = i + 1; j < redraw.size() && !merged; ++j)
+        if (Touch(redraw[i], redraw[j])) {
+          redraw[i] = Union(redraw[i], redraw[j]);
+          redraw.erase(redraw.begin() + static_cast<ptrdiff_t>(j));
+          merged = true;
+        }
+  }
+  return redraw.size() <= kMostAreas;
+}
