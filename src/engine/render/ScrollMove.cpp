@@ -7,6 +7,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/ChildClip.h"
+#include "engine/render/TextLayout.h"
 
 namespace {
 // As the renderer's walk: a node's drawing stays within this much of its rectangle.
@@ -47,7 +48,7 @@ PixelRect Moved(PixelRect r, int dy) {
 // A value close to a whole number taken as that number (layout arithmetic in floats).
 double Snapped(double v) { return std::fabs(v - std::round(v)) < 1e-3 ? std::round(v) : v; }
 
-// Takes what an element draws without drawing it, only to learn whether any of it reaches the
+// Takes what an element draws without drawing it, only to learn where it reaches into the
 // area: a fill of one colour over all of it, laid under the content, leaves it plain and so
 // does not count.
 class ProbeCanvas final : public Canvas {
@@ -55,26 +56,42 @@ class ProbeCanvas final : public Canvas {
   ProbeCanvas(Vec2 size, float density, WorldRect area, bool under)
       : size_(size), density_(density), area_(area), under_(under) {}
   bool reaches = false;
+  WorldRect bounds;  // the union of what reaches the area, within it
 
   Vec2 Size() const override { return size_; }
   float PixelDensity() const override { return density_; }
   void FillRect(const WorldRect& rect, Color, float cornerRadius) override {
-    if (Empty(Intersect(Grow(rect, 1.0f), area_))) return;
     const WorldRect inner = Grow(rect, -cornerRadius);
     if (under_ && inner.Left() <= area_.Left() && inner.Right() >= area_.Right() && inner.Bottom() <= area_.Bottom() &&
         inner.Top() >= area_.Top())
       return;
-    reaches = true;
+    Reach(Grow(rect, 1.0f));
   }
   void StrokeRect(const WorldRect& rect, Color, float lineWidth, float) override {
-    if (!Empty(Intersect(Grow(rect, lineWidth + 1.0f), area_))) reaches = true;
+    Reach(Grow(rect, lineWidth + 1.0f));
   }
-  void DrawShadow(const WorldRect&, float, const Shadow&, bool) override { reaches = true; }
-  void FillCircle(Vec2, float, Color) override { reaches = true; }
-  void StrokeArc(Vec2, float, float, float, float, Color) override { reaches = true; }
-  void DrawPolyline(const std::vector<Vec2>&, float, Color) override { reaches = true; }
-  void DrawSprite(std::string_view, const WorldRect&, Color, Mirror) override { reaches = true; }
-  void DrawText(const TextLayout&, Vec2, Color) override { reaches = true; }
+  void DrawShadow(const WorldRect& rect, float, const Shadow& shadow, bool) override {
+    Reach(Grow(rect, 2.0f * shadow.blur + std::fabs(shadow.offsetY) + 1.0f));
+  }
+  void FillCircle(Vec2 c, float radius, Color) override {
+    Reach({c.x - radius - 1.0f, c.y - radius - 1.0f, 2.0f * radius + 2.0f, 2.0f * radius + 2.0f});
+  }
+  void StrokeArc(Vec2 c, float radius, float lineWidth, float, float, Color) override {
+    FillCircle(c, radius + lineWidth, {});
+  }
+  void DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color) override {
+    if (points.empty()) return;
+    float l = points[0].x, r = l, b = points[0].y, t = b;
+    for (const Vec2& p : points) {
+      l = std::min(l, p.x), r = std::max(r, p.x), b = std::min(b, p.y), t = std::max(t, p.y);
+    }
+    Reach(Grow({l, b, r - l, t - b}, lineWidth + 1.0f));
+  }
+  void DrawSprite(std::string_view, const WorldRect& rect, Color, Mirror) override { Reach(Grow(rect, 1.0f)); }
+  void DrawText(const TextLayout& layout, Vec2 topLeft, Color) override {
+    const Vec2 extent = layout.Size();
+    Reach(Grow({topLeft.x, topLeft.y - extent.y, extent.x, extent.y}, 4.0f));
+  }
   void PushClipRect(const WorldRect&) override {}
   void PushClipRadial(const WorldRect&, float) override {}
   void PushClipHorizontal(const WorldRect&, float) override {}
@@ -82,6 +99,19 @@ class ProbeCanvas final : public Canvas {
   WorldRect ClipBounds() const override { return area_; }
 
  private:
+  void Reach(const WorldRect& r) {
+    const WorldRect in = Intersect(r, area_);
+    if (Empty(in)) return;
+    if (!reaches) {
+      bounds = in;
+    } else {
+      const float l = std::min(bounds.Left(), in.Left()), rt = std::max(bounds.Right(), in.Right());
+      const float b = std::min(bounds.Bottom(), in.Bottom()), t = std::max(bounds.Top(), in.Top());
+      bounds = {l, b, rt - l, t - b};
+    }
+    reaches = true;
+  }
+
   Vec2 size_;
   float density_;
   WorldRect area_;
@@ -127,7 +157,7 @@ void ScrollMove::Visit(const Node& node, const LayoutFrame& frame, WorldRect cli
     if (!Empty(reach)) {
       ProbeCanvas canvas(probe.size, probe.density, clip, probe.under);
       DrawElement(*element, canvas);
-      if (canvas.reaches) probe.reaching.push_back(reach);
+      if (canvas.reaches) probe.reaching.push_back(canvas.bounds);
     }
     if (auto* c = dynamic_cast<const ChildClip*>(element.get()); c && c->ClipsChildren()) clips = true;
   }
