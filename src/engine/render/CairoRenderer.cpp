@@ -119,7 +119,7 @@ void CairoRenderer::Render(World& world) {
   } else if (!damage.viewport) {
     areas.push_back(ScrollMove::ToPixels(damage.area, size, sx, sy, pw, ph));
   } else if (ScrollMove move; move.Plan(damage, size, sx, sy, pw, ph)) {
-    if (move.moved.width > 0) MoveRows(move.moved, move.shift);
+    if (move.moved.width > 0) MoveRows(move.moved, move.shift, move.redrawnRows);
     areas = std::move(move.redraw);
     changed_ = Union(changed_, move.moved);
   } else if (!ScrollMove::Clips(*damage.viewport)) {
@@ -156,8 +156,9 @@ CairoRenderer::PixelRect CairoRenderer::Union(const PixelRect& a, const PixelRec
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void CairoRenderer::MoveRows(const PixelRect& rows, int shift) {
-  // Row by row, in the order that reads each row before it is overwritten.
+void CairoRenderer::MoveRows(const PixelRect& rows, int shift, const std::vector<bool>& skip) {
+  // Row by row, in the order that reads each row before it is overwritten; rows drawn again
+  // afterwards are not written (which never overwrites a row before it is read).
   cairo_surface_flush(impl_->surface);
   unsigned char* data = cairo_image_surface_get_data(impl_->surface);
   const int stride = cairo_image_surface_get_stride(impl_->surface);
@@ -166,6 +167,7 @@ void CairoRenderer::MoveRows(const PixelRect& rows, int shift) {
   const int step = shift < 0 ? 1 : -1;
   const int count = rows.height - std::abs(shift);
   for (int k = 0, y = first; k < count; ++k, y += step) {
+    if (static_cast<size_t>(y - rows.y) < skip.size() && skip[static_cast<size_t>(y - rows.y)]) continue;
     unsigned char* to = data + static_cast<size_t>(y) * stride + static_cast<size_t>(rows.x) * 4;
     std::memmove(to, to - static_cast<ptrdiff_t>(shift) * stride, bytes);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Renderer.h"
@@ -68,8 +69,9 @@ class CairoRenderer : public Renderer {
 
  private:
   static PixelRect Union(const PixelRect& a, const PixelRect& b);
-  // Moves the rows of `rows` by `shift` device pixels down (up when negative), within it.
-  void MoveRows(const PixelRect& rows, int shift);
+  // Moves the rows of `rows` by `shift` device pixels down (up when negative), within it,
+  // leaving out the rows marked in `skip` (from its top).
+  void MoveRows(const PixelRect& rows, int shift, const std::vector<bool>& skip);
   void DrawArea(World& world, const PixelRect& area, bool partial, double sx, double sy);
 
   struct Impl;

@@ -172,7 +172,7 @@ void ScrollMove::FindLayers(const Node& node, const LayoutFrame& frame, WorldRec
   if (node.IsCachedLayer()) {
     // Drawn at its new place, a kept layer's curves differ from the moved ones by a few levels
     // at their antialiased edges (float layout): it is drawn again where it shows.
-    const WorldRect shown = Intersect(Grow(rect, kCullMargin), clip);
+    const WorldRect shown = Intersect(Grow(rect, Clips(node) ? 1.0f : kCullMargin), clip);
     if (!Empty(shown)) probe.layers.push_back(shown);
     return;
   }
@@ -185,6 +185,7 @@ bool ScrollMove::Plan(const World::Damage& damage, Vec2 size, double sx, double 
   moved = {};
   shift = 0;
   redraw.clear();
+  redrawnRows.clear();
   const Node* viewport = damage.viewport.Get();
   const Node* content = damage.content.Get();
   if (!viewport || !content || content->Parent() != viewport || !Clips(*viewport) || !viewport->ActiveInHierarchy())
@@ -267,5 +268,12 @@ bool ScrollMove::Plan(const World::Damage& damage, Vec2 size, double sx, double 
           merged = true;
         }
   }
-  return redraw.size() <= kMostAreas;
+  if (redraw.size() > kMostAreas) return false;
+  redrawnRows.assign(static_cast<size_t>(std::max(0, moved.height)), false);
+  for (const PixelRect& r : redraw) {
+    if (r.x > moved.x || r.x + r.width < moved.x + moved.width) continue;
+    for (int y = std::max(r.y, moved.y); y < std::min(r.y + r.height, moved.y + moved.height); ++y)
+      redrawnRows[static_cast<size_t>(y - moved.y)] = true;
+  }
+  return true;
 }

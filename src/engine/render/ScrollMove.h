@@ -18,6 +18,9 @@ class ScrollMove : public Renderer {
   PixelRect moved;  // the rows moved, in device pixels (y down); empty when none
   int shift = 0;    // device pixels down
   std::vector<PixelRect> redraw;
+  // Per row of `moved`, from its top: whether an area to draw spans it whole, so moving pixels
+  // into it can be left out.
+  std::vector<bool> redrawnRows;
 
   // False when moving is not safe: the viewport lies in a cached layer or does not clip, the
   // move is not by whole pixels, or too much reaches into it to be worth it.
