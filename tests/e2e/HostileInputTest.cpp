@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/platform/FolderLock.h"
+#include "growth/Plausibility.h"
 
 namespace fs = std::filesystem;
 
@@ -279,10 +281,19 @@ TEST(HostileInput, MeasurementsAreStoredOrRefusedAndTheChartsStayBounded) {
       {"Romanian thousands dot", "\"1.000,5\"", "\"3,4\"", kAsked, "1.0005", "--locale ro_RO"},
       {"decimal point in Romanian", "\"50.5\"", "\"3.4\"", kStored, "50.5", "--locale ro_RO"},
   };
+  // Without the WHO tables only the fixed limits ask, so a value those allow is stored at once.
+  const bool who = fs::exists(fs::path(PEBBLORY_TEST_ASSET_DIR) / "who" / "lenanthro.txt");
   for (const auto& c : cases) {
     App app;
     std::string script = kStart + AddChild("\"Ana\"", c.height, c.weight, "2026-03-15");
-    if (c.outcome == kAsked) script += "expect #plausible-panel\ntap #plausible-keep\nframes 3\n";
+    const double height = c.stored ? std::strtod(c.stored, nullptr) : 0.0;
+    std::string weightTyped = std::string(c.weight).substr(1, std::strlen(c.weight) - 2);
+    std::replace(weightTyped.begin(), weightTyped.end(), ',', '.');
+    const double weight = std::strtod(weightTyped.c_str(), nullptr);
+    const bool fixedLimitsAsk = height < Plausibility::kFewestCm || height > Plausibility::kMostCm ||
+                                weight < Plausibility::kFewestKg || weight > Plausibility::kMostKg;
+    if (c.outcome == kAsked && (who || fixedLimitsAsk))
+      script += "expect #plausible-panel\ntap #plausible-keep\nframes 3\n";
     if (c.outcome == kRefused)
       script += "expect #add-child-panel\nexpect-not #child-row-0\n";
     else

@@ -20,6 +20,8 @@ using datatest::TempDir;
 namespace {
 
 bool HavePoppler() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }
+// Percentiles and the source line need the WHO tables among the assets.
+bool HaveWho() { return std::filesystem::exists(std::filesystem::path(PEBBLORY_TEST_ASSET_DIR) / "who/lenanthro.txt"); }
 
 std::string Shell(const std::string& command, int* code = nullptr) {
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -120,13 +122,18 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
   const std::string text = en.Text();
   for (const char* expected : {"Ana-Maria Țepeș", "Jan 10, 2025", "Girl", "Oct 1, 2025", "Measurements", "Milestones",
                                "Settles when you talk to them or hold them close.", "Feb 20, 2025", "May 11, 2025",
-                               "not yet marked", "WHO Child Growth Standards", "Page 1 of 2", "Page 2 of 2"})
+                               "not yet marked", "Page 1 of 2", "Page 2 of 2"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // A row per day: date, age, then the height and the weight of that day with their
   // percentiles and z.
   EXPECT_NE(text.find("Height (cm)"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62.0 +48.0 +-0.05 +6.40 +48.6 +-0.04")));
-  EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +68.9 +52.1 +0.05 +8.00 +51.9 +0.05")));
+  if (HaveWho()) {
+    EXPECT_NE(text.find("WHO Child Growth Standards"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62.0 +48.0 +-0.05 +6.40 +48.6 +-0.04")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("Sep 11, 2025 +8 mo 4 d +68.9 +52.1 +0.05 +8.00 +51.9 +0.05")));
+  } else {
+    EXPECT_TRUE(std::regex_search(text, std::regex("May 12, 2025 +4 mo 2 d +62.0 .*6.40")));
+  }
   EXPECT_EQ(text.find("Ștefan"), std::string::npos);
   // Every font is embedded: the lines after pdffonts' two heading lines say "yes" under emb.
   std::istringstream fonts(Shell("pdffonts '" + en.path + "'"));
@@ -146,7 +153,11 @@ TEST(ChildReportTest, EnglishAndRomanianReportsReadAsText) {
        {"Ana-Maria Țepeș", "Fată", "Măsurători", "Etape de dezvoltare",
         "Se liniștește când îi vorbiți sau când îl țineți aproape.", "încă nebifată", "Pagina 1 din"})
     EXPECT_NE(romanian.find(expected), std::string::npos) << expected;
-  EXPECT_TRUE(std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +62,0 +48,0 +-0,05 +6,40 +48,6 +-0,04")));
+  if (HaveWho())
+    EXPECT_TRUE(
+        std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +62,0 +48,0 +-0,05 +6,40 +48,6 +-0,04")));
+  else
+    EXPECT_TRUE(std::regex_search(romanian, std::regex("12 mai 2025 +4 ?l ?2 ?z +62,0 .*6,40")));
 }
 
 TEST(ChildReportTest, ManyMeasurementsFlowOntoNumberedPages) {

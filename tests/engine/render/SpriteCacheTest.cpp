@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/DiskFiles.h"
 #include "engine/platform/RecordingLog.h"
@@ -31,7 +33,9 @@ struct SpriteAssets {
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="5" height="10" fill="#0000FF"/></svg>)";
   }
   ~SpriteAssets() { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "pebblory-sprite-test";
+  // One folder per process: the tests of this file run side by side, and each removes its own.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pebblory-sprite-test-" + std::to_string(::getpid()));
 };
 
 TEST(SpriteCacheTest, RasterisesEachSizeAndTintOnce) {
