@@ -347,7 +347,9 @@ void BuildGrowthScreen(Node& root) {
 
   Node& screen = root.AddChild("growth");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  // The renderer clears each frame to the same colour: the screen's background is not painted
+  // again over all of it, and only takes the taps that land on nothing else.
+  screen.Add<Image>().SetColor(Theme::background.WithAlpha(0.0f));
 
   Node& back = screen.AddChild("growth-back");
   back.SetRect(TopLeft(Theme::margin, 40, 88, 88));
