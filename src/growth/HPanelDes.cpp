@@ -83,7 +83,11 @@ std::string HPanelDes::MarkerText() const {
   return GrowthSeries::ValueText(world.Prefs(), column, value, world.Numbers());
 }
 
-void HPanelDes::OnCreate() {
+void HPanelDes::OnCreate() { Create(); }
+
+void HPanelDes::Create() {
+  if (created_) return;
+  created_ = true;
   // Everything drawn on the plot stays on it, whatever the values.
   if (Node* plot = lineCan ? lineCan.Get() : myGrid.Get(); plot && !plot->Get<ChartClip>()) plot->Add<ChartClip>();
   DrawLines();
@@ -131,7 +135,14 @@ void HPanelDes::DrawNumbers() {
     }
 }
 
-void HPanelDes::OnStart() { StartRoutine(Plot()); }
+void HPanelDes::OnStart() {
+  if (!built_) StartRoutine(Plot());
+}
+
+void HPanelDes::BuildAhead() {
+  Create();
+  PlotNow();
+}
 
 void HPanelDes::DrawBands(const ChartAxes& axes) {
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
@@ -201,6 +212,13 @@ void HPanelDes::LabelBands(Node& layer, const GrowthBandPoints& bands) {
 }
 
 Routine HPanelDes::Plot() {
+  PlotNow();
+  co_return;
+}
+
+void HPanelDes::PlotNow() {
+  if (built_) return;
+  built_ = true;
   World& world = GetWorld();
   const ChartAxes axes = Axes();
   const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
@@ -241,7 +259,6 @@ Routine HPanelDes::Plot() {
   newMaxAge = axes.MaxAgeDays();
   // In the same frame as the curve: the first frame drawn shows both.
   if (newest) PlaceMarker(*newest);
-  co_return;
 }
 
 std::vector<size_t> HPanelDes::SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing) {

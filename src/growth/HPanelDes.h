@@ -58,6 +58,11 @@ class HPanelDes : public Element {
 
   void DrawLines();
   void DrawNumbers();
+  // Builds the whole chart now, as its creation and first frame would, also while it is
+  // hidden, so that showing it later has nothing left to build. Once: creation and the first
+  // frame then leave a chart built ahead as it is.
+  void BuildAhead();
+  bool Built() const { return built_; }
   // The axes of the current child's chart, in display units.
   ChartAxes Axes() const;
   // The marker's text: the current value in display units, 2 decimals.
@@ -81,4 +86,9 @@ class HPanelDes : public Element {
   void DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored);
   void ShowHint();
   void PlaceMarker(Vec2 at);
+  void Create();
+  void PlotNow();
+
+  bool created_ = false;
+  bool built_ = false;
 };

@@ -25,7 +25,6 @@ void MeasurementRows::OnCreate() { Refresh(); }
 void MeasurementRows::Refresh() {
   Node* parent = content.Get();
   if (!parent || !rowTemplate) return;
-  for (size_t i = 0; i < parent->ChildCount(); ++i) parent->Child(i).Destroy();
   rows_ = 0;
   built_ = 0;
   list_.clear();
@@ -35,7 +34,9 @@ void MeasurementRows::Refresh() {
   if (kind && data && data->IsUsable() && child) list_ = data->Measurements(child->child, *kind).Newest();
   if (Node* note = emptyNote.Get()) note->SetActive(list_.empty());
   rows_ = static_cast<int>(list_.size());
+  // The rows made for the last list take the new one's values; those left over go.
   BuildMore();
+  for (size_t i = built_; i < parent->ChildCount(); ++i) parent->Child(i).Destroy();
   if (onRefreshed) onRefreshed(rows_);
 }
 
@@ -50,17 +51,20 @@ void MeasurementRows::BuildMore() {
   builtStep_ = world.StepIndex();
   for (; built_ < end; ++built_) {
     const Measurement m = list_[built_];
-    Node& row = rowTemplate(*parent);
+    Node* made = built_ < parent->ChildCount() ? &parent->Child(built_) : nullptr;
+    const bool reused = made && !made->IsDestroyed();
+    Node& row = reused ? *made : rowTemplate(*parent);
     row.SetName("measurement-row-" + std::to_string(built_));
     const auto date = child->DateAt(m.age);
     SetLabel(row, "row-date", date ? MeasurementText::Date(world.Numbers(), *date) : std::string());
     SetLabel(row, "row-value", MeasurementText::WithUnit(world.Prefs(), world.Numbers(), *kind, m.value, unitText));
     SetLabel(row, "row-percentile",
              MeasurementText::Percentile(standard, child->sex, *kind, child->ChartAge(m.age), m.value));
-    if (Button* b = row.Get<Button>()) {
+    // A row opens the measurement it shows now, also after a refresh.
+    if (Button* b = reused ? nullptr : row.Get<Button>()) {
       Weak<MeasurementRows> self(this);
-      b->AddOnClick([self, m] {
-        if (self && self->onOpen) self->onOpen(m);
+      b->AddOnClick([self, i = built_] {
+        if (self && self->onOpen && i < self->list_.size()) self->onOpen(self->list_[i]);
       });
     }
   }

@@ -17,7 +17,9 @@ class GrowthStandard;
 // "measurement-row-N" (N from 0), with its labels "row-date", "row-value" and
 // "row-percentile" filled in. A row's button opens it through `onOpen`. Built when created
 // and again on Refresh: the first rows at once, later ones a batch at a time as they come
-// within a screen's height of the canvas, so a long history costs only what is seen.
+// within a screen's height of the canvas, so a long history costs only what is seen. A
+// refresh fills the rows already made with the new list's values (switching charts makes
+// none) and removes those left over.
 class MeasurementRows : public Element {
  public:
   std::string column = "height";

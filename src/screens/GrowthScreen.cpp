@@ -347,7 +347,9 @@ void BuildGrowthScreen(Node& root) {
 
   Node& screen = root.AddChild("growth");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  // The renderer clears each frame to the same colour: the screen's background is not painted
+  // again over all of it, and only takes the taps that land on nothing else.
+  screen.Add<Image>().SetColor(Theme::background.WithAlpha(0.0f));
 
   Node& back = screen.AddChild("growth-back");
   back.SetRect(TopLeft(Theme::margin, 40, 88, 88));
@@ -394,9 +396,9 @@ void BuildGrowthScreen(Node& root) {
   GraphicsPanelText& values = screen.Add<GraphicsPanelText>();
   ValueCard(world, heightPanel, SeriesOf(GrowthMeasure::Length), child, values, ask);
   const bool corrected = FollowedAtCorrectedAge(world, current.get());
-  BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor, corrected);
+  Node& heightCard = BuildChartCard(heightPanel, GrowthMeasure::Length, curveColor, corrected);
   ValueCard(world, weightPanel, SeriesOf(GrowthMeasure::Weight), child, values, ask);
-  BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor, corrected);
+  Node& weightCard = BuildChartCard(weightPanel, GrowthMeasure::Weight, curveColor, corrected);
 
   // The credit stays under the chart, in sight; the list follows below it.
   constexpr float kListTop = 1290.0f;
@@ -415,7 +417,11 @@ void BuildGrowthScreen(Node& root) {
   if (Node* rows = page.Find("measurement-rows")) scroll.CullRowsOf(*rows);
   Switch(screen, heightPanel, weightPanel,
          [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
-  screen.Add<ChartReadAhead>();
+  ChartReadAhead& ahead = screen.Add<ChartReadAhead>();
+  ahead.heightCard = Weak<Node>(heightCard);
+  ahead.weightCard = Weak<Node>(weightCard);
+  if (Node* chart = heightCard.Find("height-chart")) ahead.heightChart = Weak<HPanelDes>(chart->Get<HPanelDes>());
+  if (Node* chart = weightCard.Find("weight-chart")) ahead.weightChart = Weak<HPanelDes>(chart->Get<HPanelDes>());
 
   // The header stays above the page as it scrolls.
   Node& band = screen.AddChild("growth-header");

@@ -42,6 +42,7 @@
 #include "screens/ScreenKit.h"
 #include "ui/AppTheme.h"
 #include "ui/DestroyObject.h"
+#include "ui/DimAround.h"
 #include "ui/HiddenWhileOpen.h"
 #include "ui/KeepOrChange.h"
 #include "ui/SoundManager.h"
@@ -176,6 +177,14 @@ Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   const int gestationRow = editing ? 3 : 5;
   const float buttonsY = FormRow(gestationRow + 1) + 28;
   Node& card = Dialog(overlay, kFormTop, buttonsY + Theme::touchHeight + 36);
+  // The form's card covers most of the screen: the dim is blended only where it is seen.
+  if (Image* dim = overlay.Get<Image>()) {
+    DimAround& around = overlay.Add<DimAround>();
+    around.color = dim->GetColor();
+    around.opaque = Weak<Node>(card);
+    around.cornerRadius = Theme::cornerRadius;
+    dim->SetColor(dim->GetColor().WithAlpha(0.0f));  // still takes the taps beside the card
+  }
   AddBaby& form = overlay.Add<AddBaby>();
   form.emptyColor = Theme::fieldError;
   DestroyObject& close = overlay.Add<DestroyObject>();

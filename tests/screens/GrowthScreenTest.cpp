@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Theme.h"
 #include "growth/CurveColor.h"
 #include "growth/GrowthTestSupport.h"
+#include "growth/HPanelDes.h"
 #include "screens/GrowthScreen.h"
 #include "ui/AppTheme.h"
 
@@ -46,4 +51,45 @@ TEST(GrowthScreen, TheChartTakesTheChildsColour) {
     EXPECT_EQ(card.Marker("marker-tail"), c.color) << c.sex;
   }
   EXPECT_EQ(CurveColor(nullptr), AppTheme::boy) << "no child known";
+}
+
+// A chart built ahead while its panel is hidden, then shown, is the chart built on showing:
+// the same grid, curve, points and marker, each once.
+TEST(GrowthScreen, AChartBuiltWhileHiddenIsTheOneBuiltOnShowing) {
+  GrowthApp app("03/15/2025", "F");
+  app.manager->AddFirstHeightWeight("03/15/2025", "50", "3.4", app.id);
+  for (const auto& [age, value] : {std::pair{30, 54.5}, std::pair{90, 61.0}, std::pair{200, 68.2}})
+    app.Db().Execute("INSERT INTO Height (age, height, baby_id) VALUES (?, ?, ?)", {age, value, app.id});
+  const auto build = [&](const char* name, bool ahead) {
+    Node& panel = app.world->Root().AddChild(name);
+    panel.SetRect(Rect::Fill());
+    panel.SetActive(!ahead);
+    Node& card = BuildChartCard(panel, GrowthMeasure::Length, AppTheme::girl);
+    if (ahead) {
+      app.world->Step(0.016f);
+      HPanelDes* chart = card.Find("height-chart")->Get<HPanelDes>();
+      chart->BuildAhead();
+      EXPECT_TRUE(chart->Built());
+      panel.SetActive(true);
+    }
+    app.world->FlushActivation();
+    app.world->Step(0.016f);
+    app.world->Step(0.016f);
+    return &card;
+  };
+  Node* shown = build("shown-panel", false);
+  Node* ahead = build("ahead-panel", true);
+  // Names and places of every node under the card, in order.
+  std::function<void(const Node&, std::string&)> outline = [&](const Node& n, std::string& out) {
+    const WorldRect r = n.GetWorldRect();
+    out += n.Name() + "@" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + ";";
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+      if (!n.Child(i).IsDestroyed()) outline(n.Child(i), out);
+  };
+  std::string a, b;
+  outline(*shown, a);
+  outline(*ahead, b);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("marker"), std::string::npos);
+  EXPECT_EQ(shown->Find("curve")->Get<Polyline>()->Points(), ahead->Find("curve")->Get<Polyline>()->Points());
 }

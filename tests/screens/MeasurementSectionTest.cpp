@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DatabaseError.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "growth/GrowthTestSupport.h"
@@ -201,6 +202,51 @@ TEST(MeasurementSection, ALongHistoryMakesItsRowsAsTheyComeNearTheCanvas) {
   }
   EXPECT_EQ(s.rows->BuiltRows(), 100);
   EXPECT_EQ(s.Label(99, "row-value"), "50 cm");
+}
+
+// A refresh (another chart's kind, rows added or removed) fills the rows already made with the
+// new list: each shows and opens its new measurement, and rows beyond the new list go.
+TEST(MeasurementSection, ARefreshShowsAndOpensTheNewListInTheRowsMade) {
+  Section s;
+  for (int day = 0; day < 60; ++day)
+    s.app.Db().Execute("INSERT INTO Height (age, height, baby_id) VALUES (?, ?, ?)", {day, 50.0 + day * 0.1, s.app.id});
+  s.rows->Refresh();
+  s.app.world->Step(1.0f / 60.0f);
+  const auto live = [&] {
+    int n = 0;
+    Node& list = *s.app.world->Root().Find("measurement-rows");
+    for (size_t i = 0; i < list.ChildCount(); ++i) n += list.Child(i).IsDestroyed() ? 0 : 1;
+    return n;
+  };
+  ASSERT_EQ(live(), static_cast<int>(MeasurementRows::kBatch));
+  struct Case {
+    const char* name;
+    const char* keep;  // the rows kept, as SQL
+    int rows;
+    const char* newest;
+  };
+  const Case cases[] = {
+      {"fewer rows", "age < 3", 3, "50.2 cm"},
+      {"more rows again", "age < 50", static_cast<int>(MeasurementRows::kBatch), "54.9 cm"},
+      {"none", "age < 0", 0, "(no row)"},
+  };
+  for (const Case& c : cases) {
+    s.app.Db().Execute("DELETE FROM Height");
+    for (int day = 0; day < 60; ++day)
+      s.app.Db().Execute("INSERT INTO Height (age, height, baby_id) VALUES (?, ?, ?)",
+                         {day, 50.0 + day * 0.1, s.app.id});
+    s.app.Db().Execute(std::string("DELETE FROM Height WHERE NOT (") + c.keep + ")");
+    s.rows->Refresh();
+    s.app.world->Step(1.0f / 60.0f);
+    EXPECT_EQ(live(), c.rows) << c.name;
+    EXPECT_EQ(s.Label(0, "row-value"), c.newest) << c.name;
+    if (c.rows == 0) continue;
+    Node* last = s.app.world->Root().Find("measurement-row-" + std::to_string(c.rows - 1));
+    ASSERT_NE(last, nullptr) << c.name;
+    last->Get<Button>()->Press();
+    const std::string shown = s.Label(c.rows - 1, "row-value");
+    EXPECT_EQ(s.editor->value->GetText() + " cm", shown) << c.name;
+  }
 }
 
 }  // namespace

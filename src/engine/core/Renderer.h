@@ -11,8 +11,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void Render(World& world) = 0;
-  // Runs some of the world's warm-up tasks, after a frame; a renderer without caches has
-  // nothing to warm and leaves them.
+  // Runs some of the world's warm-up tasks and draws the layers it was asked to prepare,
+  // after a frame; a renderer without caches has nothing to warm and leaves them.
   virtual void WarmUp(World&) {}
 
  protected:

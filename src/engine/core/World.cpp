@@ -412,13 +412,14 @@ void World::Step(float dt) {
     }
   }
   // The first drawn frame goes to the screen at once; warming starts after it.
-  if (renderer_ && PendingWarmUps() > 0 && drawCount_ > 1) {
+  if (renderer_ && (PendingWarmUps() > 0 || !layersToPrepare_.empty()) && drawCount_ > 1) {
     try {
       renderer_->WarmUp(*this);
     } catch (...) {
       LogException(nullptr, "warm-up", std::current_exception());
     }
   }
+  layersToPrepare_.clear();
 
   phase_ = kEnd;
   ResumeWaiting(true);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/InputEvent.h"
@@ -115,6 +116,11 @@ class World {
   size_t PendingWarmUps() const { return warmUps_.size() - warmUpsTaken_; }
   // The oldest task not yet run, taken; empty when none is left.
   WarmUpTask TakeWarmUp();
+  // A node marked as a cached layer whose image is wanted before it is shown (a hidden chart
+  // the parent may switch to): after this frame the renderer draws the image where the node
+  // lies, as if it were shown there. Those not taken by the renderer are forgotten.
+  void PrepareLayer(Node& node) { layersToPrepare_.push_back(Weak<Node>(node)); }
+  std::vector<Weak<Node>> TakeLayersToPrepare() { return std::exchange(layersToPrepare_, {}); }
   // True while a routine, a timer or an animation needs frames even if no input comes.
   bool HasPendingWork() const;
   // World seconds after the last step until the world needs its next frame without input:
@@ -243,6 +249,7 @@ class World {
   float pixelDensity_ = 1.0f;
   std::vector<WarmUpTask> warmUps_;
   size_t warmUpsTaken_ = 0;
+  std::vector<Weak<Node>> layersToPrepare_;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };

@@ -85,6 +85,31 @@ class CairoRendererWalk : public Renderer {
                                   }};
     return layers.Draw(layer, cr, canvas);
   }
+
+ public:
+  // Draws the image of `node`, a cached layer, where it lies, whether it is shown or not.
+  static void PrepareLayer(const Node& node, Canvas& canvas, LayerCache& layers, cairo_t* cr) {
+    if (!node.IsCachedLayer() || !Visible(node)) return;
+    const LayoutFrame frame = node.Frame();
+    bool clips = false;
+    for (const auto& element : node.Elements())
+      if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
+    const WorldRect rect = frame.World();
+    const LayerCache::Layer layer{node,
+                                  rect,
+                                  frame.scale,
+                                  clips,
+                                  [&](Canvas& into) {
+                                    for (const auto& element : node.Elements()) DrawElement(*element, into);
+                                  },
+                                  [&](Canvas& into) {
+                                    if (clips) into.PushClipRect(rect);
+                                    for (const auto& child : ChildrenOf(node))
+                                      Draw(*child, frame.Child(child->GetRect()), into);
+                                    if (clips) into.PopClip();
+                                  }};
+    layers.Prepare(layer, cr, canvas);
+  }
 };
 
 CairoRenderer::CairoRenderer(const Files& files, Log& log) : impl_(std::make_unique<Impl>(files, log)) {}
@@ -201,6 +226,24 @@ void CairoRenderer::DrawArea(World& world, const PixelRect& area, bool partial, 
 }
 
 void CairoRenderer::WarmUp(World& world) {
+  const std::vector<Weak<Node>> layers = world.TakeLayersToPrepare();
+  // Kept images are made on the frame's pixel grid, and only where frames are kept.
+  if (!layers.empty() && impl_->surface && retained_ && damageTracking_) {
+    const Vec2 size = world.CanvasSize();
+    const double sx = cairo_image_surface_get_width(impl_->surface) / size.x;
+    const double sy = cairo_image_surface_get_height(impl_->surface) / size.y;
+    cairo_t* cr = cairo_create(impl_->surface);
+    cairo_scale(cr, sx, sy);
+    {
+      CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
+      for (const Weak<Node>& node : layers)
+        if (const Node* n = node.Get())
+          world.Invoke(nullptr, "prepare-layer",
+                       [&] { CairoRendererWalk::PrepareLayer(*n, canvas, impl_->layers, cr); });
+    }
+    cairo_destroy(cr);
+  }
+  if (world.PendingWarmUps() == 0) return;
   const auto started = std::chrono::steady_clock::now();
   // Text drawn here must land on the scratch image, or its glyphs are never rasterised.
   constexpr int kScratchWidth = 512, kScratchHeight = 128;

@@ -67,6 +67,14 @@ void LayerCache::KeepWithinBudget(const Entry& keep) {
 }
 
 bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas) {
+  return Update(layer, target, canvas, false);
+}
+
+void LayerCache::Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas) {
+  Update(layer, target, canvas, true);
+}
+
+bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly) {
   const float canvasHeight = canvas.Size().y;
   const WorldRect& world = layer.world;
   const float grow = layer.clips ? 0.0f : kMargin;
@@ -81,7 +89,7 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
   const int height = static_cast<int>(std::ceil(b) - std::floor(t));
   if (width <= 0 || height <= 0) return true;
   if (static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > budget_) return false;
-  if (!Overlap(bounds, canvas.ClipBounds())) return true;
+  if (!prepareOnly && !Overlap(bounds, canvas.ClipBounds())) return true;
 
   Entry& e = EntryFor(layer.node);
   e.used = ++clock_;
@@ -91,16 +99,20 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
                         e.density == canvas.PixelDensity() && e.scale == layer.scale && Whole(nx - e.x) &&
                         Whole(ny - e.y);
   const bool kept = sameGrid && e.version == layer.node.LayerVersion();
+  if (prepareOnly && kept) return true;
   // An image is worth drawing for a layer drawn again as it is, in the frame after: one seen
   // for the first time in a state (just shown, just changed, moving as a finger scrolls) is
-  // drawn directly, and kept when the next frame draws it unchanged.
+  // drawn directly, and kept when the next frame draws it unchanged. One asked for ahead is
+  // drawn at once, where it will be shown.
   const bool again = e.seenFrame != 0 && e.seenFrame + 1 == frame_ && e.seenVersion == layer.node.LayerVersion() &&
                      e.seenX == nx && e.seenY == ny;
-  e.seenFrame = frame_;
-  e.seenVersion = layer.node.LayerVersion();
-  e.seenX = nx;
-  e.seenY = ny;
-  if (!kept && !again) return false;
+  if (!prepareOnly) {
+    e.seenFrame = frame_;
+    e.seenVersion = layer.node.LayerVersion();
+    e.seenX = nx;
+    e.seenY = ny;
+  }
+  if (!kept && !again && !prepareOnly) return false;
   int left = 0, top = 0;
   if (kept) {
     left = e.left + static_cast<int>(std::lround(nx - e.x));
@@ -133,6 +145,7 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
     KeepWithinBudget(e);
     if (!e.image) return false;
   }
+  if (prepareOnly) return true;
   if (!e.keepable) return false;
   cairo_save(target);
   cairo_identity_matrix(target);

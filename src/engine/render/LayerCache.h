@@ -56,6 +56,9 @@ class LayerCache {
   // after its own elements were drawn there. False when they cannot be kept (too large, or
   // drawn where the node is not opaque): the caller draws them.
   bool Draw(const Layer& layer, cairo_t* target, const Canvas& canvas);
+  // Draws the image of `layer` now, unless it is kept already, without painting it: the next
+  // frame that draws the layer there, unchanged, paints the image.
+  void Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas);
   // Once before each frame is drawn: gives up the images of nodes that are gone or no longer
   // layers.
   void Sweep();
@@ -86,6 +89,7 @@ class LayerCache {
     uint64_t used = 0;
   };
   Entry& EntryFor(const Node& node);
+  bool Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly);
   void Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds);
   void KeepWithinBudget(const Entry& keep);
 

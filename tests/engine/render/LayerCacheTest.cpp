@@ -176,3 +176,39 @@ TEST(LayerCacheTest, AnAreaRedrawnAcrossALayerIsPaintedFromTheKeptPixels) {
 }
 
 }  // namespace
+
+TEST(LayerCacheTest, AHiddenLayerPreparedAheadIsPaintedFromItsImageWhenShown) {
+  struct Case {
+    const char* name;
+    std::function<void(LayerWorld&)> beforeShowing;
+    uint64_t redrawsOnceShown;  // 0: the prepared image was still good, and painted
+  };
+  const Case cases[] = {
+      {"shown as prepared", [](LayerWorld&) {}, 0},
+      // Out of date: drawn directly when shown, its image made again in the frame after.
+      {"changed inside after it was prepared", [](LayerWorld& w) { w.bar->SetColor(Color::Hex(0x10A010)); }, 1},
+      {"prepared again after a change",
+       [](LayerWorld& w) {
+         w.bar->SetColor(Color::Hex(0x10A010));
+         w.world.PrepareLayer(*w.card);
+         w.Frame();
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    LayerWorld w;
+    w.holder->SetActive(false);
+    ASSERT_LE(w.Frame(), 1);
+    ASSERT_LE(w.Again(), 1);
+    ASSERT_EQ(w.kept.LayerRedraws(), 0u);
+    w.world.PrepareLayer(*w.card);
+    w.Frame();  // drawn after this frame, nothing of it seen
+    ASSERT_EQ(w.kept.LayerRedraws(), 1u) << c.name;
+    c.beforeShowing(w);
+    const uint64_t before = w.kept.LayerRedraws();
+    w.holder->SetActive(true);
+    EXPECT_LE(w.Frame(), 1) << c.name;
+    EXPECT_LE(w.Again(), 1) << c.name;
+    EXPECT_EQ(w.kept.LayerRedraws() - before, c.redrawsOnceShown) << c.name;
+  }
+}
