@@ -14,24 +14,13 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
+#include "engine/render/PixelDifference.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Theme.h"
 #include "screens/AppScreens.h"
 #include "ui/ScreenNames.h"
 
 namespace {
-
-// Largest difference of any channel between two images of one size; -1 when they differ in size.
-int Difference(const CairoRenderer& a, const CairoRenderer& b) {
-  if (a.PixelWidth() != b.PixelWidth() || a.PixelHeight() != b.PixelHeight()) return -1;
-  int worst = 0;
-  for (int y = 0; y < a.PixelHeight(); ++y) {
-    const unsigned char* ra = a.Pixels() + static_cast<size_t>(y) * a.Stride();
-    const unsigned char* rb = b.Pixels() + static_cast<size_t>(y) * b.Stride();
-    for (int i = 0; i < a.PixelWidth() * 4; ++i) worst = std::max(worst, std::abs(ra[i] - rb[i]));
-  }
-  return worst;
-}
 
 const char* const kTour = R"(
 wait 2.2
@@ -149,7 +138,7 @@ TEST(DamagedRedraw, MatchesAFullRedrawOnEveryScreen) {
   tour.AddCommand("compare", [&](const std::vector<std::string>&) {
     noteTyped();
     full.Render(world);
-    const int difference = Difference(damaged, full);
+    const int difference = PixelDifference(damaged, full);
     ++compared;
     if (difference < 0 || difference > 1)
       return ScriptRunner::Result{false, "the damaged redraw differs by " + std::to_string(difference) + "/255"};

@@ -11,6 +11,7 @@
 #include "AppWorld.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/CairoRenderer.h"
+#include "engine/render/PixelDifference.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Theme.h"
 
@@ -46,14 +47,8 @@ class ComparingRenderer : public Renderer {
 
  private:
   int Difference() const {
-    if (damaged.PixelWidth() != full.PixelWidth() || damaged.PixelHeight() != full.PixelHeight()) return 255;
-    int most = 0;
-    for (int y = 0; y < full.PixelHeight(); ++y) {
-      const unsigned char* a = damaged.Pixels() + static_cast<size_t>(y) * damaged.Stride();
-      const unsigned char* b = full.Pixels() + static_cast<size_t>(y) * full.Stride();
-      for (int i = 0; i < full.PixelWidth() * 4; ++i) most = std::max(most, std::abs(a[i] - b[i]));
-    }
-    return most;
+    const int most = PixelDifference(damaged, full);
+    return most < 0 ? 255 : most;
   }
 };
 

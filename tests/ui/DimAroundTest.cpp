@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
+#include "engine/render/PixelDifference.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Theme.h"
 #include "ui/DimAround.h"
@@ -58,17 +59,6 @@ struct DimWorld {
   }
 };
 
-int Difference(const CairoRenderer& a, const CairoRenderer& b) {
-  if (a.PixelWidth() != b.PixelWidth() || a.PixelHeight() != b.PixelHeight()) return -1;
-  int worst = 0;
-  for (int y = 0; y < a.PixelHeight(); ++y) {
-    const unsigned char* ra = a.Pixels() + static_cast<size_t>(y) * a.Stride();
-    const unsigned char* rb = b.Pixels() + static_cast<size_t>(y) * b.Stride();
-    for (int i = 0; i < a.PixelWidth() * 4; ++i) worst = std::max(worst, std::abs(ra[i] - rb[i]));
-  }
-  return worst;
-}
-
 }  // namespace
 
 TEST(DimAround, LooksLikeTheDimOverEverything) {
@@ -90,6 +80,6 @@ TEST(DimAround, LooksLikeTheDimOverEverything) {
       for (DimWorld* w : {&whole, &around}) w->card->SetActive(false);
     whole.Draw();
     around.Draw();
-    EXPECT_EQ(Difference(whole.renderer, around.renderer), 0) << c.name;
+    EXPECT_EQ(PixelDifference(whole.renderer, around.renderer), 0) << c.name;
   }
 }

@@ -65,10 +65,10 @@ class CairoRendererWalk : public Renderer {
   }
 
  private:
-  // The node's own elements (its background, its shadow) are drawn each time and its children
-  // painted from the kept image; layers inside a layer are drawn into its image as plain nodes.
-  static bool DrawLayer(const Node& node, const LayoutFrame& frame, bool clips, Canvas& canvas, LayerCache& layers,
-                        cairo_t* cr) {
+  // Hands `use` the layer of `node`: its own elements, and its children within its rectangle
+  // when it clips them.
+  template <typename Use>
+  static auto WithLayer(const Node& node, const LayoutFrame& frame, bool clips, Use&& use) {
     const WorldRect rect = frame.World();
     const LayerCache::Layer layer{node,
                                   rect,
@@ -83,7 +83,15 @@ class CairoRendererWalk : public Renderer {
                                       Draw(*child, frame.Child(child->GetRect()), into);
                                     if (clips) into.PopClip();
                                   }};
-    return layers.Draw(layer, cr, canvas);
+    return use(layer);
+  }
+
+  // The node's own elements (its background, its shadow) are drawn each time and its children
+  // painted from the kept image; layers inside a layer are drawn into its image as plain nodes.
+  static bool DrawLayer(const Node& node, const LayoutFrame& frame, bool clips, Canvas& canvas, LayerCache& layers,
+                        cairo_t* cr) {
+    return WithLayer(node, frame, clips,
+                     [&](const LayerCache::Layer& layer) { return layers.Draw(layer, cr, canvas); });
   }
 
  public:
@@ -94,21 +102,7 @@ class CairoRendererWalk : public Renderer {
     bool clips = false;
     for (const auto& element : node.Elements())
       if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
-    const WorldRect rect = frame.World();
-    const LayerCache::Layer layer{node,
-                                  rect,
-                                  frame.scale,
-                                  clips,
-                                  [&](Canvas& into) {
-                                    for (const auto& element : node.Elements()) DrawElement(*element, into);
-                                  },
-                                  [&](Canvas& into) {
-                                    if (clips) into.PushClipRect(rect);
-                                    for (const auto& child : ChildrenOf(node))
-                                      Draw(*child, frame.Child(child->GetRect()), into);
-                                    if (clips) into.PopClip();
-                                  }};
-    layers.Prepare(layer, cr, canvas);
+    WithLayer(node, frame, clips, [&](const LayerCache::Layer& layer) { layers.Prepare(layer, cr, canvas); });
   }
 };
 

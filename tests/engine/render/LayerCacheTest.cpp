@@ -11,21 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
+#include "engine/render/PixelDifference.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 namespace {
-
-int Difference(const CairoRenderer& a, const CairoRenderer& b) {
-  if (a.PixelWidth() != b.PixelWidth() || a.PixelHeight() != b.PixelHeight()) return -1;
-  int worst = 0;
-  for (int y = 0; y < a.PixelHeight(); ++y) {
-    const unsigned char* ra = a.Pixels() + static_cast<size_t>(y) * a.Stride();
-    const unsigned char* rb = b.Pixels() + static_cast<size_t>(y) * b.Stride();
-    for (int i = 0; i < a.PixelWidth() * 4; ++i) worst = std::max(worst, std::abs(ra[i] - rb[i]));
-  }
-  return worst;
-}
 
 // A card (opaque, with a shadow) marked as a cached layer, holding a coloured bar and a text,
 // beside a node outside it; drawn with layers and, to compare, without.
@@ -66,7 +56,7 @@ struct LayerWorld {
   int Frame() {
     world.Step(1.0f / 60.0f);
     direct.Render(world);
-    return Difference(kept, direct);
+    return PixelDifference(kept, direct);
   }
   // The same, everything drawn again as it is.
   int Again() {
