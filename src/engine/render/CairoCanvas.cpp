@@ -7,6 +7,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/render/RoundedPath.h"
 #include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SurfaceCache.h"
@@ -36,18 +37,7 @@ CairoCanvas::CairoCanvas(cairo_t* cr, Vec2 size, float density, SpriteCache& spr
 void CairoCanvas::SetColor(Color c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
 void CairoCanvas::RoundedPath(const WorldRect& rect, float radius) {
-  const double x = rect.x, y = Y(rect.Top()), w = rect.width, h = rect.height;
-  const double r = std::clamp(static_cast<double>(radius), 0.0, std::min(w, h) / 2.0);
-  cairo_new_path(cr_);
-  if (r <= 0.0) {
-    cairo_rectangle(cr_, x, y, w, h);
-    return;
-  }
-  cairo_arc(cr_, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr_, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr_, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr_, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr_);
+  ::RoundedPath(cr_, rect.x, Y(rect.Top()), rect.width, rect.height, radius);
 }
 
 void CairoCanvas::FillRect(const WorldRect& rect, Color color, float cornerRadius) {

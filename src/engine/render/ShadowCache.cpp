@@ -6,25 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/RoundedPath.h"
+
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // Stacked rounded rectangles, growing across the blur width, approximate a gaussian edge.
 constexpr int kLayers = 6;
 constexpr float kMaxGrow = 0.5f - 0.5f / kLayers;  // of the blur, outermost layer
-
-void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
-  const double r = std::clamp(radius, 0.0, std::min(w, h) / 2.0);
-  cairo_new_path(cr);
-  if (r <= 0.0) {
-    cairo_rectangle(cr, x, y, w, h);
-    return;
-  }
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
 
 int Quantised(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
 }  // namespace
