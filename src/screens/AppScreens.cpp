@@ -22,7 +22,7 @@ void BuildAlreadyRunningScreen(Node& root) {
   root.AddChild("LanguageManager").Add<LanguageManager>();
   Node& screen = root.AddChild("already-running");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  kit::ScreenBackground(screen);
   Text& text = kit::Label(screen, "already-running-text", Rect::At({0.5f, 0.5f}, {600, 200}), TextKeys::alreadyRunning,
                           Theme::headingSize, Theme::textPrimary, FontWeight::Bold);
   text.SetAlign(TextAlign::Center);

@@ -446,7 +446,7 @@ void BuildMainScreen(Node& root) {
   PickerTexts::Apply();
   Node& screen = root.AddChild("main");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  ScreenBackground(screen);
 
   Label(screen, "title", TopLeft(Theme::margin, 48, 480, 80), TextKeys::appName, Theme::titleSize + 4,
         Theme::textPrimary, FontWeight::Bold);

@@ -239,7 +239,7 @@ void BuildMilestonesScreen(Node& root) {
 
   Node& screen = root.AddChild("milestones");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  ScreenBackground(screen);
 
   Button& back =
       IconButton(screen, "milestones-back", TopLeft(Theme::margin, 44, 88, 88), "sprites/back.svg", Theme::card);

@@ -76,7 +76,7 @@ void BuildOverviewScreen(Node& root) {
   World& world = *root.GetWorld();
   Node& screen = root.AddChild("overview");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  ScreenBackground(screen);
 
   Node& header = screen.AddChild("overview-header");
   header.SetRect(TopLeft(0, 0, 720, 480));

@@ -63,6 +63,12 @@ Button& PillButton(Node& parent, std::string name, Rect rect, TextKey key, Color
   return b;
 }
 
+Image& ScreenBackground(Node& screen) {
+  Image& image = screen.Add<Image>();
+  image.SetColor(Theme::background.WithAlpha(0.0f));
+  return image;
+}
+
 ColorBlock Tint() {
   ColorBlock c;
   c.normal = Color::Hex(0xFFFFFF);

@@ -42,6 +42,9 @@ Text& Label(Node& parent, std::string name, Rect rect, std::string_view text, fl
 Text& Label(Node& parent, std::string name, Rect rect, TextKey key, float size = Theme::bodySize,
             Color color = Theme::textPrimary, FontWeight weight = FontWeight::Regular);
 Image& Panel(Node& node, Color color, float radius, bool shadow = false);
+// A screen's background: the renderer clears every frame to the theme's background colour, so
+// it is not painted again over the whole canvas; it only takes the taps that land on nothing else.
+Image& ScreenBackground(Node& screen);
 ColorBlock Tint();
 // Makes a tap on the button play the click sound (when sound is on).
 void WithClickSound(Button& button);

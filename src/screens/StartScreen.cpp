@@ -41,7 +41,7 @@ void BuildStartScreen(Node& root) {
 
   Node& screen = root.AddChild("start");
   screen.SetRect(Rect::Fill());
-  screen.Add<Image>().SetColor(Theme::background);
+  ScreenBackground(screen);
   Node& pebble = screen.AddChild("start-pebble");
   pebble.SetRect(Rect::At({0.5f, 0.5f}, {260, 208}, {0, 110}));
   Image& sprite = pebble.Add<Image>();

@@ -82,40 +82,57 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
   // A place that rounds up to the next pixel is that pixel's own: one image serves both.
   if (ShadowCache::Phase(static_cast<float>(x - wholeX)) >= 1.0f) wholeX += 1.0;
   if (ShadowCache::Phase(static_cast<float>(y - wholeY)) >= 1.0f) wholeY += 1.0;
-  cairo_surface_t* image = shadows_ ? shadows_->Image(rect.width, rect.height, cornerRadius, shadow.blur,
-                                                      shadow.color.a, static_cast<float>(scale),
-                                                      static_cast<float>(x - wholeX), static_cast<float>(y - wholeY))
-                                    : nullptr;
-  if (!image) {
+  const float phaseX = static_cast<float>(x - wholeX), phaseY = static_cast<float>(y - wholeY);
+  const int margin = ShadowCache::Margin(shadow.blur, static_cast<float>(scale));
+  const double left = wholeX - margin, top = wholeY - margin;
+  double l = rect.x, t = Y(rect.Top()), r = rect.Right(), b = Y(rect.Bottom());
+  cairo_user_to_device(cr_, &l, &t);
+  cairo_user_to_device(cr_, &r, &b);
+  // Under an opaque shape only the band outside it is painted: what lies well inside its
+  // rounded corners is covered.
+  double il = 0, it = 0, ir = 0, ib = 0;
+  if (coveredInside) {
+    const double inset = std::min(cornerRadius * scale * 0.3, std::min(r - l, b - t) / 2.0) + 1.0;
+    il = std::ceil(l + inset), it = std::ceil(t + inset), ir = std::floor(r - inset), ib = std::floor(b - inset);
+  }
+  const bool band = ir > il && ib > it;
+  ShadowCache::Band strips;
+  const bool outlined =
+      band && shadows_ &&
+      shadows_->Outline(rect.width, rect.height, cornerRadius, shadow.blur, shadow.color.a, static_cast<float>(scale),
+                        phaseX, phaseY, static_cast<float>(shadow.offsetY * scale), strips) &&
+      left + strips.holeLeft >= il && left + strips.holeRight <= ir && top + strips.holeTop >= it &&
+      top + strips.holeBottom <= ib;
+  cairo_surface_t* image = !outlined && shadows_
+                               ? shadows_->Image(rect.width, rect.height, cornerRadius, shadow.blur, shadow.color.a,
+                                                 static_cast<float>(scale), phaseX, phaseY)
+                               : nullptr;
+  if (!outlined && !image) {
     ShadowCache::DrawLayers(cr_, rect.x, Y(rect.Top()) + shadow.offsetY, rect.width, rect.height, cornerRadius,
                             shadow.blur, shadow.color);
     return;
   }
-  const int margin = ShadowCache::Margin(shadow.blur, static_cast<float>(scale));
-  const double left = wholeX - margin, top = wholeY - margin;
-  const double width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-  double l = rect.x, t = Y(rect.Top()), r = rect.Right(), b = Y(rect.Bottom());
-  cairo_user_to_device(cr_, &l, &t);
-  cairo_user_to_device(cr_, &r, &b);
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
-  if (coveredInside) {
-    // Only the band outside the shape: what lies well inside its rounded corners is covered.
-    const double inset = std::min(cornerRadius * scale * 0.3, std::min(r - l, b - t) / 2.0) + 1.0;
-    const double il = std::ceil(l + inset), it = std::ceil(t + inset), ir = std::floor(r - inset),
-                 ib = std::floor(b - inset);
-    if (ir > il && ib > it) {
-      cairo_new_path(cr_);
-      cairo_rectangle(cr_, left, top, width, height);
-      cairo_rectangle(cr_, il, it, ir - il, ib - it);
-      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-      cairo_clip(cr_);
-      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-    }
+  if (band) {
+    const double width =
+        outlined ? strips.x[3] + cairo_image_surface_get_width(strips.strips[3]) : cairo_image_surface_get_width(image);
+    const double height = outlined ? strips.y[1] + cairo_image_surface_get_height(strips.strips[1])
+                                   : cairo_image_surface_get_height(image);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, left, top, width, height);
+    cairo_rectangle(cr_, il, it, ir - il, ib - it);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   }
   cairo_set_source_rgba(cr_, shadow.color.r, shadow.color.g, shadow.color.b,
                         std::min(1.0f, shadow.color.a / ShadowCache::ImageAlpha(shadow.color.a)));
-  cairo_mask_surface(cr_, image, left, top);
+  if (outlined) {
+    for (int i = 0; i < 4; ++i) cairo_mask_surface(cr_, strips.strips[i], left + strips.x[i], top + strips.y[i]);
+  } else {
+    cairo_mask_surface(cr_, image, left, top);
+  }
   cairo_restore(cr_);
 }
 

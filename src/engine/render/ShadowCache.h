@@ -29,6 +29,19 @@ class ShadowCache {
   // `phaseX`/`phaseY` (0..1, kept in halves) place the rectangle within its first pixel.
   cairo_surface_t* Image(float width, float height, float cornerRadius, float blur, float alpha, float density,
                          float phaseX = 0.0f, float phaseY = 0.0f);
+  // The same image's band outside a rectangle well inside the shape, as four strips (top,
+  // bottom, left, right) placed in the image's pixels, for a shape drawn opaquely over its
+  // shadow, `shift` pixels above it: a large card's band is a small part of its image, and is
+  // made without the rest. False when the image is small, has no such rectangle or would be
+  // unreasonably large.
+  struct Band {
+    cairo_surface_t* strips[4] = {};
+    int x[4] = {}, y[4] = {};
+    // What the strips leave out, in the image's pixels: [left, right) x [top, bottom).
+    int holeLeft = 0, holeTop = 0, holeRight = 0, holeBottom = 0;
+  };
+  bool Outline(float width, float height, float cornerRadius, float blur, float alpha, float density, float phaseX,
+               float phaseY, float shift, Band& band);
   // A pixel fraction as the image is drawn for it: 0, 0.5 or 1.
   static float Phase(float fraction);
   // Alphas are kept in 64 steps, rounded up; the image is painted at alpha / ImageAlpha(alpha).
@@ -47,15 +60,26 @@ class ShadowCache {
                          Color color);
 
  private:
-  using Key = std::tuple<int, int, int, int, int, int, int, int>;
+  // The last field tells the whole image (0) from its band's strips (1 to 4, and the shape's shift).
+  using Key = std::tuple<int, int, int, int, int, int, int, int, int>;
   static Key MakeKey(float width, float height, float cornerRadius, float blur, float alpha, float density,
-                     float phaseX, float phaseY);
+                     float phaseX, float phaseY, int piece = 0);
+  // Where a long side's alike columns (rows) are: `split` is repeated `extra` more times.
+  struct Split {
+    int splitX = 0, extraX = 0, splitY = 0, extraY = 0;
+  };
+  static Split SplitFor(float width, float height, float cornerRadius, float blur, float density, float phaseX,
+                        float phaseY);
+  // The short drawing an image with that split is widened from (kept in `parts_`).
+  cairo_surface_t* Part(float width, float height, float cornerRadius, float blur, float alpha, float density,
+                        float phaseX, float phaseY, const Split& split);
   // The image drawn layer by layer (the caller owns it).
   cairo_surface_t* Draw(float width, float height, float cornerRadius, float blur, float alpha, float density,
                         float phaseX, float phaseY);
-  // `part` with its column `splitX` repeated `extraX` more times and its row `splitY`
-  // `extraY` more times (the caller owns the result).
-  static cairo_surface_t* Widen(cairo_surface_t* part, int splitX, int extraX, int splitY, int extraY);
+  // The pixels [x0, x0 + width) x [y0, y0 + height) of `part` widened by `split`: its column
+  // `splitX` repeated `extraX` more times and its row `splitY` `extraY` more times (the
+  // caller owns the result).
+  static cairo_surface_t* Widen(cairo_surface_t* part, const Split& split, int x0, int y0, int width, int height);
   SurfaceCache<Key> images_;
   SurfaceCache<Key> parts_;
   uint64_t drawn_ = 0;

@@ -10,15 +10,15 @@
 
 namespace {
 
-// A canvas of 300x200 units at 1.5 pixels per unit over a cream background.
+// A canvas of 300x200 units (or `size`) at 1.5 pixels per unit over a cream background.
 struct Board {
-  explicit Board(ShadowCache* cache) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 450, 300);
+  explicit Board(ShadowCache* cache, Vec2 size = {300, 200}) : height(static_cast<int>(size.y * 1.5f)) {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.x * 1.5f), height);
     cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1.0, 0.97, 0.93);
     cairo_paint(cr);
     cairo_scale(cr, 1.5, 1.5);
-    canvas = std::make_unique<CairoCanvas>(cr, Vec2{300, 200}, 1.5f, sprites, cache);
+    canvas = std::make_unique<CairoCanvas>(cr, size, 1.5f, sprites, cache);
   }
   ~Board() {
     canvas.reset();
@@ -32,13 +32,14 @@ struct Board {
     const unsigned char* a = cairo_image_surface_get_data(surface);
     const unsigned char* b = cairo_image_surface_get_data(other.surface);
     int worst = 0;
-    for (int i = 0; i < cairo_image_surface_get_stride(surface) * 300; ++i) {
+    for (int i = 0; i < cairo_image_surface_get_stride(surface) * height; ++i) {
       worst = std::max(worst, std::abs(a[i] - b[i]));
     }
     return worst;
   }
   Services services = Services::ForTests();
   SpriteCache sprites{*services.files, *services.log};
+  int height;
   cairo_surface_t* surface;
   cairo_t* cr;
   std::unique_ptr<CairoCanvas> canvas;
@@ -71,6 +72,30 @@ TEST(ShadowCacheTest, CachedShadowsMatchTheLayeredOnesAndAreMadeOncePerShape) {
       const size_t made = cache.Count();
       cached.canvas->DrawShadow(c.card, c.radius, c.shadow, false);
       EXPECT_EQ(cache.Count(), made);
+    }
+  }
+}
+
+TEST(ShadowCacheTest, ALargeOpaqueCardsShadowIsPaintedFromItsBandAlone) {
+  // Whole and half pixels, in between, and shadows falling by whole, half and odd pixels.
+  const WorldRect cards[] = {{20.0f, 30.0f, 560.0f, 700.0f},
+                             {20.3f, 30.7f, 560.0f, 700.0f},
+                             {21.5f, 29.5f, 555.3f, 690.2f},
+                             {40.0f, 60.0f, 300.0f, 120.0f}};
+  const Shadow shadows[] = {Shadow{}, Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f},
+                            Shadow{Color::Hex(0x3C2814, 0.12f), 2.7f, 10.0f}};
+  for (const WorldRect& card : cards) {
+    for (const Shadow& shadow : shadows) {
+      ShadowCache banded, whole;
+      Board covered(&banded, {600, 800}), plain(&whole, {600, 800});
+      covered.canvas->DrawShadow(card, 28.0f, shadow, true);
+      plain.canvas->DrawShadow(card, 28.0f, shadow, false);
+      for (Board* b : {&covered, &plain}) b->canvas->FillRect(card, Color{1, 1, 1, 1}, 28.0f);
+      EXPECT_EQ(covered.Difference(plain), 0) << card.x << " " << card.width << " blur " << shadow.blur;
+      // The band is kept, not the image it is a part of.
+      if (card.width > 500.0f) {
+        EXPECT_LT(banded.Bytes() * 3, whole.Bytes()) << card.x << " blur " << shadow.blur;
+      }
     }
   }
 }
