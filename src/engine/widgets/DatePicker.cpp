@@ -7,6 +7,7 @@
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/Numbers.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DimAround.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputRouter.h"
 #include "engine/widgets/Text.h"
@@ -95,9 +96,13 @@ DatePicker* DatePicker::Current(World& world) {
 void DatePicker::Build() {
   Node& overlay = GetNode();
   Weak<DatePicker> self(this);
-  // The dimmed backdrop takes every tap outside the card, and cancels.
+  // The dimmed backdrop takes every tap outside the card, and cancels. The card covers most of
+  // the screen: the dim is blended only where it is seen.
   Image& dim = overlay.Add<Image>();
-  dim.SetColor(Theme::dim);
+  dim.SetColor(Theme::dim.WithAlpha(0.0f));
+  DimAround& around = overlay.Add<DimAround>();
+  around.color = Theme::dim;
+  around.cornerRadius = Theme::cornerRadius;
   Button& backdrop = overlay.Add<Button>();
   backdrop.SetFocusable(false);
   backdrop.AddOnClick([self] {
@@ -110,6 +115,7 @@ void DatePicker::Build() {
   cardBg.SetColor(Theme::card);
   cardBg.SetCornerRadius(Theme::cornerRadius);
   cardBg.SetShadow(Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f});
+  around.opaque = Weak<Node>(card);
   card.Add<Button>().SetFocusable(false);  // taps on the card itself do nothing (the backdrop would cancel)
 
   const float top = -40.0f;

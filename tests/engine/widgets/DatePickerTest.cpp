@@ -5,7 +5,11 @@
 #include <tuple>
 
 #include "engine/platform/Services.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/render/PixelDifference.h"
 #include "engine/widgets/DatePicker.h"
+#include "engine/widgets/DimAround.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetWorld.h"
 
@@ -48,6 +52,31 @@ TEST(DatePickerTest, CancelChangesNothing) {
     EXPECT_FALSE(w.picked) << how;
     EXPECT_EQ(DatePicker::Current(w.world), nullptr) << how;
   }
+}
+
+TEST(DatePickerTest, TheDimBesideTheCardLooksLikeADimOverEverything) {
+  PickerWorld w;
+  Node& screen = w.world.Root().AddChild("screen");
+  for (int i = 0; i < 16; ++i) {
+    Node& stripe = screen.AddChild("stripe");
+    stripe.SetRect(Rect::At({0.0f, 0.0f}, {720, 40}, {0, 80.0f * i}));
+    stripe.Add<Image>().SetColor(Color::Hex(i % 2 ? 0x3070C0 : 0xE0A030));
+  }
+  CairoRenderer around(w.world.Files(), w.world.Log()), whole(w.world.Files(), w.world.Log());
+  for (CairoRenderer* r : {&around, &whole}) {
+    r->SetPixelDensity(1.5f);
+    r->SetDamageTracking(false);
+  }
+  w.world.SetRenderer(&around);
+  DatePicker& p = w.Open(2026, 3, 15);
+  w.world.MarkDirty();
+  w.Frames();
+  // The same dim blended over all of it.
+  p.GetNode().Get<DimAround>()->opaque = nullptr;
+  w.world.SetRenderer(&whole);
+  w.world.MarkDirty();
+  w.Frames();
+  EXPECT_EQ(PixelDifference(around, whole), 0);
 }
 
 TEST(DatePickerTest, MonthAndYearStepsKeepTheDayInTheMonth) {

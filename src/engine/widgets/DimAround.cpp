@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "ui/DimAround.h"
+#include "engine/widgets/DimAround.h"
 
 #include <cmath>
 #include <vector>

@@ -9,9 +9,9 @@
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/render/PixelDifference.h"
+#include "engine/widgets/DimAround.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Theme.h"
-#include "ui/DimAround.h"
 
 namespace {
 
