@@ -165,9 +165,10 @@ void BuildOverviewScreen(Node& root) {
   maker.status = Weak<Text>(&reportStatus);
   const ResultRowPtr shown = ChildScreen::LoadChild(world.Prefs().GetInt("loadId"));
   const Color curveColor = CurveColor(shown.get());
-  const bool chartCorrected = FollowedAtCorrectedAge(world, shown.get());
-  maker.chartBuilder = [curveColor, chartCorrected](Node& parent, GrowthMeasure measure) -> Node& {
-    return BuildChartCard(parent, measure, curveColor, chartCorrected);
+  // Whether the charts follow the corrected age is read when a report is made, not in the
+  // frame that opens the screen: it takes a query of its own.
+  maker.chartBuilder = [&world, curveColor, shown](Node& parent, GrowthMeasure measure) -> Node& {
+    return BuildChartCard(parent, measure, curveColor, FollowedAtCorrectedAge(world, shown.get()));
   };
   Weak<ReportMaker> makerRef(&maker);
   report.AddOnClick([makerRef] {
