@@ -4,6 +4,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -29,12 +34,102 @@ PangoContext* SharedContext() {
 
 struct TextLayout::Native {
   PangoLayout* layout = nullptr;
-  PangoFontDescription* font = nullptr;
   ~Native() {
     if (layout) g_object_unref(layout);
-    if (font) pango_font_description_free(font);
   }
 };
+
+namespace {
+
+// Shaped layouts shared by every TextLayout with the same text and settings: a screen opened
+// again, a list of like rows or a repeated label shapes each text once. A shared layout is
+// never changed; a TextLayout whose settings change takes another. The least recently used
+// go first past the bound.
+class ShapedLayouts {
+ public:
+  using Key = std::tuple<std::string, float, int, float, bool, int, bool, int>;
+  static constexpr size_t kBound = 512;
+
+  // A new reference to the layout for the key, made by `make` (which returns one) if missing.
+  template <class Make>
+  PangoLayout* Get(Key key, Make&& make) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+      PangoLayout* layout = make();
+      it = entries_.emplace(std::move(key), Entry{layout, {}}).first;
+      order_.push_front(it);
+      it->second.use = order_.begin();
+      while (entries_.size() > kBound) {
+        auto oldest = order_.back();
+        order_.pop_back();
+        g_object_unref(oldest->second.layout);
+        entries_.erase(oldest);
+      }
+    } else {
+      order_.splice(order_.begin(), order_, it->second.use);
+    }
+    return static_cast<PangoLayout*>(g_object_ref(it->second.layout));
+  }
+
+ private:
+  struct Entry;
+  using Map = std::map<Key, Entry>;
+  struct Entry {
+    PangoLayout* layout;
+    std::list<Map::iterator>::iterator use;
+  };
+  Map entries_;
+  std::list<Map::iterator> order_;  // most recently used first
+};
+
+ShapedLayouts& Shaped() {
+  static ShapedLayouts* layouts = new ShapedLayouts;  // lives as long as the shared context
+  return *layouts;
+}
+
+// A native layout of the text with those settings (a new reference).
+PangoLayout* MakeLayout(const std::string& text, float size, FontWeight weight, float width, bool wrap, TextAlign align,
+                        bool ellipsize, int maxLines) {
+  PangoLayout* layout = pango_layout_new(SharedContext());
+  PangoFontDescription* font = pango_font_description_from_string("Noto Sans");
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  const PangoWeight pangoWeight = weight == FontWeight::Bold       ? PANGO_WEIGHT_BOLD
+                                  : weight == FontWeight::SemiBold ? PANGO_WEIGHT_SEMIBOLD
+                                                                   : PANGO_WEIGHT_NORMAL;
+  pango_font_description_set_weight(font, pangoWeight);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  // Invalid UTF-8 would make Pango refuse the whole text; show what is valid.
+  const char* end = nullptr;
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), &end)) {
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  } else {
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
+  }
+  pango_layout_set_width(layout, width > 0.0f ? static_cast<int>(width * PANGO_SCALE) : -1);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  if (!wrap && width > 0.0f) {
+    // A single line: cut with an ellipsis, or let it run past the width.
+    pango_layout_set_height(layout, -1);
+    pango_layout_set_ellipsize(layout, ellipsize ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    if (!ellipsize) pango_layout_set_width(layout, -1);
+  } else {
+    pango_layout_set_height(layout, maxLines > 0 ? -maxLines : -1);
+    pango_layout_set_ellipsize(layout, ellipsize && maxLines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+  }
+  const bool bounded = pango_layout_get_width(layout) > 0;
+  // The alignment holds whatever the script: a right-to-left name in a left-aligned label
+  // stays at the left, clear of what sits at the right of its row.
+  pango_layout_set_auto_dir(layout, FALSE);
+  pango_layout_set_alignment(layout, !bounded || align == TextAlign::Left ? PANGO_ALIGN_LEFT
+                                     : align == TextAlign::Center         ? PANGO_ALIGN_CENTER
+                                                                          : PANGO_ALIGN_RIGHT);
+  return layout;
+}
+
+}  // namespace
 
 TextLayout::TextLayout() : native_(std::make_unique<Native>()) {}
 TextLayout::~TextLayout() = default;
@@ -85,41 +180,10 @@ void TextLayout::Ensure() const {
   dirty_ = false;
   ++rebuilds_;
   Native& n = *native_;
-  if (!n.layout) n.layout = pango_layout_new(SharedContext());
-  if (!n.font) n.font = pango_font_description_from_string("Noto Sans");
-  pango_font_description_set_absolute_size(n.font, fontSize_ * PANGO_SCALE);
-  const PangoWeight weight = weight_ == FontWeight::Bold       ? PANGO_WEIGHT_BOLD
-                             : weight_ == FontWeight::SemiBold ? PANGO_WEIGHT_SEMIBOLD
-                                                               : PANGO_WEIGHT_NORMAL;
-  pango_font_description_set_weight(n.font, weight);
-  pango_layout_set_font_description(n.layout, n.font);
-  // Invalid UTF-8 would make Pango refuse the whole text; show what is valid.
-  const char* end = nullptr;
-  if (g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), &end)) {
-    pango_layout_set_text(n.layout, text_.data(), static_cast<int>(text_.size()));
-  } else {
-    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
-    pango_layout_set_text(n.layout, valid, -1);
-    g_free(valid);
-  }
-  pango_layout_set_width(n.layout, width_ > 0.0f ? static_cast<int>(width_ * PANGO_SCALE) : -1);
-  pango_layout_set_wrap(n.layout, PANGO_WRAP_WORD_CHAR);
-  if (!wrap_ && width_ > 0.0f) {
-    // A single line: cut with an ellipsis, or let it run past the width.
-    pango_layout_set_height(n.layout, -1);
-    pango_layout_set_ellipsize(n.layout, ellipsize_ ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-    if (!ellipsize_) pango_layout_set_width(n.layout, -1);
-  } else {
-    pango_layout_set_height(n.layout, maxLines_ > 0 ? -maxLines_ : -1);
-    pango_layout_set_ellipsize(n.layout, ellipsize_ && maxLines_ > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-  }
-  const bool bounded = pango_layout_get_width(n.layout) > 0;
-  // The alignment holds whatever the script: a right-to-left name in a left-aligned label
-  // stays at the left, clear of what sits at the right of its row.
-  pango_layout_set_auto_dir(n.layout, FALSE);
-  pango_layout_set_alignment(n.layout, !bounded || align_ == TextAlign::Left ? PANGO_ALIGN_LEFT
-                                       : align_ == TextAlign::Center         ? PANGO_ALIGN_CENTER
-                                                                             : PANGO_ALIGN_RIGHT);
+  if (n.layout) g_object_unref(n.layout);
+  n.layout = Shaped().Get(
+      {text_, fontSize_, static_cast<int>(weight_), width_, wrap_, static_cast<int>(align_), ellipsize_, maxLines_},
+      [this] { return MakeLayout(text_, fontSize_, weight_, width_, wrap_, align_, ellipsize_, maxLines_); });
 }
 
 Vec2 TextLayout::Size() const {

@@ -11,7 +11,8 @@ enum class TextAlign { Left, Center, Right };
 enum class FontWeight { Regular, SemiBold, Bold };
 
 // A shaped paragraph of UTF-8 text in Noto Sans, measured in canvas units. The shaping is
-// cached: it is redone only after a setter changed a value.
+// cached: it is redone only after a setter changed a value, and layouts with the same text
+// and settings share one shaping.
 class TextLayout {
  public:
   TextLayout();
