@@ -16,6 +16,36 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
+// A rectangle of device pixels, [x0, x1) x [y0, y1), on whole pixels.
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+// Adds to the path the pixels of `all` outside every box of `out`, as boxes that do not overlap.
+void AddBoxesOutside(cairo_t* cr, const Box& all, const std::vector<Box>& out) {
+  std::vector<double> ys = {all.y0, all.y1};
+  for (const Box& o : out)
+    for (double y : {o.y0, o.y1})
+      if (y > all.y0 && y < all.y1) ys.push_back(y);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<std::pair<double, double>> spans;
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    const double top = ys[i], bottom = ys[i + 1];
+    spans.clear();
+    for (const Box& o : out)
+      if (o.y0 <= top && o.y1 >= bottom && o.x1 > o.x0) spans.emplace_back(o.x0, o.x1);
+    std::sort(spans.begin(), spans.end());
+    double x = all.x0;
+    for (const auto& [from, to] : spans) {
+      if (from > x) cairo_rectangle(cr, x, top, std::min(from, all.x1) - x, bottom - top);
+      x = std::max(x, to);
+      if (x >= all.x1) break;
+    }
+    if (x < all.x1) cairo_rectangle(cr, x, top, all.x1 - x, bottom - top);
+  }
+}
+
 WorldRect Intersect(const WorldRect& a, const WorldRect& b) {
   const float l = std::max(a.Left(), b.Left()), r = std::min(a.Right(), b.Right());
   const float bo = std::max(a.Bottom(), b.Bottom()), t = std::min(a.Top(), b.Top());
@@ -89,11 +119,16 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
   cairo_user_to_device(cr_, &l, &t);
   cairo_user_to_device(cr_, &r, &b);
   // Under an opaque shape only the band outside it is painted: what lies well inside its
-  // rounded corners is covered.
+  // rounded corners is covered, and so are the whole pixels inside its straight sides.
   double il = 0, it = 0, ir = 0, ib = 0;
+  std::vector<Box> covered;
   if (coveredInside) {
     const double inset = std::min(cornerRadius * scale * 0.3, std::min(r - l, b - t) / 2.0) + 1.0;
     il = std::ceil(l + inset), it = std::ceil(t + inset), ir = std::floor(r - inset), ib = std::floor(b - inset);
+    const double curve = std::clamp(cornerRadius * scale, 0.0, std::min(r - l, b - t) / 2.0) + 1.0;
+    covered = {{il, it, ir, ib},
+               {std::ceil(l), std::ceil(t + curve), std::floor(r), std::floor(b - curve)},
+               {std::ceil(l + curve), std::ceil(t), std::floor(r - curve), std::floor(b)}};
   }
   const bool band = ir > il && ib > it;
   ShadowCache::Band strips;
@@ -120,11 +155,8 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
     const double height = outlined ? strips.y[1] + cairo_image_surface_get_height(strips.strips[1])
                                    : cairo_image_surface_get_height(image);
     cairo_new_path(cr_);
-    cairo_rectangle(cr_, left, top, width, height);
-    cairo_rectangle(cr_, il, it, ir - il, ib - it);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    AddBoxesOutside(cr_, {left, top, left + width, top + height}, covered);
     cairo_clip(cr_);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   }
   cairo_set_source_rgba(cr_, shadow.color.r, shadow.color.g, shadow.color.b,
                         std::min(1.0f, shadow.color.a / ShadowCache::ImageAlpha(shadow.color.a)));
