@@ -42,7 +42,7 @@ struct SpriteCache::Source {
 };
 
 SpriteCache::SpriteCache(const Files& files, Log& log, size_t budgetBytes)
-    : files_(files), log_(log), rasters_(budgetBytes) {}
+    : files_(files), log_(log), rasters_(budgetBytes), plains_(budgetBytes / 16) {}
 
 SpriteCache::~SpriteCache() = default;
 
@@ -105,39 +105,61 @@ cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int heigh
   Source* source = Load(path);
   if (!source || source->failed) return nullptr;
   KeepSize(path, width, height, rgb);
+  if (rgb == 0xFFFFFF) {
+    // Made before for a tint: now shown as it is, it is kept with the others.
+    if (cairo_surface_t* plain = plains_.Find(key)) {
+      cairo_surface_reference(plain);
+      plains_.Erase(key);
+      return rasters_.Insert(std::move(key), plain);
+    }
+    return rasters_.Insert(std::move(key), Draw(*source, width, height));
+  }
 
+  // A tint multiplies the colour channels of the plain raster (premultiplied values stay
+  // valid since each only shrinks): a button's colour fade takes a copy each step, not a new
+  // drawing of the picture.
+  auto plainKey = std::make_tuple(std::string(path), width, height, 0xFFFFFFu);
+  cairo_surface_t* plain = rasters_.Find(plainKey);
+  if (!plain) plain = plains_.Find(plainKey);
+  if (!plain) plain = plains_.Insert(std::move(plainKey), Draw(*source, width, height));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_flush(plain);
+  const unsigned char* from = cairo_image_surface_get_data(plain);
+  const int fromStride = cairo_image_surface_get_stride(plain);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const uint32_t tr = (rgb >> 16) & 0xFF, tg = (rgb >> 8) & 0xFF, tb = rgb & 0xFF;
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(from + y * fromStride);
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = in[x];
+      const uint32_t r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  return rasters_.Insert(std::move(key), surface);
+}
+
+cairo_surface_t* SpriteCache::Draw(Source& source, int width, int height) {
   ++rasterised_;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
-  if (source->svg) {
+  if (source.svg) {
     RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
-    rsvg_handle_render_document(source->svg, cr, &viewport, &error);
+    rsvg_handle_render_document(source.svg, cr, &viewport, &error);
     if (error) g_error_free(error);
   } else {
-    const int pw = cairo_image_surface_get_width(source->png);
-    const int ph = cairo_image_surface_get_height(source->png);
+    const int pw = cairo_image_surface_get_width(source.png);
+    const int ph = cairo_image_surface_get_height(source.png);
     cairo_scale(cr, static_cast<double>(width) / pw, static_cast<double>(height) / ph);
-    cairo_set_source_surface(cr, source->png, 0, 0);
+    cairo_set_source_surface(cr, source.png, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
   }
   cairo_destroy(cr);
-  if (rgb != 0xFFFFFF) {
-    // Multiply the colour channels; premultiplied values stay valid since each only shrinks.
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const uint32_t tr = (rgb >> 16) & 0xFF, tg = (rgb >> 8) & 0xFF, tb = rgb & 0xFF;
-    for (int y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-      for (int x = 0; x < width; ++x) {
-        const uint32_t p = row[x];
-        const uint32_t r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
-        row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
-      }
-    }
-    cairo_surface_mark_dirty(surface);
-  }
-  return rasters_.Insert(std::move(key), surface);
+  cairo_surface_flush(surface);
+  return surface;
 }

@@ -22,7 +22,8 @@ class Log;
 // once; each (size, tint) is rasterised once and kept while the rasters fit the byte budget,
 // the least recently drawn given up first. A sprite in one tint keeps at most
 // `kSizesPerSprite` sizes, so one that grows and shrinks frame by frame gives up its own older
-// sizes rather than every other sprite's raster.
+// sizes rather than every other sprite's raster. A tint is applied to a copy of the untinted
+// raster, so a colour fade draws the picture once.
 class SpriteCache {
  public:
   static constexpr size_t kDefaultBudget = 12u << 20;
@@ -44,6 +45,8 @@ class SpriteCache {
  private:
   struct Source;
   Source* Load(std::string_view path);
+  // The picture drawn at that size, untinted (the caller owns it).
+  cairo_surface_t* Draw(Source& source, int width, int height);
 
   const Files& files_;
   Log& log_;
@@ -51,6 +54,9 @@ class SpriteCache {
   void KeepSize(std::string_view path, int width, int height, uint32_t rgb);
 
   SurfaceCache<std::tuple<std::string, int, int, uint32_t>> rasters_;
+  // The untinted rasters tinted copies are made from, when the sprite is not also shown
+  // untinted at that size; kept apart, within a sixteenth more of the budget.
+  SurfaceCache<std::tuple<std::string, int, int, uint32_t>> plains_;
   // Per (path, tint) the sizes rasterised, the most recently drawn last.
   std::map<std::pair<std::string, uint32_t>, std::vector<std::pair<int, int>>> sizes_;
   uint64_t rasterised_ = 0;

@@ -66,6 +66,25 @@ TEST(SpriteCacheTest, RasterisesEachSizeAndTintOnce) {
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST(SpriteCacheTest, AColourFadeDrawsThePictureOnceAndTintsCopiesOfIt) {
+  SpriteAssets assets;
+  DiskFiles files = DiskFiles::ForFolders((assets.folder / "data").string(), assets.folder.string());
+  RecordingLog log;
+  SpriteCache cache(files, log);
+  // A pressed button's tint fading back to white, asked first in a tint.
+  for (int step = 0; step <= 10; ++step) {
+    const float v = 0.85f + 0.015f * static_cast<float>(step);
+    cairo_surface_t* tinted = cache.Raster("sprites/half.svg", 100, 100, Color{v, v, 1.0f, 1});
+    ASSERT_NE(tinted, nullptr);
+    const uint32_t blue = PixelAt(tinted, 20, 50), clear = PixelAt(tinted, 80, 50);
+    EXPECT_EQ(blue, 0xFF0000FFu) << step;  // the blue channel is kept whole, red and green are 0
+    EXPECT_EQ(clear >> 24, 0u) << step;
+  }
+  cairo_surface_t* grey = cache.Raster("sprites/half.svg", 100, 100, Color{0.5f, 0.5f, 0.5f, 1});
+  EXPECT_EQ(PixelAt(grey, 20, 50), 0xFF000080u);
+  EXPECT_EQ(cache.Rasterised(), 1u);
+}
+
 TEST(SpriteCacheTest, KeepsItsRastersWithinTheByteBudget) {
   SpriteAssets assets;
   DiskFiles files = DiskFiles::ForFolders((assets.folder / "data").string(), assets.folder.string());
