@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -22,25 +23,31 @@ struct Box {
 };
 
 // Adds to the path the pixels of `all` outside every box of `out`, as boxes that do not overlap.
-void AddBoxesOutside(cairo_t* cr, const Box& all, const std::vector<Box>& out) {
-  std::vector<double> ys = {all.y0, all.y1};
+void AddBoxesOutside(cairo_t* cr, const Box& all, const std::array<Box, 3>& out) {
+  std::array<double, 2 + 2 * 3> ys{all.y0, all.y1};
+  size_t count = 2;
   for (const Box& o : out)
     for (double y : {o.y0, o.y1})
-      if (y > all.y0 && y < all.y1) ys.push_back(y);
-  std::sort(ys.begin(), ys.end());
-  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-  std::vector<std::pair<double, double>> spans;
-  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+      if (y > all.y0 && y < all.y1) ys[count++] = y;
+  // A handful of values: sorted in place, repeats dropped.
+  for (size_t i = 1; i < count; ++i)
+    for (size_t j = i; j > 0 && ys[j] < ys[j - 1]; --j) std::swap(ys[j], ys[j - 1]);
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (kept == 0 || ys[i] != ys[kept - 1]) ys[kept++] = ys[i];
+  count = kept;
+  for (size_t i = 0; i + 1 < count; ++i) {
     const double top = ys[i], bottom = ys[i + 1];
-    spans.clear();
+    std::array<std::pair<double, double>, 3> spans;
+    size_t n = 0;
     for (const Box& o : out)
-      if (o.y0 <= top && o.y1 >= bottom && o.x1 > o.x0) spans.emplace_back(o.x0, o.x1);
-    std::sort(spans.begin(), spans.end());
+      if (o.y0 <= top && o.y1 >= bottom && o.x1 > o.x0) spans[n++] = {o.x0, o.x1};
+    for (size_t a = 1; a < n; ++a)
+      for (size_t j = a; j > 0 && spans[j].first < spans[j - 1].first; --j) std::swap(spans[j], spans[j - 1]);
     double x = all.x0;
-    for (const auto& [from, to] : spans) {
-      if (from > x) cairo_rectangle(cr, x, top, std::min(from, all.x1) - x, bottom - top);
-      x = std::max(x, to);
-      if (x >= all.x1) break;
+    for (size_t k = 0; k < n && x < all.x1; ++k) {
+      if (spans[k].first > x) cairo_rectangle(cr, x, top, std::min(spans[k].first, all.x1) - x, bottom - top);
+      x = std::max(x, spans[k].second);
     }
     if (x < all.x1) cairo_rectangle(cr, x, top, all.x1 - x, bottom - top);
   }
@@ -121,14 +128,13 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
   // Under an opaque shape only the band outside it is painted: what lies well inside its
   // rounded corners is covered, and so are the whole pixels inside its straight sides.
   double il = 0, it = 0, ir = 0, ib = 0;
-  std::vector<Box> covered;
+  std::array<Box, 3> covered{};
   if (coveredInside) {
     const double inset = std::min(cornerRadius * scale * 0.3, std::min(r - l, b - t) / 2.0) + 1.0;
     il = std::ceil(l + inset), it = std::ceil(t + inset), ir = std::floor(r - inset), ib = std::floor(b - inset);
     const double curve = std::clamp(cornerRadius * scale, 0.0, std::min(r - l, b - t) / 2.0) + 1.0;
-    covered = {{il, it, ir, ib},
-               {std::ceil(l), std::ceil(t + curve), std::floor(r), std::floor(b - curve)},
-               {std::ceil(l + curve), std::ceil(t), std::floor(r - curve), std::floor(b)}};
+    covered = {Box{il, it, ir, ib}, Box{std::ceil(l), std::ceil(t + curve), std::floor(r), std::floor(b - curve)},
+               Box{std::ceil(l + curve), std::ceil(t), std::floor(r - curve), std::floor(b)}};
   }
   const bool band = ir > il && ib > it;
   ShadowCache::Band strips;

@@ -107,19 +107,20 @@ cairo_surface_t* ShadowCache::Image(float width, float height, float cornerRadiu
 
 bool ShadowCache::Outline(float width, float height, float cornerRadius, float blur, float alpha, float density,
                           float phaseX, float phaseY, float shift, Band& band) {
-  // Below this an image is cheap to make whole, and one drawing of it beats four.
-  constexpr int kSmallestBytes = 256 << 10;
+  // Below this an image is cheap enough to make whole (a list's rows), and one drawing of it
+  // beats four.
+  constexpr double kSmallestBytes = 1 << 20;
   if (width <= 0.0f || height <= 0.0f || alpha <= 0.0f || density <= 0.0f) return false;
+  const int margin = Margin(blur, density);
+  if (TooLarge(width, height, density, margin)) return false;
+  const int w = static_cast<int>(std::ceil(width * density)) + 2 * margin + 1;
+  const int h = static_cast<int>(std::ceil(height * density)) + 2 * margin + 1;
+  if (static_cast<double>(w) * h < kSmallestBytes) return false;
   alpha = ImageAlpha(alpha);
   phaseX = Phase(phaseX);
   phaseY = Phase(phaseY);
-  const int margin = Margin(blur, density);
-  if (TooLarge(width, height, density, margin)) return false;
   const Split split = SplitFor(width, height, cornerRadius, blur, density, phaseX, phaseY);
   if (split.extraX == 0 && split.extraY == 0) return false;
-  const int w = static_cast<int>(std::ceil(width * density)) + 2 * margin + 1;
-  const int h = static_cast<int>(std::ceil(height * density)) + 2 * margin + 1;
-  if (w * h < kSmallestBytes) return false;
   // The rectangle the canvas leaves out under the opaque shape (`shift` pixels above its
   // shadow), taken a little smaller so that it holds wherever within its half pixel the shape lies.
   const double inset = std::min(cornerRadius * density * 0.3, std::min(width, height) * density / 2.0) + 1.0;

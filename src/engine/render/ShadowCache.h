@@ -32,7 +32,7 @@ class ShadowCache {
   // The same image's band outside a rectangle well inside the shape, as four strips (top,
   // bottom, left, right) placed in the image's pixels, for a shape drawn opaquely over its
   // shadow, `shift` pixels above it: a large card's band is a small part of its image, and is
-  // made without the rest. False when the image is small, has no such rectangle or would be
+  // made without the rest. False when the image is under a megabyte, has no such rectangle or would be
   // unreasonably large.
   struct Band {
     cairo_surface_t* strips[4] = {};

@@ -78,16 +78,16 @@ TEST(ShadowCacheTest, CachedShadowsMatchTheLayeredOnesAndAreMadeOncePerShape) {
 
 TEST(ShadowCacheTest, ALargeOpaqueCardsShadowIsPaintedFromItsBandAlone) {
   // Whole and half pixels, in between, and shadows falling by whole, half and odd pixels.
-  const WorldRect cards[] = {{20.0f, 30.0f, 560.0f, 700.0f},
-                             {20.3f, 30.7f, 560.0f, 700.0f},
-                             {21.5f, 29.5f, 555.3f, 690.2f},
+  const WorldRect cards[] = {{20.0f, 30.0f, 620.0f, 800.0f},
+                             {20.3f, 30.7f, 620.0f, 800.0f},
+                             {21.5f, 29.5f, 615.3f, 790.2f},
                              {40.0f, 60.0f, 300.0f, 120.0f}};
   const Shadow shadows[] = {Shadow{}, Shadow{Color::Hex(0x3C2814, 0.18f), 8.0f, 32.0f},
                             Shadow{Color::Hex(0x3C2814, 0.12f), 2.7f, 10.0f}};
   for (const WorldRect& card : cards) {
     for (const Shadow& shadow : shadows) {
       ShadowCache banded, whole;
-      Board covered(&banded, {600, 800}), plain(&whole, {600, 800});
+      Board covered(&banded, {660, 860}), plain(&whole, {660, 860});
       covered.canvas->DrawShadow(card, 28.0f, shadow, true);
       plain.canvas->DrawShadow(card, 28.0f, shadow, false);
       for (Board* b : {&covered, &plain}) b->canvas->FillRect(card, Color{1, 1, 1, 1}, 28.0f);
