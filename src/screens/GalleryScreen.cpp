@@ -292,8 +292,7 @@ void BuildGalleryScreen(Node& root) {
 
   Node& screen = root.AddChild("gallery");
   screen.SetRect(Rect::Fill());
-  Image& background = screen.Add<Image>();
-  background.SetColor(Theme::background);
+  kit::ScreenBackground(screen);
 
   Node& back = screen.AddChild("back");
   back.SetRect(TopLeft(Theme::margin, 40, 88, 88));
