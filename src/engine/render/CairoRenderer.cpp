@@ -71,17 +71,20 @@ class CairoRendererWalk : public Renderer {
       }
     const WorldRect rect = frame.World();
     bool clips = false;
+    const Node* scrolled = nullptr;
     const bool shown = Overlaps(rect, canvas.ClipBounds());
     for (const auto& element : node.Elements()) {
       if (shown) DrawElement(*element, canvas);
-      if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
+      if (auto* clip = dynamic_cast<const ChildClip*>(element.get())) {
+        if (clip->ClipsChildren()) clips = true;
+        if (!scrolled) scrolled = clip->ScrolledContent();
+      }
     }
     if (clips) canvas.PushClipRect(rect);
     if (!clips || (canvas.ClipBounds().width > 0 && canvas.ClipBounds().height > 0)) {
       if (!(walk.layers && node.IsCachedLayer() && DrawLayer(node, frame, clips, canvas, walk))) {
-        const Node* scrolled = walk.pixelsPerUnit > 0.0 ? ScrollPlacement::ContentOf(node) : nullptr;
         for (const auto& child : ChildrenOf(node)) {
-          if (child.get() == scrolled)
+          if (child.get() == scrolled && walk.pixelsPerUnit > 0.0)
             DrawScrolled(*child, frame, canvas, walk);
           else
             Draw(*child, frame.Child(child->GetRect()), canvas, walk);
