@@ -54,6 +54,12 @@ compare
 tap #child-save
 frames 20
 compare
+key Tab
+frames 2
+compare
+key Tab
+frames 2
+compare
 tap #child-row-0
 frames 20
 compare
