@@ -1,12 +1,49 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "growth/ChartReadAhead.h"
 
+#include <chrono>
+#include <vector>
+
 #include "children/ChildScreen.h"
 #include "data/DatabaseManager.h"
 #include "data/SqliteManager.h"
 #include "engine/core/World.h"
+#include "engine/widgets/Text.h"
 #include "growth/ChartSwitch.h"
 #include "growth/HPanelDes.h"
+
+bool ChartReadAhead::Read(bool weightShown) {
+  const ChildScreen* child = ChildScreen::Instance.Get();
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  // Nothing to read: the chart reads what there is when it is built.
+  if (!child || !child->childCpy || !data || !data->IsUsable() || !data->sqlManager) return true;
+  SqliteManager& sql = *data->sqlManager;
+  const char* table = weightShown ? "Height" : "Weight";
+  if (!read_) {
+    read_ = std::make_unique<MeasurementPrefetch>(*sql.sqlDB, table, child->childCpy->Get("_id"));
+    // Not started (a transaction is open, no threads): the chart reads its rows when built.
+    if (!read_->Started()) {
+      read_.reset();
+      return true;
+    }
+  }
+  if (!read_->Finished(kWaitMicros)) return false;
+  const MeasurementPrefetch::Outcome outcome = read_->KeepIn(sql.measurementReads, *sql.sqlDB);
+  read_.reset();
+  // Read across a change: once more, from the file as it is now.
+  return outcome != MeasurementPrefetch::Outcome::Stale;
+}
+
+bool ChartReadAhead::LayOutTexts(Node& card) {
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<Text*> texts = card.GetAllInChildren<Text>();
+  for (; laidOut_ < texts.size(); ++laidOut_) {
+    if (std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() > kLayoutMicros)
+      return false;
+    texts[laidOut_]->Layout().Size();
+  }
+  return true;
+}
 
 void ChartReadAhead::OnFrame() {
   if (Done()) return;
@@ -21,20 +58,28 @@ void ChartReadAhead::OnFrame() {
   draws_ = draws;
   if (!idle) return;
   const bool weightShown = ChartSwitch::Remembered() == GrowthMeasure::Weight;
-  switch (step_++) {
-    case 0: {
-      const ChildScreen* child = ChildScreen::Instance.Get();
-      DatabaseManager* data = DatabaseManager::instance.Get();
-      if (!child || !child->childCpy || !data || !data->IsUsable() || !data->sqlManager) return;
-      data->sqlManager->measurementReads.Read(*data->sqlManager->sqlDB, weightShown ? "Height" : "Weight",
-                                              child->childCpy->Get("_id"));
+  HPanelDes* chart = (weightShown ? heightChart : weightChart).Get();
+  Node* card = (weightShown ? heightCard : weightCard).Get();
+  switch (step_) {
+    case Step::Read:
+      if (Read(weightShown)) step_ = Step::Axes;
       return;
-    }
-    case 1:
-      if (HPanelDes* chart = (weightShown ? heightChart : weightChart).Get()) chart->BuildAhead();
+    case Step::Axes:
+      if (chart) chart->CreateAhead();
+      step_ = Step::Plot;
       return;
-    default:
-      if (Node* card = (weightShown ? heightCard : weightCard).Get()) world.PrepareLayer(*card);
+    case Step::Plot:
+      if (chart) chart->BuildAhead();
+      step_ = Step::Texts;
+      return;
+    case Step::Texts:
+      if (!card || LayOutTexts(*card)) step_ = Step::Image;
+      return;
+    case Step::Image:
+      if (card) world.PrepareLayer(*card);
+      step_ = Step::Done;
+      return;
+    case Step::Done:
       return;
   }
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "data/MeasurementPrefetch.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
 
@@ -10,24 +12,39 @@ class HPanelDes;
 class Node;
 
 // Readies the chart not shown (weight while height is shown, and the other way round) while
-// the screen waits, so that switching to it only shows it: once a visit, one step an idle
-// frame (the frame after the screen's first drawing, or one after a frame that drew nothing,
-// with no warm-up of the start screen left), in this order: the current child's rows of that
-// chart are read, the hidden chart is built, its card's kept image is drawn.
+// the screen waits, so that switching to it only shows it. Once a visit, in idle frames (the
+// frame after the screen's first drawing, or one after a frame that drew nothing, with no
+// warm-up of the start screen left), a short step each: the current child's rows of that
+// chart are read on a worker thread and handed to the measurement cache, its grid and labels
+// are made, its curve and points are plotted, its texts are laid out a few at a time, and its
+// card's kept image is drawn. A read that the file changed under (a measurement stored,
+// corrected or deleted meanwhile) is dropped and made again; leaving the screen waits for the
+// worker and drops what it read.
 class ChartReadAhead : public Element {
  public:
+  // How long an idle frame waits for the worker before it lets the frame end.
+  static constexpr double kWaitMicros = 500.0;
+  // How long laying out texts may take in one frame.
+  static constexpr double kLayoutMicros = 400.0;
+
   Weak<HPanelDes> heightChart, weightChart;
   Weak<Node> heightCard, weightCard;
 
-  bool Done() const { return step_ >= kSteps; }
+  bool Done() const { return step_ == Step::Done; }
 
  protected:
   void OnFrame() override;
 
  private:
-  static constexpr int kSteps = 3;
+  enum class Step { Read, Axes, Plot, Texts, Image, Done };
+  // One step's work; true when that step is finished.
+  bool Read(bool weightShown);
+  bool LayOutTexts(Node& card);
+
   bool seen_ = false;
   bool drewFirst_ = false;
-  int step_ = 0;
+  Step step_ = Step::Read;
   uint64_t draws_ = 0;
+  size_t laidOut_ = 0;
+  std::unique_ptr<MeasurementPrefetch> read_;
 };

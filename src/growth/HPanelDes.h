@@ -62,6 +62,9 @@ class HPanelDes : public Element {
   // hidden, so that showing it later has nothing left to build. Once: creation and the first
   // frame then leave a chart built ahead as it is.
   void BuildAhead();
+  // The first part of BuildAhead by itself (the grid lines and the axis labels), for a caller
+  // that spreads the building over frames.
+  void CreateAhead() { Create(); }
   bool Built() const { return built_; }
   // The axes of the current child's chart, in display units.
   ChartAxes Axes() const;
