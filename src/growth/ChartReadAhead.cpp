@@ -11,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "growth/ChartSwitch.h"
 #include "growth/HPanelDes.h"
+#include "i18n/TranstatedText.h"
 
 bool ChartReadAhead::Read(bool weightShown) {
   const ChildScreen* child = ChildScreen::Instance.Get();
@@ -36,6 +37,13 @@ bool ChartReadAhead::Read(bool weightShown) {
 
 bool ChartReadAhead::LayOutTexts(Node& card) {
   const auto started = std::chrono::steady_clock::now();
+  // A hidden label gets its language text only when first shown, which would change the
+  // image: it is given it now.
+  if (laidOut_ == 0)
+    for (TranstatedText* translated : card.GetAllInChildren<TranstatedText>()) {
+      if (!translated->text) translated->text = Weak<Text>(translated->GetNode().Get<Text>());
+      translated->UpdateText();
+    }
   const std::vector<Text*> texts = card.GetAllInChildren<Text>();
   for (; laidOut_ < texts.size(); ++laidOut_) {
     if (std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() > kLayoutMicros)
@@ -66,6 +74,10 @@ void ChartReadAhead::OnFrame() {
       return;
     case Step::Axes:
       if (chart) chart->CreateAhead();
+      step_ = Step::Bands;
+      return;
+    case Step::Bands:
+      if (chart) chart->DrawBandsAhead();
       step_ = Step::Plot;
       return;
     case Step::Plot:
@@ -77,6 +89,10 @@ void ChartReadAhead::OnFrame() {
       return;
     case Step::Image:
       if (card) world.PrepareLayer(*card);
+      step_ = Step::ShownImage;
+      return;
+    case Step::ShownImage:
+      if (Node* shown = (weightShown ? weightCard : heightCard).Get()) world.PrepareLayer(*shown);
       step_ = Step::Done;
       return;
     case Step::Done:

@@ -16,8 +16,9 @@ class Node;
 // frame after the screen's first drawing, or one after a frame that drew nothing, with no
 // warm-up of the start screen left), a short step each: the current child's rows of that
 // chart are read on a worker thread and handed to the measurement cache, its grid and labels
-// are made, its curve and points are plotted, its texts are laid out a few at a time, and its
-// card's kept image is drawn. A read that the file changed under (a measurement stored,
+// are made, its WHO bands drawn, its curve and points plotted, its texts laid out a few at a
+// time, and its card's kept image drawn; then the kept image of the chart shown, so that
+// switching back only shows it too. A read that the file changed under (a measurement stored,
 // corrected or deleted meanwhile) is dropped and made again; leaving the screen waits for the
 // worker and drops what it read.
 class ChartReadAhead : public Element {
@@ -28,6 +29,7 @@ class ChartReadAhead : public Element {
   static constexpr double kLayoutMicros = 400.0;
 
   Weak<HPanelDes> heightChart, weightChart;
+  // The cached layers of the two charts' cards.
   Weak<Node> heightCard, weightCard;
 
   bool Done() const { return step_ == Step::Done; }
@@ -36,7 +38,7 @@ class ChartReadAhead : public Element {
   void OnFrame() override;
 
  private:
-  enum class Step { Read, Axes, Plot, Texts, Image, Done };
+  enum class Step { Read, Axes, Bands, Plot, Texts, Image, ShownImage, Done };
   // One step's work; true when that step is finished.
   bool Read(bool weightShown);
   bool LayOutTexts(Node& card);
