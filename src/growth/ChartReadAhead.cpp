@@ -54,7 +54,6 @@ bool ChartReadAhead::LayOutTexts(Node& card) {
 }
 
 void ChartReadAhead::OnFrame() {
-  if (Done()) return;
   World& world = GetWorld();
   const uint64_t draws = world.DrawCount();
   // Idle: nothing was drawn since the last frame, or only the screen's first frame, which is
@@ -66,11 +65,23 @@ void ChartReadAhead::OnFrame() {
   draws_ = draws;
   if (!idle) return;
   const bool weightShown = ChartSwitch::Remembered() == GrowthMeasure::Weight;
+  const GrowthMeasure other = weightShown ? GrowthMeasure::Length : GrowthMeasure::Weight;
+  // Both charts stay built; after a switch the list of the one left is worked out again.
+  if (Done()) {
+    if (readyList && listFor_ != other) readyList(other);
+    listFor_ = other;
+    return;
+  }
   HPanelDes* chart = (weightShown ? heightChart : weightChart).Get();
   Node* card = (weightShown ? heightCard : weightCard).Get();
   switch (step_) {
     case Step::Read:
-      if (Read(weightShown)) step_ = Step::Axes;
+      if (Read(weightShown)) step_ = Step::List;
+      return;
+    case Step::List:
+      if (readyList) readyList(other);
+      listFor_ = other;
+      step_ = Step::Axes;
       return;
     case Step::Axes:
       if (chart) chart->CreateAhead();

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "data/MeasurementPrefetch.h"
 #include "engine/core/Element.h"
 #include "engine/core/Weak.h"
+#include "growth/GrowthStandard.h"
 
 class HPanelDes;
 class Node;
@@ -15,7 +17,8 @@ class Node;
 // the screen waits, so that switching to it only shows it. Once a visit, in idle frames (the
 // frame after the screen's first drawing, or one after a frame that drew nothing, with no
 // warm-up of the start screen left), a short step each: the current child's rows of that
-// chart are read on a worker thread and handed to the measurement cache, its grid and labels
+// chart are read on a worker thread and handed to the measurement cache, the list of them below
+// the chart is worked out (`readyList`), its grid and labels
 // are made, its WHO bands drawn, its curve and points plotted, its texts laid out a few at a
 // time, and its card's kept image drawn; then the kept image of the chart shown, so that
 // switching back only shows it too. A read that the file changed under (a measurement stored,
@@ -29,6 +32,8 @@ class ChartReadAhead : public Element {
   static constexpr double kLayoutMicros = 400.0;
 
   Weak<HPanelDes> heightChart, weightChart;
+  // Works out ahead the screen's list of the measure given, once its rows are read.
+  std::function<void(GrowthMeasure)> readyList;
   // The cached layers of the two charts' cards.
   Weak<Node> heightCard, weightCard;
 
@@ -38,7 +43,7 @@ class ChartReadAhead : public Element {
   void OnFrame() override;
 
  private:
-  enum class Step { Read, Axes, Bands, Plot, Texts, Image, ShownImage, Done };
+  enum class Step { Read, List, Axes, Bands, Plot, Texts, Image, ShownImage, Done };
   // One step's work; true when that step is finished.
   bool Read(bool weightShown);
   bool LayOutTexts(Node& card);
@@ -48,5 +53,6 @@ class ChartReadAhead : public Element {
   Step step_ = Step::Read;
   uint64_t draws_ = 0;
   size_t laidOut_ = 0;
+  GrowthMeasure listFor_ = GrowthMeasure::Length;  // the list last worked out ahead
   std::unique_ptr<MeasurementPrefetch> read_;
 };

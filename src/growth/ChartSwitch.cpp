@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Node.h"
+#include "engine/render/ChildClip.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
 #include "growth/GrowthService.h"
@@ -23,16 +24,23 @@ WorldRect Union(const WorldRect& a, const WorldRect& b) {
 }
 
 // Where `node` and what it holds draw: where each graphic paints (a panel that only holds
-// cards spans the page, and paints nothing); hidden ones draw nothing.
+// cards spans the page, and paints nothing); hidden ones draw nothing, and what a clipping
+// node holds draws within it.
 WorldRect Reach(const Node& node) {
   WorldRect area;
   std::function<void(const Node&)> add = [&](const Node& n) {
-    for (const auto& element : n.Elements())
-      if (const auto* graphic = dynamic_cast<const Graphic*>(element.get())) {
-        const WorldRect r = n.GetWorldRect();
+    const WorldRect r = n.GetWorldRect();
+    bool clips = false;
+    for (const auto& element : n.Elements()) {
+      if (const auto* graphic = dynamic_cast<const Graphic*>(element.get()))
         area = Union(area, graphic->PaintArea().value_or(
                                WorldRect{r.x - kReach, r.y - kReach, r.width + 2 * kReach, r.height + 2 * kReach}));
-      }
+      if (const auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
+    }
+    if (clips) {
+      area = Union(area, r);
+      return;
+    }
     for (size_t i = 0; i < n.ChildCount(); ++i)
       if (n.Child(i).ActiveSelf()) add(n.Child(i));
   };

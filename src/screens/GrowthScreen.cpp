@@ -435,6 +435,7 @@ void BuildGrowthScreen(Node& root) {
   Switch(screen, heightPanel, weightPanel,
          [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
   ChartReadAhead& ahead = screen.Add<ChartReadAhead>();
+  ahead.readyList = [prepare = section.prepare](GrowthMeasure measure) { prepare(SeriesOf(measure).column); };
   ahead.heightCard = Weak<Node>(heightCard.Find("height-chart-face"));
   ahead.weightCard = Weak<Node>(weightCard.Find("weight-chart-face"));
   if (Node* chart = heightCard.Find("height-chart")) ahead.heightChart = Weak<HPanelDes>(chart->Get<HPanelDes>());
