@@ -99,13 +99,15 @@ void ChartReadAhead::OnFrame() {
       if (!card || LayOutTexts(*card)) step_ = Step::Image;
       return;
     case Step::Image:
-      if (card) world.PrepareLayer(*card);
-      step_ = Step::ShownImage;
+    case Step::ShownImage: {
+      const bool hidden = step_ == Step::Image;
+      if (Node* layer = hidden ? card : (weightShown ? weightCard : heightCard).Get())
+        world.PrepareLayer(*layer, kImageParts);
+      if (++parts_ < kImageParts) return;
+      parts_ = 0;
+      step_ = hidden ? Step::ShownImage : Step::Done;
       return;
-    case Step::ShownImage:
-      if (Node* shown = (weightShown ? weightCard : heightCard).Get()) world.PrepareLayer(*shown);
-      step_ = Step::Done;
-      return;
+    }
     case Step::Done:
       return;
   }
