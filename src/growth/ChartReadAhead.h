@@ -31,8 +31,8 @@ class ChartReadAhead : public Element {
   static constexpr double kWaitMicros = 500.0;
   // How long laying out texts may take in one frame.
   static constexpr double kLayoutMicros = 400.0;
-  // A card's kept image is drawn in this many bands of rows, one an idle frame.
-  static constexpr int kImageParts = 4;
+  // A card's kept image is drawn in this many parts, one an idle frame.
+  static constexpr int kImageParts = 5;
 
   Weak<HPanelDes> heightChart, weightChart;
   // Works out ahead the screen's list of the measure given, once its rows are read.

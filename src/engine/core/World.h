@@ -118,9 +118,10 @@ class World {
   WarmUpTask TakeWarmUp();
   // A node marked as a cached layer whose image is wanted before it is shown (a hidden chart
   // the parent may switch to): after this frame the renderer draws the image where the node
-  // lies, as if it were shown there. With `parts` above 1 it draws one of that many bands of
-  // the image's rows a call, so that a costly image is made over as many frames: the call
-  // that draws the last band finishes it (a change of the layer in between starts it over).
+  // lies, as if it were shown there. With `parts` above 1 it draws a part of the image a call
+  // (the node's own elements first, then its children a band of rows at a time), so that a
+  // costly image is made over that many frames: the last call finishes it (a change of the
+  // layer in between starts it over).
   // Those not taken by the renderer are forgotten.
   struct LayerToPrepare {
     Weak<Node> node;

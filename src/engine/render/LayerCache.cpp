@@ -135,9 +135,10 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
       e.partHeight = world.height;
       e.partDensity = canvas.PixelDensity();
       e.partScale = layer.scale;
+      return true;  // the first part: a new image with the node's own elements
     }
     const int rows = cairo_image_surface_get_height(e.image);
-    const int bottom = std::min(rows, e.nextRow + (rows + parts - 1) / parts);
+    const int bottom = std::min(rows, e.nextRow + (rows + parts - 2) / (parts - 1));
     DrawRows(e, layer, target, canvas, bounds, e.nextRow, bottom);
     e.nextRow = bottom;
     if (bottom < rows) return true;

@@ -57,9 +57,10 @@ class LayerCache {
   // drawn where the node is not opaque): the caller draws them.
   bool Draw(const Layer& layer, cairo_t* target, const Canvas& canvas);
   // Draws the image of `layer` now, unless it is kept already, without painting it: the next
-  // frame that draws the layer there, unchanged, paints the image. With `parts` above 1, each
-  // call draws the next of that many bands of the image's rows, and the one that draws the
-  // last finishes the image; a change of the layer, or a drawing of it meanwhile, starts over.
+  // frame that draws the layer there, unchanged, paints the image. With `parts` above 1 it
+  // takes that many calls: the first makes the image with the node's own elements, each later
+  // one draws the children into the next band of its rows, and the last finishes the image; a
+  // change of the layer meanwhile starts over.
   void Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas, int parts = 1);
   // Once before each frame is drawn: gives up the images of nodes that are gone or no longer
   // layers.
