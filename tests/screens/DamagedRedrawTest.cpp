@@ -54,6 +54,15 @@ compare
 tap #child-save
 frames 20
 compare
+key Tab
+frames 2
+compare
+key Tab
+frames 2
+compare
+tapat 120 1190
+frames 2
+compare
 tap #child-row-0
 frames 20
 compare

@@ -99,15 +99,21 @@ TEST(ScrolledRedraw, EveryFrameOfAScrollMatchesAFullRedraw) {
       {"a fling back down", {360, 1000}, {360, 200}, 0.2f},
       {"a drag past the end", {360, 100}, {360, 1100}, 0.5f},
   };
-  for (const char* screen : {"the children list", "the growth page"}) {
+  const std::string list = "the children list", growth = "the growth page", point = "the growth page, a point shown";
+  for (const std::string& screen : {list, growth, point}) {
     renderer.smallFrames = 0;
-    if (std::string(screen) == "the growth page") {
-      app.world->FindElement<ScrollView>()->SetPosition(0.0f);
-      app.Frames(2);
+    app.world->FindElement<ScrollView>()->SetPosition(0.0f);
+    app.Frames(2);
+    if (screen == growth) {
       app.Tap("child-row-0");
       app.Frames(20);
       app.Tap("open-growth");
       app.Frames(30);
+    } else if (screen == point) {
+      // The chart's kept image moves with the page while the point's label lies over it.
+      app.Tap("chart-point-8");
+      app.Frames(10);
+      ASSERT_GT(app.Shown("chart-point-label"), 0);
     }
     for (const Case& c : drags) {
       renderer.Reset();

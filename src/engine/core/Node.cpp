@@ -113,12 +113,12 @@ void Node::SetOffset(Vec2 offset) {
 }
 void Node::ScrollOffset(Vec2 offset, Node& viewport) {
   if (rect_.offset == offset) return;
-  const Vec2 delta = offset - rect_.offset;
+  const Vec2 before = rect_.offset;
   rect_.offset = offset;
   InvalidateOuterLayers();
   if (!world_ || !ActiveInHierarchy()) return;
-  if (delta.x == 0.0f && parent_ == &viewport)
-    world_->MarkScrolled(viewport, *this, delta.y);
+  if (offset.x == before.x && parent_ == &viewport)
+    world_->MarkScrolled(viewport, *this, before.y, offset.y);
   else
     world_->MarkDirty();
 }

@@ -20,4 +20,7 @@ class Renderer {
   // Whether the node itself is shown (its own flag; the walk checks the ancestors).
   static bool Visible(const Node& node) { return node.active_ && !node.destroyed_ && !node.culled_; }
   static const std::vector<std::unique_ptr<Node>>& ChildrenOf(const Node& node) { return node.children_; }
+  // Where a drawing takes the node to stand, unnoticed by the world (nothing is marked as
+  // changed); the drawing sets the offset back before it returns.
+  static void SetDrawnOffset(const Node& node, Vec2 offset) { const_cast<Node&>(node).rect_.offset = offset; }
 };

@@ -71,27 +71,28 @@ void World::MarkDirty(const WorldRect& area) {
   damage_ = {l, b, r - l, t - b};
 }
 
-void World::MarkScrolled(Node& viewport, Node& content, float dy) {
+void World::MarkScrolled(Node& viewport, Node& content, float from, float to) {
   dirty_ = true;
   if (fullDamage_) return;
   if (!scrolledViewport_) {
     scrolledViewport_ = Weak<Node>(viewport);
     scrolledContent_ = Weak<Node>(content);
-    scrolled_ = dy;
+    scrolledFrom_ = from;
+    scrolledTo_ = to;
   } else if (scrolledViewport_.Get() == &viewport && scrolledContent_.Get() == &content) {
-    scrolled_ += dy;
+    scrolledTo_ = to;
   } else {
     MarkDirty(viewport.GetWorldRect());
   }
 }
 
 World::Damage World::TakeDamage() {
-  Damage d{fullDamage_, damage_, scrolledViewport_, scrolledContent_, scrolled_};
+  Damage d{fullDamage_, damage_, scrolledViewport_, scrolledContent_, scrolledFrom_, scrolledTo_};
   fullDamage_ = false;
   damage_ = {};
   scrolledViewport_ = nullptr;
   scrolledContent_ = nullptr;
-  scrolled_ = 0.0f;
+  scrolledFrom_ = scrolledTo_ = 0.0f;
   return d;
 }
 

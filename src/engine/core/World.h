@@ -86,18 +86,19 @@ class World {
   // the last frame, unless something marks everything.
   void MarkDirty(const WorldRect& area);
   bool IsDirty() const { return dirty_; }
-  // The content of a clipping viewport moved up by `dy` canvas units, with nothing else of it
-  // changed: the renderer may move the pixels it kept of the viewport and draw only what came
-  // into sight. A second viewport scrolled in the same frame is drawn again whole.
-  void MarkScrolled(Node& viewport, Node& content, float dy);
+  // The content of a clipping viewport moved up, its offset's y going from `from` to `to`,
+  // with nothing else of it changed: the renderer may move the pixels it kept of the viewport
+  // and draw only what came into sight. A second viewport scrolled in the same frame is drawn
+  // again whole.
+  void MarkScrolled(Node& viewport, Node& content, float from, float to);
   // What changed since the last drawing, taken (and forgotten) by the renderer. `area` is the
-  // union of the changed areas; with `viewport` set, that viewport's content also moved up by
-  // `scrolled` canvas units since the last drawing.
+  // union of the changed areas; with `viewport` set, that viewport's content also moved, its
+  // offset's y going from `scrolledFrom` at the last drawing to `scrolledTo`.
   struct Damage {
     bool full = true;
     WorldRect area;
     Weak<Node> viewport, content;
-    float scrolled = 0.0f;
+    float scrolledFrom = 0.0f, scrolledTo = 0.0f;
   };
   Damage TakeDamage();
   uint64_t DrawCount() const { return drawCount_; }
@@ -252,7 +253,7 @@ class World {
   bool fullDamage_ = true;
   WorldRect damage_;
   Weak<Node> scrolledViewport_, scrolledContent_;
-  float scrolled_ = 0.0f;
+  float scrolledFrom_ = 0.0f, scrolledTo_ = 0.0f;
   uint64_t drawCount_ = 0;
   float pixelDensity_ = 1.0f;
   std::vector<WarmUpTask> warmUps_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/RoundedPath.h"
 #include "engine/render/ShadowCache.h"
@@ -298,6 +299,25 @@ void CairoCanvas::PushClipRadial(const WorldRect& rect, float amount) {
 void CairoCanvas::PushClipHorizontal(const WorldRect& rect, float amount) {
   const float a = std::clamp(amount, 0.0f, 1.0f);
   PushClipRect({rect.x, rect.y, rect.width * a, rect.height});
+}
+
+void CairoCanvas::PushShift(long down) {
+  cairo_save(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  m.y0 += static_cast<double>(down);
+  cairo_set_matrix(cr_, &m);
+  shifted_.push_back(clips_);
+  // A place shown at a device row is now drawn from the canvas y that lay `down` rows lower.
+  const float by = m.yy != 0.0 ? static_cast<float>(down / m.yy) : 0.0f;
+  for (WorldRect& clip : clips_) clip.y += by;
+}
+
+void CairoCanvas::PopShift() {
+  if (shifted_.empty()) return;
+  clips_ = std::move(shifted_.back());
+  shifted_.pop_back();
+  cairo_restore(cr_);
 }
 
 void CairoCanvas::PopClip() {

@@ -38,6 +38,11 @@ class CairoCanvas : public Canvas {
   void PopClip() override;
   WorldRect ClipBounds() const override { return clips_.back(); }
 
+  // What is drawn until the matching PopShift lands `down` whole device pixels lower (higher
+  // when negative), the clip bounds following it; clips pushed meanwhile are popped first.
+  void PushShift(long down);
+  void PopShift();
+
  private:
   double Y(float y) const { return size_.y - y; }
   void RoundedPath(const WorldRect& rect, float radius);
@@ -51,4 +56,5 @@ class CairoCanvas : public Canvas {
   SpriteCache& sprites_;
   ShadowCache* shadows_;
   std::vector<WorldRect> clips_;
+  std::vector<std::vector<WorldRect>> shifted_;  // the clip bounds before each shift
 };

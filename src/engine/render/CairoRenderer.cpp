@@ -15,6 +15,7 @@
 #include "engine/render/ChildClip.h"
 #include "engine/render/LayerCache.h"
 #include "engine/render/ScrollMove.h"
+#include "engine/render/ScrollPlacement.h"
 #include "engine/render/ShadowCache.h"
 #include "engine/render/SpriteCache.h"
 
@@ -41,35 +42,98 @@ struct CairoRenderer::Impl {
 };
 
 // Walks the tree for the renderer; a friend-free helper over Renderer's protected statics.
-// With `layers`, the children of nodes marked as cached layers are painted from their kept
-// image (drawn into `cr`); without, every node is drawn.
 class CairoRendererWalk : public Renderer {
  public:
+  // What the walk draws with, and where it is.
+  struct Walk {
+    // With `layers`, the children of nodes marked as cached layers are painted from their kept
+    // image (drawn into `cr`); without, every node is drawn.
+    LayerCache* layers = nullptr;
+    cairo_t* cr = nullptr;
+    // Device pixels per canvas unit down the image; 0 draws scrolled content where it lies
+    // (a document's page).
+    double pixelsPerUnit = 0.0;
+    // The scrolled content the walk is in, the offset it is drawn from (device pixels), its
+    // viewport's scale, and whether a layer in it was placed already (the walk is within it).
+    const Node* page = nullptr;
+    long pageFrom = 0;
+    float pageScale = 1.0f;
+    bool placed = false;
+  };
+
   void Render(World&) override {}
-  static void Draw(const Node& node, const LayoutFrame& frame, Canvas& canvas, LayerCache* layers = nullptr,
-                   cairo_t* cr = nullptr) {
+  static void Draw(const Node& node, const LayoutFrame& frame, Canvas& canvas, const Walk& walk) {
     if (!Visible(node)) return;
+    if (walk.page && !walk.placed && node.IsCachedLayer())
+      if (auto* pixels = dynamic_cast<CairoCanvas*>(&canvas)) {
+        DrawPlaced(node, *pixels, walk);
+        return;
+      }
     const WorldRect rect = frame.World();
     bool clips = false;
+    const Node* scrolled = nullptr;
     const bool shown = Overlaps(rect, canvas.ClipBounds());
     for (const auto& element : node.Elements()) {
       if (shown) DrawElement(*element, canvas);
-      if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
+      if (auto* clip = dynamic_cast<const ChildClip*>(element.get())) {
+        if (clip->ClipsChildren()) clips = true;
+        if (!scrolled) scrolled = clip->ScrolledContent();
+      }
     }
     if (clips) canvas.PushClipRect(rect);
     if (!clips || (canvas.ClipBounds().width > 0 && canvas.ClipBounds().height > 0)) {
-      if (!(layers && node.IsCachedLayer() && DrawLayer(node, frame, clips, canvas, *layers, cr)))
-        for (const auto& child : ChildrenOf(node)) Draw(*child, frame.Child(child->GetRect()), canvas, layers, cr);
+      if (!(walk.layers && node.IsCachedLayer() && DrawLayer(node, frame, clips, canvas, walk))) {
+        for (const auto& child : ChildrenOf(node)) {
+          if (child.get() == scrolled && walk.pixelsPerUnit > 0.0)
+            DrawScrolled(*child, frame, canvas, walk);
+          else
+            Draw(*child, frame.Child(child->GetRect()), canvas, walk);
+        }
+      }
     }
     if (clips) canvas.PopClip();
   }
 
  private:
+  // A scroll view's content, drawn from its step and moved to its place (on a canvas of
+  // pixels; elsewhere where it lies).
+  static void DrawScrolled(const Node& content, const LayoutFrame& viewport, Canvas& canvas, const Walk& walk) {
+    auto* pixels = dynamic_cast<CairoCanvas*>(&canvas);
+    if (!pixels) return Draw(content, viewport.Child(content.GetRect()), canvas, walk);
+    ScrollPlacement::Offsets offsets;
+    Walk in = walk;
+    in.page = &content;
+    in.pageScale = viewport.scale.y;
+    const ScrollPlacement::Place place =
+        ScrollPlacement::PlaceContent(content, in.pageScale, walk.pixelsPerUnit, offsets);
+    in.pageFrom = place.from;
+    in.placed = false;
+    pixels->PushShift(place.down);
+    Draw(content, viewport.Child(content.GetRect()), canvas, in);
+    pixels->PopShift();
+  }
+
+  // A cached layer in scrolled content, drawn from its own place.
+  static void DrawPlaced(const Node& layer, CairoCanvas& canvas, const Walk& walk) {
+    ScrollPlacement::Offsets offsets;
+    const ScrollPlacement::Place place =
+        ScrollPlacement::PlaceLayer(layer, *walk.page, walk.pageFrom, walk.pageScale, walk.pixelsPerUnit, offsets);
+    Walk in = walk;
+    in.placed = true;
+    canvas.PushShift(place.down);
+    Draw(layer, layer.Frame(), canvas, in);
+    canvas.PopShift();
+  }
+
   // Hands `use` the layer of `node`: its own elements, and its children within its rectangle
-  // when it clips them.
+  // when it clips them; layers inside a layer are drawn into its image as plain nodes.
   template <typename Use>
-  static auto WithLayer(const Node& node, const LayoutFrame& frame, bool clips, Use&& use) {
+  static auto WithLayer(const Node& node, const LayoutFrame& frame, bool clips, const Walk& walk, Use&& use) {
     const WorldRect rect = frame.World();
+    Walk inside = walk;
+    inside.layers = nullptr;
+    inside.cr = nullptr;
+    inside.placed = true;
     const LayerCache::Layer layer{node,
                                   rect,
                                   frame.scale,
@@ -80,29 +144,53 @@ class CairoRendererWalk : public Renderer {
                                   [&](Canvas& into) {
                                     if (clips) into.PushClipRect(rect);
                                     for (const auto& child : ChildrenOf(node))
-                                      Draw(*child, frame.Child(child->GetRect()), into);
+                                      Draw(*child, frame.Child(child->GetRect()), into, inside);
                                     if (clips) into.PopClip();
                                   }};
     return use(layer);
   }
 
   // The node's own elements (its background, its shadow) are drawn each time and its children
-  // painted from the kept image; layers inside a layer are drawn into its image as plain nodes.
-  static bool DrawLayer(const Node& node, const LayoutFrame& frame, bool clips, Canvas& canvas, LayerCache& layers,
-                        cairo_t* cr) {
-    return WithLayer(node, frame, clips,
-                     [&](const LayerCache::Layer& layer) { return layers.Draw(layer, cr, canvas); });
+  // painted from the kept image.
+  static bool DrawLayer(const Node& node, const LayoutFrame& frame, bool clips, Canvas& canvas, const Walk& walk) {
+    return WithLayer(node, frame, clips, walk,
+                     [&](const LayerCache::Layer& layer) { return walk.layers->Draw(layer, walk.cr, canvas); });
   }
 
  public:
-  // Draws the image of `node`, a cached layer, where it lies, whether it is shown or not.
-  static void PrepareLayer(const Node& node, Canvas& canvas, LayerCache& layers, cairo_t* cr, int parts) {
+  // Draws the image of `node`, a cached layer, where it lies, whether it is shown or not, and
+  // placed as the frame's walk places it; with `parts` above 1, the next part of it.
+  static void PrepareLayer(const Node& node, CairoCanvas& canvas, LayerCache& layers, cairo_t* cr, double pixelsPerUnit,
+                           int parts) {
     if (!node.IsCachedLayer() || !Visible(node)) return;
+    // The scroll views' contents around it, outermost first; a layer within a layer is drawn
+    // into the outer one's image.
+    std::vector<const Node*> pages;
+    for (const Node* n = &node; n->Parent(); n = n->Parent()) {
+      if (n != &node && n->IsCachedLayer()) return;
+      if (ScrollPlacement::ContentOf(*n->Parent()) == n) pages.insert(pages.begin(), n);
+    }
+    ScrollPlacement::Offsets offsets;
+    Walk walk{&layers, cr, pixelsPerUnit};
+    long down = 0;
+    for (const Node* page : pages) {
+      walk.page = page;
+      walk.pageScale = page->Parent()->Frame().scale.y;
+      const ScrollPlacement::Place place = ScrollPlacement::PlaceContent(*page, walk.pageScale, pixelsPerUnit, offsets);
+      walk.pageFrom = place.from;
+      down += place.down;
+    }
+    if (walk.page)
+      down += ScrollPlacement::PlaceLayer(node, *walk.page, walk.pageFrom, walk.pageScale, pixelsPerUnit, offsets).down;
+    walk.placed = walk.page != nullptr;
+    canvas.PushShift(down);
     const LayoutFrame frame = node.Frame();
     bool clips = false;
     for (const auto& element : node.Elements())
       if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
-    WithLayer(node, frame, clips, [&](const LayerCache::Layer& layer) { layers.Prepare(layer, cr, canvas, parts); });
+    WithLayer(node, frame, clips, walk,
+              [&](const LayerCache::Layer& layer) { layers.Prepare(layer, cr, canvas, parts); });
+    canvas.PopShift();
   }
 };
 
@@ -213,7 +301,7 @@ void CairoRenderer::DrawArea(World& world, const PixelRect& area, bool partial, 
                            static_cast<float>(area.width / sx), static_cast<float>(area.height / sy)});
     const Node& root = world.Root();
     // A full redraw to compare draws every layer afresh, as it draws everything.
-    CairoRendererWalk::Draw(root, root.Frame(), canvas, damageTracking_ ? &impl_->layers : nullptr, cr);
+    CairoRendererWalk::Draw(root, root.Frame(), canvas, {damageTracking_ ? &impl_->layers : nullptr, cr, sy});
     if (partial) canvas.PopClip();
   }
   cairo_destroy(cr);
@@ -233,7 +321,7 @@ void CairoRenderer::WarmUp(World& world) {
       for (const World::LayerToPrepare& layer : layers)
         if (const Node* n = layer.node.Get())
           world.Invoke(nullptr, "prepare-layer",
-                       [&] { CairoRendererWalk::PrepareLayer(*n, canvas, impl_->layers, cr, layer.parts); });
+                       [&] { CairoRendererWalk::PrepareLayer(*n, canvas, impl_->layers, cr, sy, layer.parts); });
     }
     cairo_destroy(cr);
   }
@@ -271,7 +359,7 @@ void CairoRenderer::DrawSubtree(const Node& node, Canvas& canvas) {
   // Hidden ancestors hide the subtree in the window; the walk checks only the node itself.
   for (const Node* up = node.Parent(); up; up = up->Parent())
     if (!up->ActiveSelf() || up->IsDestroyed()) return;
-  CairoRendererWalk::Draw(node, node.Frame(), canvas);
+  CairoRendererWalk::Draw(node, node.Frame(), canvas, {});
 }
 
 const unsigned char* CairoRenderer::Pixels() const {

@@ -15,9 +15,9 @@ class Log;
 // Draws the tree depth first, in sibling order, into an ARGB32 image of the canvas at the
 // device's pixel density. The image is kept between frames; hosts show it or save it. When the
 // world reports that only some areas changed, only those are drawn again (clipped, over the
-// kept image), unless damage tracking is switched off. When a scroll view's content moved by
-// whole pixels, the kept pixels of its viewport are moved with it and only what came into
-// sight is drawn.
+// kept image), unless damage tracking is switched off. Scrolled content is drawn on whole
+// device pixels (see ScrollPlacement): when it moved, the kept pixels of its viewport are moved
+// with it and only what came into sight is drawn.
 class CairoRenderer : public Renderer {
  public:
   CairoRenderer(const Files& files, Log& log);

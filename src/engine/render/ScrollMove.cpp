@@ -7,6 +7,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/ChildClip.h"
+#include "engine/render/ScrollPlacement.h"
 #include "engine/render/TextLayout.h"
 
 namespace {
@@ -50,21 +51,26 @@ double Snapped(double v) { return std::fabs(v - std::round(v)) < 1e-3 ? std::rou
 
 // Takes what an element draws without drawing it, only to learn where it reaches into the
 // area: a fill of one colour over all of it, laid under the content, leaves it plain and so
-// does not count.
+// does not count. Opaque fills laid over the content across the whole width of `view` are
+// noted as covers: the content does not show through them.
 class ProbeCanvas final : public Canvas {
  public:
-  ProbeCanvas(Vec2 size, float density, WorldRect area, bool under)
-      : size_(size), density_(density), area_(area), under_(under) {}
+  ProbeCanvas(Vec2 size, float density, WorldRect area, bool under, WorldRect view, std::vector<WorldRect>& covers)
+      : size_(size), density_(density), area_(area), under_(under), view_(view), covers_(covers) {}
   bool reaches = false;
   WorldRect bounds;  // the union of what reaches the area, within it
 
   Vec2 Size() const override { return size_; }
   float PixelDensity() const override { return density_; }
-  void FillRect(const WorldRect& rect, Color, float cornerRadius) override {
+  void FillRect(const WorldRect& rect, Color color, float cornerRadius) override {
     const WorldRect inner = Grow(rect, -cornerRadius);
     if (under_ && inner.Left() <= area_.Left() && inner.Right() >= area_.Right() && inner.Bottom() <= area_.Bottom() &&
         inner.Top() >= area_.Top())
       return;
+    if (!under_ && clips_ == 0 && color.a >= 1.0f) {
+      const WorldRect cover = Intersect(inner, area_);
+      if (!Empty(cover) && cover.Left() <= view_.Left() && cover.Right() >= view_.Right()) covers_.push_back(cover);
+    }
     Reach(Grow(rect, 1.0f));
   }
   void StrokeRect(const WorldRect& rect, Color, float lineWidth, float) override {
@@ -92,10 +98,11 @@ class ProbeCanvas final : public Canvas {
     const Vec2 extent = layout.Size();
     Reach(Grow({topLeft.x, topLeft.y - extent.y, extent.x, extent.y}, 4.0f));
   }
-  void PushClipRect(const WorldRect&) override {}
-  void PushClipRadial(const WorldRect&, float) override {}
-  void PushClipHorizontal(const WorldRect&, float) override {}
-  void PopClip() override {}
+  // What an element clips itself to is not followed: within it, nothing counts as a cover.
+  void PushClipRect(const WorldRect&) override { ++clips_; }
+  void PushClipRadial(const WorldRect&, float) override { ++clips_; }
+  void PushClipHorizontal(const WorldRect&, float) override { ++clips_; }
+  void PopClip() override { clips_ = std::max(0, clips_ - 1); }
   WorldRect ClipBounds() const override { return area_; }
 
  private:
@@ -116,7 +123,29 @@ class ProbeCanvas final : public Canvas {
   float density_;
   WorldRect area_;
   bool under_;
+  WorldRect view_;
+  std::vector<WorldRect>& covers_;
+  int clips_ = 0;
 };
+
+// What of `view` no cover hides: covers across its whole width cut it from its top or bottom.
+WorldRect Uncovered(WorldRect view, const std::vector<WorldRect>& covers) {
+  for (bool cut = true; cut && !Empty(view);) {
+    cut = false;
+    for (const WorldRect& c : covers) {
+      if (c.Left() > view.Left() || c.Right() < view.Right() || c.Bottom() >= view.Top() || c.Top() <= view.Bottom())
+        continue;
+      if (c.Top() >= view.Top()) {
+        view = {view.x, view.y, view.width, std::max(0.0f, c.Bottom() - view.Bottom())};
+        cut = true;
+      } else if (c.Bottom() <= view.Bottom()) {
+        view = {view.x, c.Top(), view.width, std::max(0.0f, view.Top() - c.Top())};
+        cut = true;
+      }
+    }
+  }
+  return view;
+}
 }  // namespace
 
 struct ScrollMove::Probe {
@@ -126,7 +155,7 @@ struct ScrollMove::Probe {
   float density = 1.0f;
   bool under = true;  // drawn before the content
   std::vector<WorldRect> reaching;
-  std::vector<WorldRect> layers;  // kept layers in the content, where they show
+  std::vector<WorldRect> covers;
 };
 
 bool ScrollMove::Clips(const Node& node) {
@@ -147,7 +176,6 @@ void ScrollMove::Visit(const Node& node, const LayoutFrame& frame, WorldRect cli
   if (!Visible(node)) return;
   if (&node == probe.content) {
     probe.under = false;
-    FindLayers(node, frame, clip, probe);
     return;
   }
   const WorldRect rect = frame.World();
@@ -155,7 +183,7 @@ void ScrollMove::Visit(const Node& node, const LayoutFrame& frame, WorldRect cli
   bool clips = false;
   for (const auto& element : node.Elements()) {
     if (!Empty(reach)) {
-      ProbeCanvas canvas(probe.size, probe.density, clip, probe.under);
+      ProbeCanvas canvas(probe.size, probe.density, clip, probe.under, probe.view, probe.covers);
       DrawElement(*element, canvas);
       if (canvas.reaches) probe.reaching.push_back(canvas.bounds);
     }
@@ -164,21 +192,6 @@ void ScrollMove::Visit(const Node& node, const LayoutFrame& frame, WorldRect cli
   if (clips) clip = Intersect(clip, rect);
   if (Empty(clip)) return;
   for (const auto& child : ChildrenOf(node)) Visit(*child, frame.Child(child->GetRect()), clip, probe);
-}
-
-void ScrollMove::FindLayers(const Node& node, const LayoutFrame& frame, WorldRect clip, Probe& probe) {
-  if (!Visible(node)) return;
-  const WorldRect rect = frame.World();
-  if (node.IsCachedLayer()) {
-    // Drawn at its new place, a kept layer's curves differ from the moved ones by a few levels
-    // at their antialiased edges (float layout): it is drawn again where it shows.
-    const WorldRect shown = Intersect(Grow(rect, Clips(node) ? 1.0f : kCullMargin), clip);
-    if (!Empty(shown)) probe.layers.push_back(shown);
-    return;
-  }
-  if (Clips(node)) clip = Intersect(clip, rect);
-  if (Empty(clip)) return;
-  for (const auto& child : ChildrenOf(node)) FindLayers(*child, frame.Child(child->GetRect()), clip, probe);
 }
 
 bool ScrollMove::Plan(const World::Damage& damage, Vec2 size, double sx, double sy, int pw, int ph) {
@@ -200,42 +213,12 @@ bool ScrollMove::Plan(const World::Damage& damage, Vec2 size, double sx, double 
     root = n;
   }
   if (Empty(view)) return false;
-  const double exact = -static_cast<double>(damage.scrolled) * sy;
-  shift = static_cast<int>(std::lround(exact));
-  if (std::fabs(exact - shift) > 0.01) return false;
+  // The content is drawn on whole device pixels: it moved by as many as its drawn place did.
+  const float scale = viewport->Frame().scale.y;
+  shift = static_cast<int>(ScrollPlacement::Pixels(damage.scrolledFrom, scale, sy) -
+                           ScrollPlacement::Pixels(damage.scrolledTo, scale, sy));
 
-  // The viewport in device pixels: all pixels it touches, and those it covers whole.
-  const double fx0 = Snapped(view.Left() * sx), fx1 = Snapped(view.Right() * sx);
-  const double fy0 = Snapped((size.y - view.Top()) * sy), fy1 = Snapped((size.y - view.Bottom()) * sy);
-  const PixelRect image{0, 0, pw, ph};
-  const int ox0 = static_cast<int>(std::floor(fx0)), ox1 = static_cast<int>(std::ceil(fx1));
-  const int oy0 = static_cast<int>(std::floor(fy0)), oy1 = static_cast<int>(std::ceil(fy1));
-  const PixelRect outer = Intersect({ox0, oy0, ox1 - ox0, oy1 - oy0}, image);
-  const int ix0 = static_cast<int>(std::ceil(fx0)), ix1 = static_cast<int>(std::floor(fx1));
-  const int iy0 = static_cast<int>(std::ceil(fy0)), iy1 = static_cast<int>(std::floor(fy1));
-  const PixelRect inner = Intersect({ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)}, image);
-  if (Empty(outer)) return false;
-
-  auto add = [&](const PixelRect& r) {
-    if (!Empty(r)) redraw.push_back(r);
-  };
-  // Pixels the viewport covers only in part mix what it shows with what lies around it.
-  add({outer.x, outer.y, outer.width, inner.y - outer.y});
-  add({outer.x, inner.y + inner.height, outer.width, outer.y + outer.height - inner.y - inner.height});
-  add({outer.x, inner.y, inner.x - outer.x, inner.height});
-  add({inner.x + inner.width, inner.y, outer.x + outer.width - inner.x - inner.width, inner.height});
-  if (std::abs(shift) >= inner.height) {
-    add(inner);
-  } else if (shift != 0) {
-    moved = inner;
-    if (shift < 0)
-      add({inner.x, inner.y + inner.height + shift, inner.width, -shift});
-    else
-      add({inner.x, inner.y, inner.width, shift});
-  }
-
-  // Whatever does not scroll with the content but reaches into the viewport: drawn where it is,
-  // and where the move carried its pixels.
+  // Whatever does not scroll with the content but reaches into the viewport.
   Probe probe;
   probe.content = content;
   probe.view = view;
@@ -243,13 +226,47 @@ bool ScrollMove::Plan(const World::Damage& damage, Vec2 size, double sx, double 
   probe.density = static_cast<float>(sy);
   Visit(*root, root->Frame(), view, probe);
   if (probe.under) return false;  // the content is not drawn at all
-  if (probe.reaching.size() + probe.layers.size() > 4 * kMostAreas) return false;
-  for (const WorldRect& r : probe.reaching) {
-    const PixelRect p = Intersect(ToPixels(r, size, sx, sy, pw, ph), outer);
-    add(p);
-    if (moved.width > 0) add(Intersect(Moved(p, shift), outer));
+  if (probe.reaching.size() > 4 * kMostAreas) return false;
+  // Opaque bands laid over the viewport's top or bottom (a header) keep their pixels: only
+  // what they leave of it moves.
+  view = Uncovered(view, probe.covers);
+
+  auto add = [&](const PixelRect& r) {
+    if (!Empty(r)) redraw.push_back(r);
+  };
+  const PixelRect image{0, 0, pw, ph};
+  PixelRect outer;
+  if (!Empty(view)) {
+    // The viewport in device pixels: all pixels it touches, and those it covers whole.
+    const double fx0 = Snapped(view.Left() * sx), fx1 = Snapped(view.Right() * sx);
+    const double fy0 = Snapped((size.y - view.Top()) * sy), fy1 = Snapped((size.y - view.Bottom()) * sy);
+    const int ox0 = static_cast<int>(std::floor(fx0)), ox1 = static_cast<int>(std::ceil(fx1));
+    const int oy0 = static_cast<int>(std::floor(fy0)), oy1 = static_cast<int>(std::ceil(fy1));
+    outer = Intersect({ox0, oy0, ox1 - ox0, oy1 - oy0}, image);
+    const int ix0 = static_cast<int>(std::ceil(fx0)), ix1 = static_cast<int>(std::floor(fx1));
+    const int iy0 = static_cast<int>(std::ceil(fy0)), iy1 = static_cast<int>(std::floor(fy1));
+    const PixelRect inner = Intersect({ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)}, image);
+    // Pixels the viewport covers only in part mix what it shows with what lies around it.
+    add({outer.x, outer.y, outer.width, inner.y - outer.y});
+    add({outer.x, inner.y + inner.height, outer.width, outer.y + outer.height - inner.y - inner.height});
+    add({outer.x, inner.y, inner.x - outer.x, inner.height});
+    add({inner.x + inner.width, inner.y, outer.x + outer.width - inner.x - inner.width, inner.height});
+    if (std::abs(shift) >= inner.height) {
+      add(inner);
+    } else if (shift != 0) {
+      moved = inner;
+      if (shift < 0)
+        add({inner.x, inner.y + inner.height + shift, inner.width, -shift});
+      else
+        add({inner.x, inner.y, inner.width, shift});
+    }
+    // What reaches into it is drawn where it is, and where the move carried its pixels.
+    for (const WorldRect& r : probe.reaching) {
+      const PixelRect p = Intersect(ToPixels(r, size, sx, sy, pw, ph), outer);
+      add(p);
+      if (moved.width > 0) add(Intersect(Moved(p, shift), outer));
+    }
   }
-  for (const WorldRect& r : probe.layers) add(Intersect(ToPixels(r, size, sx, sy, pw, ph), outer));
   // The frame's other changes: where they were marked, and, within the viewport, where the
   // move may have carried them.
   if (!Empty(damage.area)) {

@@ -7,11 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/render/CairoRenderer.h"
 
-// Plans a frame in which a scroll view's content moved by whole device pixels and nothing else
-// in its viewport changed: the kept rows of the viewport are moved by `shift` and only `redraw`
-// is drawn again (what came into sight, the viewport's partly covered edge pixels, whatever
-// does not scroll with the content but reaches into the viewport, where it was and where its
-// moved pixels went, and the frame's other changed areas).
+// Plans a frame in which a scroll view's content moved and nothing else in its viewport
+// changed. The content is drawn on whole device pixels (see ScrollPlacement): the kept rows of
+// the viewport are moved by `shift` and only `redraw` is drawn again (what came into sight,
+// the viewport's partly covered edge pixels, whatever does not scroll with the content but
+// reaches into the viewport, where it was and where its moved pixels went, and the frame's
+// other changed areas). Rows an opaque band hides (a header laid over the viewport's top)
+// are neither moved nor drawn.
 class ScrollMove : public Renderer {
  public:
   using PixelRect = CairoRenderer::PixelRect;
@@ -22,8 +24,8 @@ class ScrollMove : public Renderer {
   // into it can be left out.
   std::vector<bool> redrawnRows;
 
-  // False when moving is not safe: the viewport lies in a cached layer or does not clip, the
-  // move is not by whole pixels, or too much reaches into it to be worth it.
+  // False when moving is not safe: the viewport lies in a cached layer or does not clip, or
+  // too much reaches into it to be worth it.
   bool Plan(const World::Damage& damage, Vec2 canvasSize, double sx, double sy, int pw, int ph);
   // The changed world area in device pixels, one pixel wider for antialiasing, within the image.
   static PixelRect ToPixels(const WorldRect& area, Vec2 canvasSize, double sx, double sy, int pw, int ph);
@@ -36,5 +38,4 @@ class ScrollMove : public Renderer {
  private:
   struct Probe;
   void Visit(const Node& node, const LayoutFrame& frame, WorldRect clip, Probe& probe);
-  void FindLayers(const Node& node, const LayoutFrame& frame, WorldRect clip, Probe& probe);
 };

@@ -17,5 +17,8 @@ bool Shown(const Element& element);
 void Draw(Canvas& canvas, const WorldRect& rect, float cornerRadius);
 // Draws the ring around the element's node when it shows on it.
 void DrawIfShown(Canvas& canvas, const Element& element, float cornerRadius);
+// Marks what the ring around the element's node covers as changed, in its world and in the
+// cached layers the node lies in: the ring appears, moves or hides there.
+void MarkChanged(const Element& element);
 
 }  // namespace FocusRing

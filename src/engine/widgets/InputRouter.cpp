@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ChildClip.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/FocusRing.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerTarget.h"
 #include "engine/widgets/ScrollView.h"
@@ -140,7 +141,7 @@ Node* InputRouter::HitNode(Vec2 p) {
 void InputRouter::SetRingVisible(bool visible) {
   if (ringVisible_ == visible) return;
   ringVisible_ = visible;
-  if (focused_) world_.MarkDirty();
+  if (Element* focused = focused_.Get()) FocusRing::MarkChanged(*focused);
 }
 
 void InputRouter::PointerDown(Vec2 p) {
@@ -222,6 +223,9 @@ void InputRouter::Wheel(Vec2 p, float delta) {
 
 void InputRouter::Focus(Element* element) {
   if (element == focused_.Get()) return;
+  // The ring moves with the focus; without it, what focus changes is drawn again by the
+  // elements that lose and take it.
+  if (Element* old = focused_.Get(); old && ringVisible_) FocusRing::MarkChanged(*old);
   if (Element* old = focused_.Get()) {
     previousFocus_ = focused_;
     previousFocusStep_ = world_.StepIndex();
@@ -232,9 +236,7 @@ void InputRouter::Focus(Element* element) {
     focused_ = Weak<Element>(element);
     world_.Invoke(element, "OnSelect", [&] { t->OnSelect(); });
   }
-  // The ring moves with the focus; without it, what focus changes is drawn again by the
-  // elements that lose and take it.
-  if (ringVisible_) world_.MarkDirty();
+  if (Element* now = focused_.Get(); now && ringVisible_) FocusRing::MarkChanged(*now);
 }
 
 bool InputRouter::WantsTextInput() const {

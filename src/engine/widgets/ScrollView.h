@@ -42,6 +42,8 @@ class ScrollView : public Element, public PointerTarget, public ChildClip {
   // The same for the rows (children) of a list deeper inside the content.
   void CullRowsOf(Node& list);
 
+  const Node* ScrolledContent() const override { return content_.Get(); }
+
   bool AcceptsDrag() const override { return true; }
   void OnBeginDrag(Vec2) override;
   void OnDrag(Vec2 position, Vec2 delta) override;
