@@ -9,6 +9,8 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
 #include "growth/GrowthService.h"
+#include "growth/PercentileText.h"
+#include "ui/AfterText.h"
 
 namespace {
 
@@ -48,9 +50,16 @@ WorldRect Reach(const Node& node) {
   return area;
 }
 
-// Shown or hidden, only where it draws is drawn again: the page around the charts stays.
+// Shown or hidden, only where it draws is drawn again: the page around the charts stays. The
+// percentile (written when first shown) and the labels placed after a text are set before
+// the panel shows: moved once shown, they would draw the whole canvas again.
 void Show(Node& node, bool shown) {
-  if (node.ActiveSelf() != shown) node.SetActive(shown, Reach(node));
+  if (node.ActiveSelf() == shown) return;
+  if (shown) {
+    for (PercentileText* percentile : node.GetAllInChildren<PercentileText>()) percentile->Write();
+    for (AfterText* after : node.GetAllInChildren<AfterText>()) after->Place();
+  }
+  node.SetActive(shown, Reach(node));
 }
 
 void Mark(const Weak<Node>& panel, const Weak<Node>& pill, const Weak<Text>& label, bool chosen, Color chosenColor,
