@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "engine/platform/Services.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/widgets/Theme.h"
+#include "growth/ChartReadAhead.h"
 #include "growth/GrowthService.h"
 #include "i18n/LanguageManager.h"
 #include "screens/GrowthScreen.h"
@@ -203,5 +205,42 @@ void BM_GrowthScreenLoad(benchmark::State& state) {
   FrameShare(state, seconds);
 }
 BENCHMARK(BM_GrowthScreenLoad)->Unit(benchmark::kMillisecond);
+
+// The idle frames after the first that ready the weight chart while the height chart is shown
+// (its rows read, its nodes built, its texts laid out, its kept image drawn), until switching
+// to it only shows it: the longest of them, and how many there were. Each idle frame waits a
+// little for the rows read on a worker thread, which a paced window spends waiting anyway.
+void BM_GrowthReadAhead(benchmark::State& state) {
+  App app;
+  app.world->SetRenderer(app.renderer.get());
+  double longest = 0.0, frames = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.world->LoadScreen(ScreenNames::growth);
+    const uint64_t drawn = app.world->DrawCount();
+    for (int i = 0; i < 10 && app.world->DrawCount() == drawn; ++i) app.world->Step(kFrame);
+    const ChartReadAhead* ahead = app.world->FindElement<ChartReadAhead>();
+    state.ResumeTiming();
+    double slowest = 0.0;
+    int count = 0;
+    for (; ahead && !ahead->Done() && count < 600; ++count) {
+      const auto t0 = std::chrono::steady_clock::now();
+      app.world->Step(kFrame);
+      slowest = std::max(slowest, Since(t0));
+    }
+    state.PauseTiming();
+    if (!ahead || !ahead->Done()) state.SkipWithError("the weight chart was not readied");
+    longest += slowest;
+    frames += count;
+    app.Leave();
+    state.ResumeTiming();
+  }
+  Label(state, app);
+  if (state.iterations() > 0) {
+    state.counters["longest_ms"] = longest / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+  }
+}
+BENCHMARK(BM_GrowthReadAhead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

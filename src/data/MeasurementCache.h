@@ -29,7 +29,18 @@ class MeasurementCache {
   Rows Read(DatabaseHandle& db, std::string_view table, const DbValue& childId);
   void Clear() { entries_.clear(); }
 
+  // Keeps rows read over another connection to the file of `db` that began while `db` (its
+  // handle `serial`) was at change stamp `stamp`; true when kept. Refused when the file has
+  // changed since (the rows may miss a write) or a transaction is open.
+  bool KeepRead(DatabaseHandle& db, std::string_view table, const DbValue& childId, const Rows& rows, uint64_t serial,
+                uint64_t stamp);
+  // The read's statement for `table` and its value `column`, the child's id its one parameter.
+  static std::string Statement(std::string_view table, std::string_view column);
+
  private:
+  Rows Kept(DatabaseHandle& db, std::string_view table, const DbValue& childId, uint64_t stamp);
+  void Keep(DatabaseHandle& db, std::string_view table, const DbValue& childId, const Rows& rows, uint64_t stamp);
+
   struct Entry {
     uint64_t serial = 0, stamp = 0, used = 0;
     std::string table;

@@ -144,6 +144,13 @@ void HPanelDes::BuildAhead() {
   PlotNow();
 }
 
+void HPanelDes::DrawBandsAhead() {
+  if (built_ || bandsDrawn_) return;
+  Create();
+  bandsDrawn_ = true;
+  DrawBands(Axes());
+}
+
 void HPanelDes::DrawBands(const ChartAxes& axes) {
   const GrowthStandard* standard = reference ? &reference->Reference() : nullptr;
   if (!myGrid || !standard || !standard->Loaded()) return;
@@ -222,7 +229,8 @@ void HPanelDes::PlotNow() {
   World& world = GetWorld();
   const ChartAxes axes = Axes();
   const float toDisplay = GrowthSeries::ToDisplay(world.Prefs(), column);
-  DrawBands(axes);
+  if (!bandsDrawn_) DrawBands(axes);
+  bandsDrawn_ = true;
 
   heightList.clear();
   const ChildScreen* child = ChildScreen::Instance.Get();

@@ -62,6 +62,10 @@ class HPanelDes : public Element {
   // hidden, so that showing it later has nothing left to build. Once: creation and the first
   // frame then leave a chart built ahead as it is.
   void BuildAhead();
+  // The first parts of BuildAhead by themselves, for a caller that spreads the building over
+  // frames: the grid lines and the axis labels, then the WHO bands.
+  void CreateAhead() { Create(); }
+  void DrawBandsAhead();
   bool Built() const { return built_; }
   // The axes of the current child's chart, in display units.
   ChartAxes Axes() const;
@@ -90,5 +94,6 @@ class HPanelDes : public Element {
   void PlotNow();
 
   bool created_ = false;
+  bool bandsDrawn_ = false;
   bool built_ = false;
 };

@@ -88,7 +88,9 @@ NewestReading PercentileText::Compute() const {
   return out;
 }
 
-void PercentileText::OnCreate() {
+void PercentileText::OnCreate() { Write(); }
+
+void PercentileText::Write() {
   const NewestReading reading = Compute();
   if (Text* text = GetNode().GetInChildren<Text>()) {
     text->SetText(reading.words);

@@ -33,6 +33,8 @@ class PercentileText : public Element {
 
   // The reading for the current child, computed now.
   NewestReading Compute() const;
+  // Writes the reading into the labels now, as creation does; also while hidden.
+  void Write();
 
  protected:
   void OnCreate() override;

@@ -51,6 +51,10 @@ constexpr float kValueCardHeight = 204.0f;
 constexpr float kChartCardTop = 280.0f + kValueCardHeight + 24.0f;
 constexpr float kChartCardHeight = 1180.0f - kChartCardTop;
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
+// How far the chart card's face lies within its edges: its square corners stay inside the
+// rounded ones (a corner radius times 1 - 1/sqrt(2), and some).
+constexpr float kFaceInset = 10.0f;
+static_assert(kFaceInset > Theme::cornerRadius * 0.3f);
 
 using kit::Label;
 using kit::Panel;
@@ -244,18 +248,31 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   Node& card = panel.AddChild(s.column + "-chart-card");
   card.SetRect(TopLeft(Theme::margin, kChartCardTop, kCardWidth, kChartCardHeight));
   Panel(card, Theme::card, Theme::cornerRadius, true);
-  card.Add<ChartClip>();  // the axis labels stay on the card
   // Thousands of points and the WHO curves: drawn once, then painted from the kept image until
-  // something on the card changes.
-  card.SetCachedLayer(true);
-  Label(card, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
+  // something on the card changes. The kept layer is the card's face, a square within its
+  // rounded corners, without its shadow: drawing the shadow and the rounded fill into the image
+  // took most of the time making it, and both lie where nothing of the chart is drawn. The
+  // face clips what it holds; nothing lies that close to the card's edge.
+  Node& face = card.AddChild(s.column + "-chart-face");
+  Rect faceRect = Rect::Fill();
+  faceRect.size = {-2 * kFaceInset, -2 * kFaceInset};
+  face.SetRect(faceRect);
+  Panel(face, Theme::card, 0.0f, false);
+  face.Add<ChartClip>();
+  face.SetCachedLayer(true);
+  // The card's own rectangle again, so that what the face holds is placed on the card.
+  Node& content = face.AddChild(s.column + "-chart-content");
+  Rect contentRect = Rect::Fill();
+  contentRect.size = {2 * kFaceInset, 2 * kFaceInset};
+  content.SetRect(contentRect);
+  Label(content, "unit-title", TopLeft(24, 10, 120, 36), GrowthSeries::UnitKey(world.Prefs(), s.column),
         Theme::captionSize, Theme::textSecondary);
-  Text& ageTitle = Label(card, "age-title", TopLeft(0, kChartCardHeight - 62, kCardWidth, 40),
+  Text& ageTitle = Label(content, "age-title", TopLeft(0, kChartCardHeight - 62, kCardWidth, 40),
                          correctedAge ? TextKeys::growthCorrectedAgeAxis : TextKeys::growthAgeAxis, Theme::captionSize,
                          Theme::textSecondary);
   ageTitle.SetAlign(TextAlign::Center);
 
-  Node& chart = card.AddChild(s.column + "-chart");
+  Node& chart = content.AddChild(s.column + "-chart");
   chart.SetRect(TopLeft(80, 60, kCardWidth - 80 - 40, kChartCardHeight - 178));
   // The axes behind the plot, so that the plot's clip does not halve them.
   Node& axisNode = chart.AddChild("axes");
@@ -418,8 +435,9 @@ void BuildGrowthScreen(Node& root) {
   Switch(screen, heightPanel, weightPanel,
          [show = section.show](GrowthMeasure measure) { show(SeriesOf(measure).column); });
   ChartReadAhead& ahead = screen.Add<ChartReadAhead>();
-  ahead.heightCard = Weak<Node>(heightCard);
-  ahead.weightCard = Weak<Node>(weightCard);
+  ahead.readyList = [prepare = section.prepare](GrowthMeasure measure) { prepare(SeriesOf(measure).column); };
+  ahead.heightCard = Weak<Node>(heightCard.Find("height-chart-face"));
+  ahead.weightCard = Weak<Node>(weightCard.Find("weight-chart-face"));
   if (Node* chart = heightCard.Find("height-chart")) ahead.heightChart = Weak<HPanelDes>(chart->Get<HPanelDes>());
   if (Node* chart = weightCard.Find("weight-chart")) ahead.weightChart = Weak<HPanelDes>(chart->Get<HPanelDes>());
 

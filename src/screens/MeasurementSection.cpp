@@ -258,5 +258,8 @@ MeasurementSection BuildMeasurementSection(Node& parent, Node& dialogs, float to
       r->Refresh();
     }
   };
+  section.prepare = [rowsRef, &world](const std::string& kind) {
+    if (MeasurementRows* r = rowsRef.Get()) r->Prepare(kind, UnitFor(world, kind));
+  };
   return section;
 }

@@ -14,6 +14,8 @@ class GrowthStandard;
 struct MeasurementSection {
   // Shows the list of "height" or "weight" (the editor edits that kind).
   std::function<void(const std::string& column)> show;
+  // Works out ahead the list of "height" or "weight", for a later show of it.
+  std::function<void(const std::string& column)> prepare;
   float height = 0.0f;
 };
 

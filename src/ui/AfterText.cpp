@@ -4,7 +4,9 @@
 #include "engine/core/Node.h"
 #include "engine/widgets/Text.h"
 
-void AfterText::OnLateFrame() {
+void AfterText::OnLateFrame() { Place(); }
+
+void AfterText::Place() {
   if (!number) return;
   const float x = number->GetNode().GetRect().offset.x + number->Layout().Size().x + gap;
   Rect r = GetNode().GetRect();

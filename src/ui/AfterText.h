@@ -13,6 +13,9 @@ class AfterText : public Element {
   Weak<Text> number;
   float gap = 10.0f;
 
+  // Places the node now, also while it is hidden (so that showing it moves nothing).
+  void Place();
+
  protected:
   void OnLateFrame() override;
 };

@@ -5,9 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "data/MeasurementList.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Polyline.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Theme.h"
+#include "growth/ChartReadAhead.h"
 #include "growth/CurveColor.h"
 #include "growth/GrowthTestSupport.h"
 #include "growth/HPanelDes.h"
@@ -92,4 +96,36 @@ TEST(GrowthScreen, AChartBuiltWhileHiddenIsTheOneBuiltOnShowing) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a.find("marker"), std::string::npos);
   EXPECT_EQ(shown->Find("curve")->Get<Polyline>()->Points(), ahead->Find("curve")->Get<Polyline>()->Points());
+}
+
+// The weight chart is readied while the height chart is shown, its rows read on a worker; a
+// weight stored meanwhile is in the weight chart and its list when the parent switches to it.
+TEST(GrowthScreen, AMeasurementStoredWhileTheOtherChartIsReadiedIsInIt) {
+  GrowthApp app("03/15/2021", "F");
+  // Enough rows that the worker is still reading when the weight is stored.
+  app.Db().Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59999) "
+      "INSERT INTO Weight (age, weight, baby_id) SELECT i % 1800, 3.0 + (i % 1800) * 0.008, ? FROM n",
+      {app.id});
+  BuildGrowthScreen(app.world->Root());
+  app.world->FlushActivation();
+  World& world = *app.world;
+  const ChartReadAhead* ahead = world.FindElement<ChartReadAhead>();
+  ASSERT_NE(ahead, nullptr);
+  world.Step(0.016f);  // the first frame
+  world.Step(0.016f);  // idle: the read of the weights begins
+  app.manager->Measurements(app.id, MeasureKind::kWeight).Add(1826, 20.5);
+  for (int i = 0; i < 5000 && !ahead->Done(); ++i) world.Step(0.016f);
+  ASSERT_TRUE(ahead->Done());
+  HPanelDes* weights = world.Root().Find("weight-chart")->Get<HPanelDes>();
+  ASSERT_TRUE(weights->Built()) << "readied while hidden";
+
+  world.Root().Find("growth-weight")->Get<Button>()->Press();
+  world.Step(0.016f);
+  ASSERT_EQ(weights->heightList.size(), 60001u);
+  EXPECT_EQ(weights->heightList.back().age, 1826);
+  EXPECT_DOUBLE_EQ(weights->heightList.back().data, 20.5);
+  Node* newest = world.Root().Find("measurement-row-0");
+  ASSERT_NE(newest, nullptr);
+  EXPECT_NE(newest->Find("row-value")->Get<Text>()->GetText().find("20.5"), std::string::npos);
 }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
 
 #include "data/DatabaseError.h"
+#include "data/MeasurementList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
@@ -250,3 +255,39 @@ TEST(MeasurementSection, ARefreshShowsAndOpensTheNewListInTheRowsMade) {
 }
 
 }  // namespace
+
+// The weight list worked out ahead is what switching to weights shows; worked out before a
+// weight was stored, or for another unit, it is worked out again.
+TEST(MeasurementSection, AListWorkedOutAheadIsShownOnlyWhileItsRowsAreAsTheyWere) {
+  struct Case {
+    const char* name;
+    std::function<void(Section&)> meanwhile;
+    const char* unit;
+    const char* newest;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](Section&) {}, "kg", "9.4 kg"},
+      {"a weight stored", [](Section& s) { s.app.manager->Measurements(s.app.id, MeasureKind::kWeight).Add(200, 8.1); },
+       "kg", "8.1 kg"},
+      {"a weight from another connection",
+       [](Section& s) {
+         sqlite3* other = nullptr;
+         ASSERT_EQ(sqlite3_open(s.app.Db().Path().c_str(), &other), SQLITE_OK);
+         const std::string sql = "UPDATE Weight SET weight = 9.6 WHERE baby_id = " + std::to_string(s.app.id);
+         EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(other);
+       },
+       "kg", "9.6 kg"},
+      {"another unit", [](Section&) {}, "lbs", "9.4 lbs"},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.app.Db().Execute("INSERT INTO Weight (age, weight, baby_id) VALUES (100, 9.4, ?)", {s.app.id});
+    s.rows->Prepare("weight", "kg");
+    c.meanwhile(s);
+    s.rows->column = "weight";
+    s.rows->unitText = c.unit;
+    s.rows->Refresh();
+    EXPECT_EQ(s.Label(0, "row-value"), c.newest) << c.name;
+  }
+}

@@ -119,9 +119,17 @@ class World {
   WarmUpTask TakeWarmUp();
   // A node marked as a cached layer whose image is wanted before it is shown (a hidden chart
   // the parent may switch to): after this frame the renderer draws the image where the node
-  // lies, as if it were shown there. Those not taken by the renderer are forgotten.
-  void PrepareLayer(Node& node) { layersToPrepare_.push_back(Weak<Node>(node)); }
-  std::vector<Weak<Node>> TakeLayersToPrepare() { return std::exchange(layersToPrepare_, {}); }
+  // lies, as if it were shown there. With `parts` above 1 it draws a part of the image a call
+  // (the node's own elements first, then its children a band of rows at a time), so that a
+  // costly image is made over that many frames: the last call finishes it (a change of the
+  // layer in between starts it over).
+  // Those not taken by the renderer are forgotten.
+  struct LayerToPrepare {
+    Weak<Node> node;
+    int parts = 1;
+  };
+  void PrepareLayer(Node& node, int parts = 1) { layersToPrepare_.push_back({Weak<Node>(node), parts}); }
+  std::vector<LayerToPrepare> TakeLayersToPrepare() { return std::exchange(layersToPrepare_, {}); }
   // True while a routine, a timer or an animation needs frames even if no input comes.
   bool HasPendingWork() const;
   // World seconds after the last step until the world needs its next frame without input:
@@ -250,7 +258,7 @@ class World {
   float pixelDensity_ = 1.0f;
   std::vector<WarmUpTask> warmUps_;
   size_t warmUpsTaken_ = 0;
-  std::vector<Weak<Node>> layersToPrepare_;
+  std::vector<LayerToPrepare> layersToPrepare_;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };

@@ -159,9 +159,9 @@ class CairoRendererWalk : public Renderer {
 
  public:
   // Draws the image of `node`, a cached layer, where it lies, whether it is shown or not, and
-  // placed as the frame's walk places it.
-  static void PrepareLayer(const Node& node, CairoCanvas& canvas, LayerCache& layers, cairo_t* cr,
-                           double pixelsPerUnit) {
+  // placed as the frame's walk places it; with `parts` above 1, the next part of it.
+  static void PrepareLayer(const Node& node, CairoCanvas& canvas, LayerCache& layers, cairo_t* cr, double pixelsPerUnit,
+                           int parts) {
     if (!node.IsCachedLayer() || !Visible(node)) return;
     // The scroll views' contents around it, outermost first; a layer within a layer is drawn
     // into the outer one's image.
@@ -188,7 +188,8 @@ class CairoRendererWalk : public Renderer {
     bool clips = false;
     for (const auto& element : node.Elements())
       if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) clips = true;
-    WithLayer(node, frame, clips, walk, [&](const LayerCache::Layer& layer) { layers.Prepare(layer, cr, canvas); });
+    WithLayer(node, frame, clips, walk,
+              [&](const LayerCache::Layer& layer) { layers.Prepare(layer, cr, canvas, parts); });
     canvas.PopShift();
   }
 };
@@ -307,7 +308,7 @@ void CairoRenderer::DrawArea(World& world, const PixelRect& area, bool partial, 
 }
 
 void CairoRenderer::WarmUp(World& world) {
-  const std::vector<Weak<Node>> layers = world.TakeLayersToPrepare();
+  const std::vector<World::LayerToPrepare> layers = world.TakeLayersToPrepare();
   // Kept images are made on the frame's pixel grid, and only where frames are kept.
   if (!layers.empty() && impl_->surface && retained_ && damageTracking_) {
     const Vec2 size = world.CanvasSize();
@@ -317,10 +318,10 @@ void CairoRenderer::WarmUp(World& world) {
     cairo_scale(cr, sx, sy);
     {
       CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
-      for (const Weak<Node>& node : layers)
-        if (const Node* n = node.Get())
+      for (const World::LayerToPrepare& layer : layers)
+        if (const Node* n = layer.node.Get())
           world.Invoke(nullptr, "prepare-layer",
-                       [&] { CairoRendererWalk::PrepareLayer(*n, canvas, impl_->layers, cr, sy); });
+                       [&] { CairoRendererWalk::PrepareLayer(*n, canvas, impl_->layers, cr, sy, layer.parts); });
     }
     cairo_destroy(cr);
   }

@@ -70,11 +70,28 @@ bool LayerCache::Draw(const Layer& layer, cairo_t* target, const Canvas& canvas)
   return Update(layer, target, canvas, false);
 }
 
-void LayerCache::Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas) {
-  Update(layer, target, canvas, true);
+void LayerCache::Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas, int parts) {
+  Update(layer, target, canvas, true, parts);
 }
 
-bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly) {
+bool LayerCache::Allocate(Entry& e, int width, int height, int left, int top) {
+  e.left = left;
+  e.top = top;
+  if (e.image &&
+      (cairo_image_surface_get_width(e.image) != width || cairo_image_surface_get_height(e.image) != height)) {
+    cairo_surface_destroy(e.image);
+    e.image = nullptr;
+  }
+  if (!e.image) e.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(e.image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(e.image);
+    e.image = nullptr;
+    return false;
+  }
+  return true;
+}
+
+bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly, int parts) {
   const float canvasHeight = canvas.Size().y;
   const WorldRect& world = layer.world;
   const float grow = layer.clips ? 0.0f : kMargin;
@@ -100,6 +117,43 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
                         Whole(ny - e.y);
   const bool kept = sameGrid && e.version == layer.node.LayerVersion();
   if (prepareOnly && kept) return true;
+  if (prepareOnly && parts > 1) {
+    const bool going = e.parting && e.image && e.partVersion == layer.node.LayerVersion() && e.partX == nx &&
+                       e.partY == ny && e.partWidth == world.width && e.partHeight == world.height &&
+                       e.partDensity == canvas.PixelDensity() && e.partScale == layer.scale;
+    if (!going) {
+      // The image is overwritten from now on: it no longer stands for the state it was made in.
+      e.version = layer.node.LayerVersion() - 1;
+      if (!Allocate(e, width, height, static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)))) return true;
+      Begin(e, layer, target, canvas, bounds);
+      e.parting = true;
+      e.nextRow = 0;
+      e.partVersion = layer.node.LayerVersion();
+      e.partX = nx;
+      e.partY = ny;
+      e.partWidth = world.width;
+      e.partHeight = world.height;
+      e.partDensity = canvas.PixelDensity();
+      e.partScale = layer.scale;
+      return true;  // the first part: a new image with the node's own elements
+    }
+    const int rows = cairo_image_surface_get_height(e.image);
+    const int bottom = std::min(rows, e.nextRow + (rows + parts - 2) / (parts - 1));
+    DrawRows(e, layer, target, canvas, bounds, e.nextRow, bottom);
+    e.nextRow = bottom;
+    if (bottom < rows) return true;
+    Finish(e);
+    e.version = layer.node.LayerVersion();
+    e.x = nx;
+    e.y = ny;
+    e.width = world.width;
+    e.height = world.height;
+    e.density = canvas.PixelDensity();
+    e.scale = layer.scale;
+    ++redraws_;
+    KeepWithinBudget(e);
+    return true;
+  }
   // An image is worth drawing for a layer drawn again as it is, in the frame after: one seen
   // for the first time in a state (just shown, just changed, moving as a finger scrolls) is
   // drawn directly, and kept when the next frame draws it unchanged. One asked for ahead is
@@ -120,19 +174,7 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
   } else {
     left = static_cast<int>(std::floor(l));
     top = static_cast<int>(std::floor(t));
-    if (e.image &&
-        (cairo_image_surface_get_width(e.image) != width || cairo_image_surface_get_height(e.image) != height)) {
-      cairo_surface_destroy(e.image);
-      e.image = nullptr;
-    }
-    if (!e.image) e.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(e.image) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(e.image);
-      e.image = nullptr;
-      return false;
-    }
-    e.left = left;
-    e.top = top;
+    if (!Allocate(e, width, height, left, top)) return false;
     Redraw(e, layer, target, canvas, bounds);
     e.version = layer.node.LayerVersion();
     e.x = nx;
@@ -162,66 +204,130 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
 }
 
 void LayerCache::Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds) {
+  e.parting = false;
+  Begin(e, layer, target, canvas, bounds);
+  DrawRows(e, layer, target, canvas, bounds, 0, cairo_image_surface_get_height(e.image));
+  Finish(e);
+}
+
+namespace {
+
+// A context on `image` in the user space of `target` moved by whole pixels, so that everything
+// falls on the same pixels as it would there.
+cairo_t* ContextOn(cairo_surface_t* image, cairo_t* target, int left, int top) {
+  cairo_t* cr = cairo_create(image);
+  cairo_matrix_t m;
+  cairo_get_matrix(target, &m);
+  m.x0 -= left;
+  m.y0 -= top;
+  cairo_set_matrix(cr, &m);
+  return cr;
+}
+
+}  // namespace
+
+void LayerCache::Begin(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds) {
   const int width = cairo_image_surface_get_width(e.image), height = cairo_image_surface_get_height(e.image);
   const int stride = cairo_image_surface_get_stride(e.image);
   cairo_t* cr = cairo_create(e.image);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  // The target's space moved by whole pixels: everything falls on the same pixels.
+  cairo_destroy(cr);
+  cr = ContextOn(e.image, target, e.left, e.top);
+  {
+    // All of the layer, also where it lies outside the canvas now: it may be scrolled into sight.
+    CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_, bounds);
+    into.PushClipRect(bounds);
+    // Where the node's own elements are opaque, one run a row.
+    layer.paintOwn(into);
+    into.PopClip();
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(e.image);
+  const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.image));
+  const size_t rowWords = static_cast<size_t>(stride) / 4;
+  e.runStart.assign(height, 0);
+  e.runEnd.assign(height, 0);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + y * rowWords;
+    int x = 0;
+    while (x < width && (row[x] >> 24) != 0xFF) ++x;
+    e.runStart[y] = x;
+    while (x < width && (row[x] >> 24) == 0xFF) ++x;
+    e.runEnd[y] = x;
+  }
+  e.opaque.clear();
+  for (int y = 0; y < height; ++y) {
+    if (e.runEnd[y] <= e.runStart[y]) continue;
+    if (!e.opaque.empty() && e.opaque.back().bottom == y && e.opaque.back().left == e.runStart[y] &&
+        e.opaque.back().right == e.runEnd[y])
+      e.opaque.back().bottom = y + 1;
+    else
+      e.opaque.push_back({y, y + 1, e.runStart[y], e.runEnd[y]});
+  }
+  // The rest as the own elements left it, to see whether the children draw there.
+  e.outside.clear();
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + y * rowWords;
+    e.outside.insert(e.outside.end(), row, row + e.runStart[y]);
+    e.outside.insert(e.outside.end(), row + e.runEnd[y], row + width);
+  }
+}
+
+void LayerCache::DrawRows(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds,
+                          int top, int bottom) {
+  if (bottom <= top) return;
+  const int width = cairo_image_surface_get_width(e.image), height = cairo_image_surface_get_height(e.image);
+  cairo_t* cr = cairo_create(e.image);
+  // The band on whole pixels: the rows of neighbouring bands are never drawn twice.
+  const bool whole = top == 0 && bottom == height;
+  if (!whole) {
+    cairo_rectangle(cr, 0, top, width, bottom - top);
+    cairo_clip(cr);
+  }
   cairo_matrix_t m;
   cairo_get_matrix(target, &m);
   m.x0 -= e.left;
   m.y0 -= e.top;
   cairo_set_matrix(cr, &m);
-  // All of the layer, also where it lies outside the canvas now: it may be scrolled into sight.
-  CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_, bounds);
-  into.PushClipRect(bounds);
-
-  // Where the node's own elements are opaque, one run a row.
-  layer.paintOwn(into);
-  cairo_surface_flush(e.image);
-  const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.image));
-  const size_t rowWords = static_cast<size_t>(stride) / 4;
-  std::vector<int> runStart(height, 0), runEnd(height, 0);
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* row = pixels + y * rowWords;
-    int x = 0;
-    while (x < width && (row[x] >> 24) != 0xFF) ++x;
-    runStart[y] = x;
-    while (x < width && (row[x] >> 24) == 0xFF) ++x;
-    runEnd[y] = x;
+  WorldRect area = bounds;
+  if (!whole) {
+    // The band in canvas units, a pixel more each way, to pass over the nodes outside it.
+    double x0 = 0.0, y0 = top - 1.0, x1 = width, y1 = bottom + 1.0;
+    cairo_device_to_user(cr, &x0, &y0);
+    cairo_device_to_user(cr, &x1, &y1);
+    const float h = canvas.Size().y;
+    const float upper = h - static_cast<float>(std::min(y0, y1)), lower = h - static_cast<float>(std::max(y0, y1));
+    const float b = std::max(bounds.Bottom(), lower), t = std::min(bounds.Top(), upper);
+    area = {bounds.x, b, bounds.width, std::max(0.0f, t - b)};
   }
-  e.opaque.clear();
-  for (int y = 0; y < height; ++y) {
-    if (runEnd[y] <= runStart[y]) continue;
-    if (!e.opaque.empty() && e.opaque.back().bottom == y && e.opaque.back().left == runStart[y] &&
-        e.opaque.back().right == runEnd[y])
-      e.opaque.back().bottom = y + 1;
-    else
-      e.opaque.push_back({y, y + 1, runStart[y], runEnd[y]});
+  {
+    CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_, bounds);
+    into.PushClipRect(area);
+    layer.paintChildren(into);
+    into.PopClip();
   }
-  // The rest as the own elements left it, to see whether the children draw there.
-  std::vector<uint32_t> outside;
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* row = pixels + y * rowWords;
-    outside.insert(outside.end(), row, row + runStart[y]);
-    outside.insert(outside.end(), row + runEnd[y], row + width);
-  }
-
-  layer.paintChildren(into);
-  into.PopClip();
   cairo_destroy(cr);
+}
+
+void LayerCache::Finish(Entry& e) {
   cairo_surface_flush(e.image);
+  const int width = cairo_image_surface_get_width(e.image), height = cairo_image_surface_get_height(e.image);
+  const size_t rowWords = static_cast<size_t>(cairo_image_surface_get_stride(e.image)) / 4;
+  const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.image));
   size_t k = 0;
   bool same = true;
   for (int y = 0; y < height && same; ++y) {
     const uint32_t* row = pixels + y * rowWords;
     for (int x = 0; x < width && same; ++x) {
-      if (x == runStart[y]) x = runEnd[y];
+      if (x == e.runStart[y]) x = e.runEnd[y];
       if (x >= width) break;
-      same = row[x] == outside[k++];
+      same = row[x] == e.outside[k++];
     }
   }
   e.keepable = same && !e.opaque.empty();
+  e.parting = false;
+  e.runStart.clear();
+  e.runEnd.clear();
+  std::vector<uint32_t>().swap(e.outside);
 }

@@ -57,8 +57,11 @@ class LayerCache {
   // drawn where the node is not opaque): the caller draws them.
   bool Draw(const Layer& layer, cairo_t* target, const Canvas& canvas);
   // Draws the image of `layer` now, unless it is kept already, without painting it: the next
-  // frame that draws the layer there, unchanged, paints the image.
-  void Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas);
+  // frame that draws the layer there, unchanged, paints the image. With `parts` above 1 it
+  // takes that many calls: the first makes the image with the node's own elements, each later
+  // one draws the children into the next band of its rows, and the last finishes the image; a
+  // change of the layer meanwhile starts over.
+  void Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas, int parts = 1);
   // Once before each frame is drawn: gives up the images of nodes that are gone or no longer
   // layers.
   void Sweep();
@@ -87,10 +90,28 @@ class LayerCache {
     float width = 0.0f, height = 0.0f, density = 0.0f;
     Vec2 scale;
     uint64_t used = 0;
+    // An image being made a band of rows at a time: where it is made for, the next row to
+    // draw, and what the node's own elements left around their opaque part.
+    bool parting = false;
+    int nextRow = 0;
+    uint64_t partVersion = 0;
+    double partX = 0.0, partY = 0.0;
+    float partWidth = 0.0f, partHeight = 0.0f, partDensity = 0.0f;
+    Vec2 partScale;
+    std::vector<int> runStart, runEnd;
+    std::vector<uint32_t> outside;
   };
   Entry& EntryFor(const Node& node);
-  bool Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly);
+  bool Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly, int parts = 1);
   void Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds);
+  // The three stages of Redraw: the node's own elements and where they are opaque; the
+  // children within rows [top, bottom) of the image; whether the children kept off the rest.
+  void Begin(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds);
+  void DrawRows(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds, int top,
+                int bottom);
+  void Finish(Entry& e);
+  // A fresh image of `width` x `height` for `e` whose pixel (0, 0) lies at (left, top).
+  bool Allocate(Entry& e, int width, int height, int left, int top);
   void KeepWithinBudget(const Entry& keep);
 
   SpriteCache& sprites_;

@@ -202,3 +202,36 @@ TEST(LayerCacheTest, AHiddenLayerPreparedAheadIsPaintedFromItsImageWhenShown) {
     EXPECT_EQ(w.kept.LayerRedraws() - before, c.redrawsOnceShown) << c.name;
   }
 }
+
+// An image made a band of rows a frame is the image made at once: painted when shown, the
+// same pixels as a direct drawing. A change between two bands starts it over.
+TEST(LayerCacheTest, AnImagePreparedInPartsIsPaintedWhenComplete) {
+  struct Case {
+    const char* name;
+    int changedAfterPart;  // 0: never
+    uint64_t redrawsOnceShown;
+  };
+  const Case cases[] = {{"unchanged", 0, 0}, {"changed between two parts", 1, 0}};
+  constexpr int kParts = 3;
+  for (const Case& c : cases) {
+    LayerWorld w;
+    w.holder->SetActive(false);
+    ASSERT_LE(w.Frame(), 1);
+    ASSERT_LE(w.Again(), 1);
+    int asked = 0;
+    for (int part = 1; asked < kParts; ++part) {
+      w.world.PrepareLayer(*w.card, kParts);
+      w.Frame();
+      ++asked;
+      if (part == c.changedAfterPart) {
+        w.bar->SetColor(Color::Hex(0x10A010));
+        asked = 0;  // started over: all the bands again
+      }
+      EXPECT_EQ(w.kept.LayerRedraws(), asked == kParts ? 1u : 0u) << c.name << " part " << part;
+    }
+    w.holder->SetActive(true);
+    EXPECT_LE(w.Frame(), 1) << c.name;
+    EXPECT_LE(w.Again(), 1) << c.name;
+    EXPECT_EQ(w.kept.LayerRedraws(), 1u + c.redrawsOnceShown) << c.name;
+  }
+}
