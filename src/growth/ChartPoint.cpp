@@ -13,6 +13,9 @@ namespace {
 constexpr float kGap = 18.0f;  // between the dot's centre and the label
 constexpr float kPadX = 12.0f;
 constexpr float kPadY = 6.0f;
+constexpr float kReach = 2.0f;  // antialiased edges around the label and the focus disc
+
+WorldRect Grown(const WorldRect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 }  // namespace
 
 void ChartPoint::ShowLabel() {
@@ -39,8 +42,10 @@ void ChartPoint::ShowLabel() {
 
   Rect r = Rect::At({0.0f, 0.0f}, {w, h}, {x, y});
   r.pivot = {0.0f, 0.0f};
-  box.SetRect(r);
-  box.SetActive(true);
+  // The label draws its rounded box and its text within its rectangle: only where it was and
+  // where it goes are drawn again.
+  box.SetRect(r, kReach);
+  box.SetActive(true, Grown(box.GetWorldRect(), kReach));
   box.SetAsLastSibling();
   // Only one point shows the label at a time.
   if (Node* layer = GetNode().Parent())
@@ -64,19 +69,34 @@ void ChartPoint::OnPointerUp(Vec2, bool click) {
   ShowLabel();
 }
 
-void ChartPoint::SizeDot(float size) {
-  if (!dot) return;
-  dot->SetSize({size, size});
-  if (auto* disc = dot->Get<Image>()) disc->SetCornerRadius(0.5f * size);
+void ChartPoint::ShowFocus(bool shown) {
+  Node* f = focusDot.Get();
+  if (!f || !dot) return;
+  if (!shown) {
+    if (f->ActiveSelf()) f->SetActive(false, Grown(f->GetWorldRect(), kReach));
+    return;
+  }
+  const WorldRect d = dot->GetWorldRect();
+  // A dot the chart's clip hides (past the end of an axis) shows no focus either.
+  if (area && !area->GetWorldRect().Contains({d.x + 0.5f * d.width, d.y + 0.5f * d.height})) return;
+  const WorldRect room = f->Parent() ? f->Parent()->GetWorldRect() : WorldRect{};
+  const float half = 0.5f * focusedDotSize;
+  Rect r = Rect::At({0.0f, 0.0f}, {focusedDotSize, focusedDotSize},
+                    {d.x + 0.5f * d.width - half - room.x, d.y + 0.5f * d.height - half - room.y});
+  r.pivot = {0.0f, 0.0f};
+  f->SetRect(r, kReach);
+  if (Node* hole = f->Find("off-axis")) hole->SetActive(dot->Find("off-axis") != nullptr);
+  if (auto* disc = f->Get<Image>()) disc->SetCornerRadius(half);
+  f->SetActive(true, Grown(f->GetWorldRect(), kReach));
 }
 
 void ChartPoint::OnSelect() {
   selectedAt_ = GetWorld().Time();
-  SizeDot(focusedDotSize);
+  ShowFocus(true);
   ShowLabel();
 }
 
-void ChartPoint::OnDeselect() { SizeDot(dotSize); }
+void ChartPoint::OnDeselect() { ShowFocus(false); }
 
 ChartPoint* ChartPoint::Neighbour(int step) const {
   const Node* parent = GetNode().Parent();

@@ -21,8 +21,10 @@ class ChartPoint : public Element, public PointerTarget {
   // Writes `text` when the label is first shown and `text` is still empty.
   std::function<std::string()> describe;
   Weak<Node> label;  // the chart's point label: a background with a "text" child
-  Weak<Node> dot;    // a round picture that grows while the point has the focus
-  float dotSize = 12.0f;
+  Weak<Node> dot;    // the point's dot, drawn with the others by the chart
+  // Over the chart, not in it: a larger disc laid over the dot while the point has the focus,
+  // so that the chart is not drawn again (with an "off-axis" child shown for a ring's hole).
+  Weak<Node> focusDot;
   float focusedDotSize = 18.0f;
   Weak<Node> area;
 
@@ -40,7 +42,7 @@ class ChartPoint : public Element, public PointerTarget {
 
  private:
   ChartPoint* Neighbour(int step) const;
-  void SizeDot(float size);
+  void ShowFocus(bool shown);
   bool showing_ = false;
   bool openAtPress_ = false;
   double selectedAt_ = -1.0;

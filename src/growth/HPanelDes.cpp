@@ -40,6 +40,7 @@ constexpr Color kMiddle = Color::Hex(0xE0893A);  // the P15-P85 band's edges
 constexpr float kMarkerRatio = 0.6666667f;
 constexpr float kBandLabelHeight = 22.0f;
 constexpr float kDotSize = 12.0f;
+constexpr float kFocusDotSize = 18.0f;  // the dot of the point with the focus
 constexpr float kPointHitSize = 36.0f;
 // Dots closer than this (canvas units, at least a device pixel each) lie on the line already.
 constexpr float kMinDotSpacing = 4.0f;
@@ -325,7 +326,21 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
   ChartDots& dots = layer.Add<ChartDots>();
   dots.SetColor(color);
   dots.holeColor = Theme::card;
-  Node& label = (labelCan ? *labelCan : *plot).AddChild("chart-point-label");
+  Node& over = labelCan ? *labelCan : *plot;
+  Node& focus = over.AddChild("chart-point-focus");
+  focus.SetRect(Rect::At({0.0f, 0.0f}, {kFocusDotSize, kFocusDotSize}));
+  Image& focusDisc = focus.Add<Image>();
+  focusDisc.SetColor(color);
+  focusDisc.SetCornerRadius(0.5f * kFocusDotSize);
+  focusDisc.SetRaycastTarget(false);
+  Node& focusHole = focus.AddChild("off-axis");
+  focusHole.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * kDotSize, 0.5f * kDotSize}));
+  Image& hole = focusHole.Add<Image>();
+  hole.SetColor(Theme::card);
+  hole.SetCornerRadius(0.25f * kDotSize);
+  hole.SetRaycastTarget(false);
+  focus.SetActive(false);
+  Node& label = over.AddChild("chart-point-label");
   label.SetRect(Rect::At({0.0f, 0.0f}, {10.0f, 10.0f}));
   Image& labelBg = label.Add<Image>();
   labelBg.SetColor(Theme::textPrimary.WithAlpha(0.92f));
@@ -371,7 +386,8 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
     };
     point.label = Weak<Node>(label);
     point.dot = Weak<Node>(dot);
-    point.dotSize = kDotSize;
+    point.focusDot = Weak<Node>(focus);
+    point.focusedDotSize = kFocusDotSize;
     point.area = Weak<Node>(plot);
   }
 }

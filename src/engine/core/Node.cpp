@@ -95,6 +95,18 @@ void Node::SetRect(const Rect& rect) {
   rect_ = rect;
   Changed(false, ActiveInHierarchy());
 }
+void Node::SetRect(const Rect& rect, float reach) {
+  if (rect_ == rect) return;
+  const bool seen = world_ && ActiveInHierarchy();
+  auto around = [&] {
+    const WorldRect r = GetWorldRect();
+    return WorldRect{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach};
+  };
+  if (seen) world_->MarkDirty(around());
+  rect_ = rect;
+  InvalidateOuterLayers();
+  if (seen) world_->MarkDirty(around());
+}
 void Node::SetAnchors(Vec2 anchorMin, Vec2 anchorMax) {
   if (rect_.anchorMin == anchorMin && rect_.anchorMax == anchorMax) return;
   rect_.anchorMin = anchorMin;
@@ -126,6 +138,11 @@ void Node::SetSize(Vec2 size) {
   if (rect_.size == size) return;
   rect_.size = size;
   Changed(false, ActiveInHierarchy());
+}
+void Node::SetSize(Vec2 size, float reach) {
+  Rect r = rect_;
+  r.size = size;
+  SetRect(r, reach);
 }
 void Node::SetScale(Vec2 scale) {
   if (rect_.scale == scale) return;

@@ -51,6 +51,9 @@ class Node : public Trackable {
 
   const Rect& GetRect() const { return rect_; }
   void SetRect(const Rect& rect);
+  // The same for a node whose drawing, its subtree's included, stays within its rectangle
+  // grown by `reach` units: only where it was and where it is now are drawn again.
+  void SetRect(const Rect& rect, float reach);
   void SetAnchors(Vec2 anchorMin, Vec2 anchorMax);
   void SetPivot(Vec2 pivot);
   void SetOffset(Vec2 offset);
@@ -59,6 +62,8 @@ class Node : public Trackable {
   // it kept instead of drawing the viewport again.
   void ScrollOffset(Vec2 offset, Node& viewport);
   void SetSize(Vec2 size);
+  // As SetRect with a reach.
+  void SetSize(Vec2 size, float reach);
   void SetScale(Vec2 scale);
   // Layout in canvas coordinates, computed from the ancestors.
   LayoutFrame Frame() const;
