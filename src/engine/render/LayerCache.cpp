@@ -91,6 +91,18 @@ bool LayerCache::Allocate(Entry& e, int width, int height, int left, int top) {
   return true;
 }
 
+void LayerCache::Kept(Entry& e, const Layer& layer, const Canvas& canvas, double x, double y) {
+  e.version = layer.node.LayerVersion();
+  e.x = x;
+  e.y = y;
+  e.width = layer.world.width;
+  e.height = layer.world.height;
+  e.density = canvas.PixelDensity();
+  e.scale = layer.scale;
+  ++redraws_;
+  KeepWithinBudget(e);
+}
+
 bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly, int parts) {
   const float canvasHeight = canvas.Size().y;
   const WorldRect& world = layer.world;
@@ -143,15 +155,7 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
     e.nextRow = bottom;
     if (bottom < rows) return true;
     Finish(e);
-    e.version = layer.node.LayerVersion();
-    e.x = nx;
-    e.y = ny;
-    e.width = world.width;
-    e.height = world.height;
-    e.density = canvas.PixelDensity();
-    e.scale = layer.scale;
-    ++redraws_;
-    KeepWithinBudget(e);
+    Kept(e, layer, canvas, nx, ny);
     return true;
   }
   // An image is worth drawing for a layer drawn again as it is, in the frame after: one seen
@@ -176,15 +180,7 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
     top = static_cast<int>(std::floor(t));
     if (!Allocate(e, width, height, left, top)) return false;
     Redraw(e, layer, target, canvas, bounds);
-    e.version = layer.node.LayerVersion();
-    e.x = nx;
-    e.y = ny;
-    e.width = world.width;
-    e.height = world.height;
-    e.density = canvas.PixelDensity();
-    e.scale = layer.scale;
-    ++redraws_;
-    KeepWithinBudget(e);
+    Kept(e, layer, canvas, nx, ny);
     if (!e.image) return false;
   }
   if (prepareOnly) return true;

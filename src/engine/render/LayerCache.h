@@ -110,6 +110,8 @@ class LayerCache {
   void DrawRows(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds, int top,
                 int bottom);
   void Finish(Entry& e);
+  // Notes the state a complete image of `e` stands for, its top-left at (x, y) in pixels.
+  void Kept(Entry& e, const Layer& layer, const Canvas& canvas, double x, double y);
   // A fresh image of `width` x `height` for `e` whose pixel (0, 0) lies at (left, top).
   bool Allocate(Entry& e, int width, int height, int left, int top);
   void KeepWithinBudget(const Entry& keep);
