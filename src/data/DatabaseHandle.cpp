@@ -97,7 +97,8 @@ uint64_t NextSerial() {
 }
 }  // namespace
 
-DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(path)), log_(log), serial_(NextSerial()) {
+DatabaseHandle::DatabaseHandle(std::string path, Log* log, bool readOnly)
+    : path_(std::move(path)), log_(log), serial_(NextSerial()) {
   std::error_code ec;
   if (path_.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
     reason_ = "there is no database file at " + path_;
@@ -117,7 +118,10 @@ DatabaseHandle::DatabaseHandle(std::string path, Log* log) : path_(std::move(pat
   }
   // SQLite writes a journal beside the file: the folder must be writable as well.
   const std::string folder = std::filesystem::path(path_).parent_path().string();
-  if (::access(path_.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+  if (readOnly) {
+    readOnly_ = true;
+    readOnlyReason_ = "opened for reading only";
+  } else if (::access(path_.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
     readOnly_ = true;
     readOnlyReason_ = std::strerror(errno);
   }

@@ -26,8 +26,9 @@ class DatabaseHandle {
   // How long a statement waits for a lock held by another connection before it fails.
   static constexpr int kBusyTimeoutMs = 3000;
 
-  // `log` may be null (nothing is written then).
-  DatabaseHandle(std::string path, Log* log);
+  // `log` may be null (nothing is written then). With `readOnly`, the file is opened for
+  // reading only, whether or not it could be written.
+  DatabaseHandle(std::string path, Log* log, bool readOnly = false);
   ~DatabaseHandle();
   DatabaseHandle(const DatabaseHandle&) = delete;
   DatabaseHandle& operator=(const DatabaseHandle&) = delete;
