@@ -82,6 +82,8 @@ bool LayerCache::Allocate(Entry& e, int width, int height, int left, int top) {
     cairo_surface_destroy(e.image);
     e.image = nullptr;
   }
+  // A new image starts transparent: its rows need no clearing before they are first drawn.
+  e.blank = !e.image;
   if (!e.image) e.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(e.image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(e.image);
@@ -137,7 +139,6 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
       // The image is overwritten from now on: it no longer stands for the state it was made in.
       e.version = layer.node.LayerVersion() - 1;
       if (!Allocate(e, width, height, static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)))) return true;
-      Begin(e, layer, target, canvas, bounds);
       e.parting = true;
       e.nextRow = 0;
       e.partVersion = layer.node.LayerVersion();
@@ -147,10 +148,12 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
       e.partHeight = world.height;
       e.partDensity = canvas.PixelDensity();
       e.partScale = layer.scale;
-      return true;  // the first part: a new image with the node's own elements
     }
+    // Each part a band of rows, the node's own elements and its children alike: no part pays
+    // for the whole image at once.
     const int rows = cairo_image_surface_get_height(e.image);
-    const int bottom = std::min(rows, e.nextRow + (rows + parts - 2) / (parts - 1));
+    const int bottom = std::min(rows, e.nextRow + (rows + parts - 1) / parts);
+    Begin(e, layer, target, canvas, bounds, e.nextRow, bottom);
     DrawRows(e, layer, target, canvas, bounds, e.nextRow, bottom);
     e.nextRow = bottom;
     if (bottom < rows) return true;
@@ -201,35 +204,35 @@ bool LayerCache::Update(const Layer& layer, cairo_t* target, const Canvas& canva
 
 void LayerCache::Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds) {
   e.parting = false;
-  Begin(e, layer, target, canvas, bounds);
-  DrawRows(e, layer, target, canvas, bounds, 0, cairo_image_surface_get_height(e.image));
+  const int rows = cairo_image_surface_get_height(e.image);
+  Begin(e, layer, target, canvas, bounds, 0, rows);
+  DrawRows(e, layer, target, canvas, bounds, 0, rows);
   Finish(e);
 }
 
-namespace {
-
-// A context on `image` in the user space of `target` moved by whole pixels, so that everything
-// falls on the same pixels as it would there.
-cairo_t* ContextOn(cairo_surface_t* image, cairo_t* target, int left, int top) {
-  cairo_t* cr = cairo_create(image);
+void LayerCache::Begin(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds,
+                       int top, int bottom) {
+  const int width = cairo_image_surface_get_width(e.image), height = cairo_image_surface_get_height(e.image);
+  if (top == 0) {
+    e.runStart.assign(height, 0);
+    e.runEnd.assign(height, 0);
+    e.opaque.clear();
+    e.outside.clear();
+  }
+  if (bottom <= top) return;
+  cairo_t* cr = cairo_create(e.image);
+  cairo_rectangle(cr, 0, top, width, bottom - top);
+  cairo_clip(cr);
+  if (!e.blank) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
   cairo_matrix_t m;
   cairo_get_matrix(target, &m);
-  m.x0 -= left;
-  m.y0 -= top;
+  m.x0 -= e.left;
+  m.y0 -= e.top;
   cairo_set_matrix(cr, &m);
-  return cr;
-}
-
-}  // namespace
-
-void LayerCache::Begin(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds) {
-  const int width = cairo_image_surface_get_width(e.image), height = cairo_image_surface_get_height(e.image);
-  const int stride = cairo_image_surface_get_stride(e.image);
-  cairo_t* cr = cairo_create(e.image);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cr = ContextOn(e.image, target, e.left, e.top);
   {
     // All of the layer, also where it lies outside the canvas now: it may be scrolled into sight.
     CairoCanvas into(cr, canvas.Size(), canvas.PixelDensity(), sprites_, shadows_, bounds);
@@ -241,30 +244,22 @@ void LayerCache::Begin(Entry& e, const Layer& layer, cairo_t* target, const Canv
   cairo_destroy(cr);
   cairo_surface_flush(e.image);
   const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.image));
-  const size_t rowWords = static_cast<size_t>(stride) / 4;
-  e.runStart.assign(height, 0);
-  e.runEnd.assign(height, 0);
-  for (int y = 0; y < height; ++y) {
+  const size_t rowWords = static_cast<size_t>(cairo_image_surface_get_stride(e.image)) / 4;
+  for (int y = top; y < bottom; ++y) {
     const uint32_t* row = pixels + y * rowWords;
     int x = 0;
     while (x < width && (row[x] >> 24) != 0xFF) ++x;
     e.runStart[y] = x;
     while (x < width && (row[x] >> 24) == 0xFF) ++x;
     e.runEnd[y] = x;
-  }
-  e.opaque.clear();
-  for (int y = 0; y < height; ++y) {
-    if (e.runEnd[y] <= e.runStart[y]) continue;
-    if (!e.opaque.empty() && e.opaque.back().bottom == y && e.opaque.back().left == e.runStart[y] &&
-        e.opaque.back().right == e.runEnd[y])
-      e.opaque.back().bottom = y + 1;
-    else
-      e.opaque.push_back({y, y + 1, e.runStart[y], e.runEnd[y]});
-  }
-  // The rest as the own elements left it, to see whether the children draw there.
-  e.outside.clear();
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* row = pixels + y * rowWords;
+    if (e.runEnd[y] > e.runStart[y]) {
+      if (!e.opaque.empty() && e.opaque.back().bottom == y && e.opaque.back().left == e.runStart[y] &&
+          e.opaque.back().right == e.runEnd[y])
+        e.opaque.back().bottom = y + 1;
+      else
+        e.opaque.push_back({y, y + 1, e.runStart[y], e.runEnd[y]});
+    }
+    // The rest as the own elements left it, to see whether the children draw there.
     e.outside.insert(e.outside.end(), row, row + e.runStart[y]);
     e.outside.insert(e.outside.end(), row + e.runEnd[y], row + width);
   }

@@ -58,9 +58,9 @@ class LayerCache {
   bool Draw(const Layer& layer, cairo_t* target, const Canvas& canvas);
   // Draws the image of `layer` now, unless it is kept already, without painting it: the next
   // frame that draws the layer there, unchanged, paints the image. With `parts` above 1 it
-  // takes that many calls: the first makes the image with the node's own elements, each later
-  // one draws the children into the next band of its rows, and the last finishes the image; a
-  // change of the layer meanwhile starts over.
+  // takes that many calls, each drawing the next band of the image's rows (the node's own
+  // elements and its children), the last finishing the image; a change of the layer
+  // meanwhile starts over.
   void Prepare(const Layer& layer, cairo_t* target, const Canvas& canvas, int parts = 1);
   // Once before each frame is drawn: gives up the images of nodes that are gone or no longer
   // layers.
@@ -93,6 +93,7 @@ class LayerCache {
     // An image being made a band of rows at a time: where it is made for, the next row to
     // draw, and what the node's own elements left around their opaque part.
     bool parting = false;
+    bool blank = false;  // made since the last drawing into it: still transparent
     int nextRow = 0;
     uint64_t partVersion = 0;
     double partX = 0.0, partY = 0.0;
@@ -104,9 +105,11 @@ class LayerCache {
   Entry& EntryFor(const Node& node);
   bool Update(const Layer& layer, cairo_t* target, const Canvas& canvas, bool prepareOnly, int parts = 1);
   void Redraw(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds);
-  // The three stages of Redraw: the node's own elements and where they are opaque; the
-  // children within rows [top, bottom) of the image; whether the children kept off the rest.
-  void Begin(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds);
+  // The three stages of Redraw: the node's own elements within rows [top, bottom) of the image
+  // and where they are opaque (from row 0 on, band after band); the children within such rows;
+  // whether the children kept off the rest.
+  void Begin(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds, int top,
+             int bottom);
   void DrawRows(Entry& e, const Layer& layer, cairo_t* target, const Canvas& canvas, const WorldRect& bounds, int top,
                 int bottom);
   void Finish(Entry& e);
