@@ -243,14 +243,20 @@ void HPanelDes::PlotNow() {
         GrowthSeries::Read(*data->sqlManager, table, column, child->childCpy->Get("_id"));
     // In stored age order. A child followed at a corrected age is charted that many days earlier
     // (never before birth), which keeps the order; the points' labels keep the stored days.
-    const GrowthCurvePoints stored = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
+    // Thousands of rows: each vector here is made once and moved on, never copied.
+    GrowthCurvePoints stored = GrowthCurve::Build(rows, axes, toDisplay, &world.Log());
     const int shift = CorrectionDays();
-    std::vector<GrowthSample> charted = stored.samples;
-    for (GrowthSample& s : charted) s.age = std::max(0, s.age - shift);
-    const GrowthCurvePoints curve = shift == 0 ? stored : GrowthCurve::Build(std::move(charted), axes, toDisplay);
+    GrowthCurvePoints shifted;
+    if (shift != 0) {
+      std::vector<GrowthSample> charted = stored.samples;
+      for (GrowthSample& s : charted) s.age = std::max(0, s.age - shift);
+      shifted = GrowthCurve::Build(std::move(charted), axes, toDisplay);
+    }
+    GrowthCurvePoints& curve = shift == 0 ? stored : shifted;
+    heightList.reserve(curve.samples.size());
     for (const GrowthSample& s : curve.samples) heightList.push_back(myPair{s.age, s.data});
     if (!heightList.empty() && line && myGrid) {
-      arr = curve.points;
+      arr = std::move(curve.points);
       Node& ln = line->GetNode();
       if (ln.Parent() != myGrid.Get()) ln.SetParent(*myGrid);
       ln.SetRect(Rect::Fill());
@@ -259,7 +265,7 @@ void HPanelDes::PlotNow() {
       const int columns = static_cast<int>(std::ceil(box.width * 2.0f));
       line->SetPoints(GrowthCurve::Simplify(GrowthCurve::Thin(arr, columns), {box.width, box.height}, kLineTolerance));
       newest = Vec2{arr.back().x, std::clamp(arr.back().y, 0.0f, 1.0f)};  // the marker stays on the plot
-      DrawPoints(curve, stored.samples);
+      DrawPoints(arr, curve.samples, stored.samples);
     }
   }
   if (heightList.empty()) ShowHint();
@@ -315,7 +321,8 @@ std::string HPanelDes::PointText(const GrowthSample& s, int storedAge) const {
   return r.words.empty() ? text : text + " \xC2\xB7 " + r.words;
 }
 
-void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored) {
+void HPanelDes::DrawPoints(const std::vector<Vec2>& points, const std::vector<GrowthSample>& samples,
+                           const std::vector<GrowthSample>& stored) {
   Node* plot = lineCan ? lineCan.Get() : myGrid.Get();
   if (!plot) return;
   const WorldRect box = plot->GetWorldRect();
@@ -358,15 +365,19 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
   // tapped. Dots are spaced where they are drawn: a run of values past the edge gives a row of
   // rings along it, not one ring per value on top of each other.
   const float inset = box.height > kDotSize ? (0.5f * kDotSize + 1.0f) / box.height : 0.0f;
-  std::vector<Vec2> shown = curve.points;
-  for (Vec2& p : shown)
-    if (!(p.y >= 0.0f && p.y <= 1.0f)) p.y = p.y > 1.0f ? 1.0f - inset : inset;
+  const auto onAxis = [](Vec2 p) { return p.y >= 0.0f && p.y <= 1.0f; };
+  std::vector<Vec2> moved;
+  if (!std::all_of(points.begin(), points.end(), onAxis)) {
+    moved = points;
+    for (Vec2& p : moved)
+      if (!onAxis(p)) p.y = p.y > 1.0f ? 1.0f - inset : inset;
+  }
+  const std::vector<Vec2>& shown = moved.empty() ? points : moved;
 
   const Weak<HPanelDes> self(*this);
   for (size_t i : SpacedPoints(shown, {box.width, box.height}, kMinDotSpacing)) {
     Node& n = layer.AddChild("chart-point-" + std::to_string(i));
-    const Vec2 at = curve.points[i];
-    const bool off = !(at.y >= 0.0f && at.y <= 1.0f);
+    const bool off = !onAxis(points[i]);
     Rect r = Rect::At(shown[i], {kPointHitSize, kPointHitSize});
     r.pivot = {0.5f, 0.5f};
     n.SetRect(r);
@@ -381,7 +392,7 @@ void HPanelDes::DrawPoints(const GrowthCurvePoints& curve, const std::vector<Gro
     ChartPoint& point = n.Add<ChartPoint>();
     point.index = static_cast<int>(i);
     // Written when first shown: dates and percentiles cost more than the dots.
-    point.describe = [self, sample = curve.samples[i], day = stored[i].age] {
+    point.describe = [self, sample = samples[i], day = stored[i].age] {
       return self ? self->PointText(sample, day) : std::string();
     };
     point.label = Weak<Node>(label);
@@ -415,6 +426,11 @@ void HPanelDes::ShowHint() {
   n.SetSize({std::min(room, t.Layout().Size().x + 48.0f), 64.0f});
 }
 
+Vec2 HPanelDes::MarkerTailSize(Vec2 plot) {
+  const float rap = kMarkerRatio * 0.2f;
+  return {0.5f * rap * plot.x, 0.5f * rap * plot.y};
+}
+
 void HPanelDes::PlaceMarker(Vec2 at) {
   Node* carrier = lineCan ? lineCan.Get() : myGrid.Get();
   if (!carrier) return;
@@ -433,7 +449,8 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   if (triangle) {
     Node& tail = triangle(marker);
     tail.SetName("marker-tail");
-    tail.SetRect(Rect::At({0.5f, 0.5f}, {0.5f * rap * w, 0.5f * rap * h}, {0.0f, 0.5f * rap * h}));
+    const Vec2 size = MarkerTailSize({w, h});
+    tail.SetRect(Rect::At({0.5f, 0.5f}, size, {0.0f, 0.5f * rap * h}));
     if (circle) {
       Node& head = circle(tail);
       head.SetName("marker-head");

@@ -73,6 +73,8 @@ class HPanelDes : public Element {
   std::string MarkerText() const;
   // Which of a curve's points get a dot: those at least `spacing` canvas units from every
   // other dot on a plot of `size` (the rest lie on the line already), and always the newest.
+  // The size of the marker's tail on a plot of `plot` canvas units.
+  static Vec2 MarkerTailSize(Vec2 plot);
   static std::vector<size_t> SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing);
   // A point's label: "Aug 3, 2026 · 66.2 cm · 12th percentile", the day from the stored age,
   // the percentile at the charted one (none without the reference or past five years).
@@ -86,8 +88,10 @@ class HPanelDes : public Element {
   Routine Plot();
   void DrawBands(const ChartAxes& axes);
   void LabelBands(Node& layer, const GrowthBandPoints& bands);
-  // `stored` are the curve's samples at their stored ages, in the same order.
-  void DrawPoints(const GrowthCurvePoints& curve, const std::vector<GrowthSample>& stored);
+  // The dots of `points` (the chart's place of each of `samples`); `stored` holds the same
+  // samples at their stored ages.
+  void DrawPoints(const std::vector<Vec2>& points, const std::vector<GrowthSample>& samples,
+                  const std::vector<GrowthSample>& stored);
   void ShowHint();
   void PlaceMarker(Vec2 at);
   void Create();

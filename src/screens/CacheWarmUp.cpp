@@ -8,17 +8,22 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Theme.h"
+#include "screens/GrowthScreen.h"
 #include "ui/AppTheme.h"
 
 namespace {
 
-// Every letter either language writes, the digits and the signs the screens use, in pieces
+// Every letter either language writes, the digits and the signs the screens use (a sign the
+// font lacks is looked for in the others once, which takes milliseconds), in pieces
 // short enough to fit the scratch canvas at the largest size (glyphs off it are not drawn).
 const char* const kSamples[] = {"ABCDEFG", "HIJKLMN", "OPQRSTU", "VWXYZ",   "abcdefg",  "hijklmn",
                                 "opqrstu", "vwxyz",   "0123456", "789.,:;", "%/()-+!?", "'\"&*#@",
-                                "ĂÂÎȘȚ",   "ăâîșț",   "…–’“”°•", "<>=[]_~"};
+                                "ĂÂÎȘȚ",   "ăâîșț",   "…–’“”°•", "<>=[]_~", "−—„·‹›«»▾"};
 
-constexpr float kTextSizes[] = {20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 44, 48, 56};
+constexpr float kTextSizes[] = {17, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 44, 48, 56};
+// The growth screen's value: figures only, and too large for the pieces above.
+constexpr float kValueSize = 72;
+const char* const kValueSamples[] = {"01234", "56789", ".,–−"};
 
 struct SpriteUse {
   const char* path;
@@ -52,6 +57,16 @@ void QueueCacheWarmUp(World& world) {
       });
     }
   }
+
+  world.QueueWarmUp([](Canvas& canvas) {
+    TextLayout layout;
+    layout.SetFontSize(kValueSize);
+    layout.SetWeight(FontWeight::Bold);
+    for (const char* sample : kValueSamples) {
+      layout.SetText(sample);
+      canvas.DrawText(layout, {0.0f, canvas.Size().y}, Theme::textPrimary);
+    }
+  });
 
   const Color white = Color::Hex(0xFFFFFF);
   const std::vector<SpriteUse> sprites = {
@@ -119,4 +134,5 @@ void QueueCacheWarmUp(World& world) {
       }
     });
   }
+  QueueGrowthWarmUp(world);
 }

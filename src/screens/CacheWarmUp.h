@@ -7,5 +7,5 @@ class World;
 // sizes they draw them, the shadows of their cards, pills and round buttons, and the fonts and
 // glyphs of every text size in each weight. The renderer does it during the start screen's
 // wait, so Main, the forms, the overview and the milestones do not pay for it in their first
-// frames. Growth charts draw with strokes and text only, which the text warm-up covers.
+// frames. The growth screen adds its own (QueueGrowthWarmUp).
 void QueueCacheWarmUp(World& world);

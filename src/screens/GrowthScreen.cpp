@@ -13,6 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -39,6 +40,7 @@
 #include "screens/MeasurementSection.h"
 #include "screens/ScreenKit.h"
 #include "ui/AfterText.h"
+#include "ui/AppTheme.h"
 #include "ui/KeepOrChange.h"
 #include "ui/PillFit.h"
 #include "ui/ScreenNames.h"
@@ -51,6 +53,10 @@ constexpr float kValueCardHeight = 204.0f;
 constexpr float kChartCardTop = 280.0f + kValueCardHeight + 24.0f;
 constexpr float kChartCardHeight = 1180.0f - kChartCardTop;
 constexpr Color kGridColor = Color::Hex(0xEDE5DA);
+// The plot within the chart card.
+constexpr float kPlotLeft = 80.0f, kPlotTop = 60.0f;
+constexpr float kPlotWidth = kCardWidth - kPlotLeft - 40.0f, kPlotHeight = kChartCardHeight - 178.0f;
+constexpr const char* kMarkerTail = "sprites/growth/marker-tail.svg";
 // How far the chart card's face lies within its edges: its square corners stay inside the
 // rounded ones (a corner radius times 1 - 1/sqrt(2), and some).
 constexpr float kFaceInset = 10.0f;
@@ -273,7 +279,7 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   ageTitle.SetAlign(TextAlign::Center);
 
   Node& chart = content.AddChild(s.column + "-chart");
-  chart.SetRect(TopLeft(80, 60, kCardWidth - 80 - 40, kChartCardHeight - 178));
+  chart.SetRect(TopLeft(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight));
   // The axes behind the plot, so that the plot's clip does not halve them.
   Node& axisNode = chart.AddChild("axes");
   axisNode.SetRect(Rect::Fill());
@@ -331,7 +337,7 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   });
   plot.triangle = MakeNodeTemplate("marker-tail", Rect{}, [childColor](Node& n) {
     Image& tail = n.Add<Image>();
-    tail.SetSprite("sprites/growth/marker-tail.svg");
+    tail.SetSprite(kMarkerTail);
     tail.SetColor(childColor);
     tail.SetRaycastTarget(false);
   });
@@ -350,6 +356,21 @@ Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool 
   });
   ;
   return card;
+}
+
+void QueueGrowthWarmUp(World& world) {
+  // On whole and half pixels, as the page may place them.
+  for (float height : {kValueCardHeight, kChartCardHeight})
+    world.QueueWarmUp([height](Canvas& canvas) {
+      for (float dx : {0.0f, 1.0f})
+        for (float dy : {0.0f, 1.0f})
+          canvas.DrawShadow({8.0f + dx, 8.0f + dy, kCardWidth, height}, Theme::cornerRadius, Theme::CardShadow(), true);
+    });
+  const Vec2 tail = HPanelDes::MarkerTailSize({kPlotWidth, kPlotHeight});
+  for (Color color : {AppTheme::boy, AppTheme::girl})
+    world.QueueWarmUp([tail, color](Canvas& canvas) {
+      canvas.DrawSprite(kMarkerTail, {0.0f, 0.0f, tail.x, tail.y}, color);
+    });
 }
 
 void BuildGrowthScreen(Node& root) {

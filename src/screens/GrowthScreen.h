@@ -17,5 +17,8 @@ void BuildGrowthScreen(Node& root);
 // and marker in `curveColor`, its age axis titled "corrected age" for a child charted at its
 // corrected age. Returns the card ("height-chart-card" / "weight-chart-card").
 Node& BuildChartCard(Node& panel, GrowthMeasure measure, Color curveColor, bool correctedAge = false);
+// Queues the drawing the screen's first frame would do first: its cards' shadows at their
+// sizes and the value marker's tail in either curve colour (see World::QueueWarmUp).
+void QueueGrowthWarmUp(World& world);
 // Whether the stored child `row` is charted at its corrected age (born early, under two).
 bool FollowedAtCorrectedAge(World& world, const ResultRow* row);
