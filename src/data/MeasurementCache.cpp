@@ -31,6 +31,10 @@ void MeasurementCache::Keep(DatabaseHandle& db, std::string_view table, const Db
   entries_.push_back({db.Serial(), stamp, ++clock_, std::string(table), childId, rows});
 }
 
+bool MeasurementCache::Holds(DatabaseHandle& db, std::string_view table, const DbValue& childId) {
+  return db.IsUsable() && Kept(db, table, childId, db.ChangeStamp()) != nullptr;
+}
+
 MeasurementCache::Rows MeasurementCache::Read(DatabaseHandle& db, std::string_view table, const DbValue& childId) {
   const std::string_view column = MeasurementSamples::ValueColumn(table);
   if (column.empty() || !db.IsUsable()) return nullptr;

@@ -27,6 +27,8 @@ class MeasurementCache {
   // "_id", each descending (the (child, age, value) index read backwards). Null for any other
   // table or an unusable handle.
   Rows Read(DatabaseHandle& db, std::string_view table, const DbValue& childId);
+  // Whether a read of those rows is kept and still holds (Read would not query).
+  bool Holds(DatabaseHandle& db, std::string_view table, const DbValue& childId);
   void Clear() { entries_.clear(); }
 
   // Keeps rows read over another connection to the file of `db` that began while `db` (its

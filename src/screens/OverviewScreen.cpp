@@ -15,6 +15,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "growth/CurveColor.h"
+#include "growth/GrowthPrefetch.h"
 #include "i18n/LanguageManager.h"
 #include "report/ReportMaker.h"
 #include "screens/GrowthScreen.h"
@@ -183,6 +184,9 @@ void BuildOverviewScreen(Node& root) {
   edit.AddOnClick([&world, panelsRef = Weak<Node>(&panels)] {
     if (panelsRef) BuildEditChildForm(*panelsRef, world.Prefs().GetInt("loadId"), ScreenNames::overview);
   });
+
+  // A long history is read while the parent looks here, before the growth screen is opened.
+  if (shown) screen.Add<GrowthPrefetch>().child = shown->Get("_id");
 
   ChildScreen& overview = screen.Add<ChildScreen>();
   overview.childImage = Weak<Image>(&childImage);

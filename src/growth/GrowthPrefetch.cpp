@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "growth/GrowthPrefetch.h"
+
+#include "data/DatabaseManager.h"
+#include "data/SqliteManager.h"
+#include "growth/ChartSwitch.h"
+
+namespace {
+
+SqliteManager* Data() {
+  DatabaseManager* data = DatabaseManager::instance.Get();
+  return data && data->IsUsable() ? data->sqlManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void GrowthPrefetch::OnStart() {
+  SqliteManager* sql = Data();
+  if (!sql || IsNull(child)) return;
+  const char* table = ChartSwitch::Remembered() == GrowthMeasure::Weight ? "Weight" : "Height";
+  if (sql->measurementReads.Holds(*sql->sqlDB, table, child)) return;
+  read_ = std::make_unique<MeasurementPrefetch>(*sql->sqlDB, table, child);
+  if (!read_->Started()) read_.reset();
+}
+
+void GrowthPrefetch::OnFrame() { Keep(0.0); }
+
+void GrowthPrefetch::OnDestroy() { Keep(60e6); }
+
+void GrowthPrefetch::Keep(double waitMicros) {
+  if (!read_ || !read_->Finished(waitMicros)) return;
+  // A read the file changed under is dropped: the chart reads the file as it is.
+  if (SqliteManager* sql = Data()) read_->KeepIn(sql->measurementReads, *sql->sqlDB);
+  read_.reset();
+}
