@@ -54,6 +54,9 @@ void QueueCacheWarmUp(World& world) {
           layout.SetText(sample);
           canvas.DrawText(layout, {0.0f, canvas.Size().y}, Theme::textPrimary);
         }
+        // An empty field's caret is as tall as its font's line, which takes a look-up of its own.
+        layout.SetText("");
+        layout.Size();
       });
     }
   }
