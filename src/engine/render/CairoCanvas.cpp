@@ -312,9 +312,45 @@ void CairoCanvas::DrawSprite(std::string_view path, const WorldRect& rect, Color
     cairo_scale(cr_, 1, -1);
   }
   cairo_scale(cr_, rect.width / pw, rect.height / ph);
+  if (tint.a >= 1.0f && PaintOnPixels(raster)) {
+    cairo_restore(cr_);
+    return;
+  }
   cairo_set_source_surface(cr_, raster, 0, 0);
   cairo_paint_with_alpha(cr_, tint.a);
   cairo_restore(cr_);
+}
+
+bool CairoCanvas::PaintOnPixels(cairo_surface_t* raster) {
+  // Only a raster laid on whole pixels, one to one (within what the compositor tells apart):
+  // anything else is filtered.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+  if (std::fabs(m.xx - 1.0) > 1e-6 || std::fabs(m.yy - 1.0) > 1e-6 || m.xy != 0.0 || m.yx != 0.0 || !whole(m.x0) ||
+      !whole(m.y0))
+    return false;
+  const auto [top, bottom] = SpriteCache::OpaqueRows(raster);
+  const int width = cairo_image_surface_get_width(raster), height = cairo_image_surface_get_height(raster);
+  constexpr int kWorthCopying = 16;
+  if (bottom - top < kWorthCopying) return false;
+  // Its rows that are opaque across are copied, the same pixels as blending them for less;
+  // the rows above and below are blended.
+  const double x = std::round(m.x0), y = std::round(m.y0);
+  cairo_identity_matrix(cr_);
+  cairo_set_source_surface(cr_, raster, x, y);
+  const int bands[3][2] = {{0, top}, {top, bottom}, {bottom, height}};
+  for (int i = 0; i < 3; ++i) {
+    if (bands[i][1] <= bands[i][0]) continue;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y + bands[i][0], width, bands[i][1] - bands[i][0]);
+    cairo_clip(cr_);
+    if (i == 1) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+  }
+  return true;
 }
 
 void CairoCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, Color color) {

@@ -49,6 +49,9 @@ class CairoCanvas : public Canvas {
   void SetColor(Color c);
   void PushBounds(const WorldRect& rect);
   void StrokeRound(float lineWidth, Color color);
+  // Paints `raster` at the origin of the current matrix when that lays it on whole pixels one
+  // to one and it has enough opaque rows to copy; false when it painted nothing.
+  bool PaintOnPixels(cairo_surface_t* raster);
 
   cairo_t* cr_;
   Vec2 size_;

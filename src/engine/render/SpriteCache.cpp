@@ -142,6 +142,43 @@ cairo_surface_t* SpriteCache::Raster(std::string_view path, int width, int heigh
   return rasters_.Insert(std::move(key), surface);
 }
 
+namespace {
+const cairo_user_data_key_t kOpaqueRowsKey{};
+}  // namespace
+
+std::pair<int, int> SpriteCache::OpaqueRows(cairo_surface_t* raster) {
+  if (!raster || cairo_image_surface_get_format(raster) != CAIRO_FORMAT_ARGB32) return {0, 0};
+  if (const auto* kept = static_cast<const std::pair<int, int>*>(cairo_surface_get_user_data(raster, &kOpaqueRowsKey)))
+    return *kept;
+  cairo_surface_flush(raster);
+  const int width = cairo_image_surface_get_width(raster), height = cairo_image_surface_get_height(raster);
+  const int stride = cairo_image_surface_get_stride(raster);
+  const unsigned char* data = cairo_image_surface_get_data(raster);
+  const auto opaque = [&](int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+    return true;
+  };
+  // The longest run of such rows.
+  std::pair<int, int> best{0, 0};
+  for (int y = 0; y < height;) {
+    if (!opaque(y)) {
+      ++y;
+      continue;
+    }
+    int end = y + 1;
+    while (end < height && opaque(end)) ++end;
+    if (end - y > best.second - best.first) best = {y, end};
+    y = end;
+  }
+  auto* kept = new std::pair<int, int>(best);
+  if (cairo_surface_set_user_data(raster, &kOpaqueRowsKey, kept,
+                                  [](void* p) { delete static_cast<std::pair<int, int>*>(p); }) != CAIRO_STATUS_SUCCESS)
+    delete kept;
+  return best;
+}
+
 cairo_surface_t* SpriteCache::Draw(Source& source, int width, int height) {
   ++rasterised_;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

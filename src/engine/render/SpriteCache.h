@@ -37,6 +37,9 @@ class SpriteCache {
   // A premultiplied ARGB32 raster of that many pixels, with its colour multiplied by the
   // tint's rgb; null when the sprite cannot be loaded (logged once). Valid until the next call.
   cairo_surface_t* Raster(std::string_view path, int width, int height, Color tint);
+  // The rows [first, second) of a raster that are opaque across its whole width (an empty
+  // range when none are), worked out once per raster.
+  static std::pair<int, int> OpaqueRows(cairo_surface_t* raster);
   size_t RasterCount() const { return rasters_.Count(); }
   size_t RasterBytes() const { return rasters_.Bytes(); }
   // How many rasters were made since the cache was made.
