@@ -6,6 +6,8 @@
 //   seed-children N            add N children straight into the database file
 //   seed-growth ROWS OTHERS    ROWS heights and ROWS weights for the first child, and OTHERS
 //                              rows of each kind spread over other children
+//   pause SECONDS              the wall clock runs on with no frame, as while a parent reads
+//                              a screen before tapping (work on other threads goes on)
 //   measure NAME / measure-end the frames in between form one line of the table
 // The table gives, per section, the medians over the runs of: p50, p99 and max of the frame
 // time (step and draw), the sum of the section's frames, and how many frames were redrawn.
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -184,6 +188,12 @@ std::vector<Section> RunTour(const std::string& script, const std::string& csvPa
       if (args.size() != 2) return Result{false, "usage: seed-children N"};
       const int n = std::atoi(args[1].c_str());
       return Result{Seed(db, [n](sqlite3* d) { SeedChildren(d, n); }), "cannot seed " + db};
+    });
+    tour.AddCommand("pause", [](const std::vector<std::string>& args) {
+      const double seconds = args.size() == 2 ? std::atof(args[1].c_str()) : -1.0;
+      if (!(seconds >= 0.0 && seconds <= 10.0)) return Result{false, "usage: pause SECONDS (at most 10)"};
+      std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+      return Result{};
     });
     tour.AddCommand("seed-growth", [&](const std::vector<std::string>& args) {
       if (args.size() != 3) return Result{false, "usage: seed-growth ROWS OTHERS"};

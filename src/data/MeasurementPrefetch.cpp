@@ -22,8 +22,13 @@ MeasurementPrefetch::MeasurementPrefetch(DatabaseHandle& db, std::string table, 
 }
 
 MeasurementPrefetch::~MeasurementPrefetch() {
+  Stop();
   if (worker_.joinable()) worker_.join();
 }
+
+namespace {
+struct Stopped {};
+}  // namespace
 
 void MeasurementPrefetch::Run(std::string path, std::string statement, DbValue childId) {
   auto rows = std::make_shared<std::vector<StoredMeasurement>>();
@@ -32,13 +37,16 @@ void MeasurementPrefetch::Run(std::string path, std::string statement, DbValue c
     // A connection of this thread's own; nothing is logged from here.
     DatabaseHandle db(std::move(path), nullptr, true);
     try {
-      if (db.IsUsable()) {
+      if (db.IsUsable() && !stop_.load(std::memory_order_relaxed)) {
         db.QueryNumbers(statement, {childId}, 3, [&](const DatabaseHandle::NumberRow& cells) {
+          // Given up: the statement is finalised on the way out.
+          if (stop_.load(std::memory_order_relaxed)) throw Stopped{};
           rows->push_back({cells[0], cells[1], cells[2]});
         });
         ok = true;
       }
     } catch (const DatabaseError&) {
+    } catch (const Stopped&) {
     }
   }
   std::lock_guard<std::mutex> lock(mutex_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -23,12 +24,14 @@ class MeasurementPrefetch {
   // starts (Started() is false) when the handle is unusable, a transaction is open, the table
   // is not a measurement table, or SQLite was built without threads.
   MeasurementPrefetch(DatabaseHandle& db, std::string table, DbValue childId);
-  // Waits for the worker.
+  // Stops the worker and waits for it.
   ~MeasurementPrefetch();
   MeasurementPrefetch(const MeasurementPrefetch&) = delete;
   MeasurementPrefetch& operator=(const MeasurementPrefetch&) = delete;
 
   bool Started() const { return worker_.joinable(); }
+  // Asks the worker to give up the read: it finishes within a row, and KeepIn then fails.
+  void Stop() { stop_.store(true, std::memory_order_relaxed); }
   // Whether the worker is done, waiting up to `waitMicros` for it.
   bool Finished(double waitMicros = 0.0);
   enum class Outcome { Pending, Kept, Stale, Failed };
@@ -45,6 +48,7 @@ class MeasurementPrefetch {
   uint64_t serial_ = 0, stamp_ = 0;
   std::mutex mutex_;
   std::condition_variable done_;
+  std::atomic<bool> stop_{false};
   bool finished_ = false;
   bool ok_ = false;
   MeasurementCache::Rows rows_;

@@ -23,8 +23,8 @@ class Node;
 // kept image drawn a band of rows at a time; then the kept image of the chart shown, so that
 // switching back only shows it too. After each switch the list of the chart left is worked
 // out again in an idle frame. A read that the file changed under (a measurement stored,
-// corrected or deleted meanwhile) is dropped and made again; leaving the screen waits for
-// the worker and drops what it read.
+// corrected or deleted meanwhile) is dropped and made again; leaving the screen stops the
+// worker and drops what it read.
 class ChartReadAhead : public Element {
  public:
   // How long an idle frame waits for the worker before it lets the frame end.

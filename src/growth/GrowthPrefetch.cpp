@@ -14,7 +14,8 @@ SqliteManager* Data() {
 
 }  // namespace
 
-void GrowthPrefetch::OnStart() {
+void GrowthPrefetch::Start() {
+  started_ = true;
   SqliteManager* sql = Data();
   if (!sql || IsNull(child)) return;
   const char* table = ChartSwitch::Remembered() == GrowthMeasure::Weight ? "Weight" : "Height";
@@ -23,9 +24,17 @@ void GrowthPrefetch::OnStart() {
   if (!read_->Started()) read_.reset();
 }
 
-void GrowthPrefetch::OnFrame() { Keep(0.0); }
+void GrowthPrefetch::OnFrame() {
+  // From the frame after the screen's first: the worker does not slow that one down.
+  if (!started_ && ++frames_ > 1) Start();
+  Keep(0.0);
+}
 
-void GrowthPrefetch::OnDestroy() { Keep(60e6); }
+void GrowthPrefetch::OnDestroy() {
+  // A read still under way is given up, not waited for: the next screen reads what it needs.
+  if (read_ && !read_->Finished()) read_->Stop();
+  Keep(60e6);
+}
 
 void GrowthPrefetch::Keep(double waitMicros) {
   if (!read_ || !read_->Finished(waitMicros)) return;

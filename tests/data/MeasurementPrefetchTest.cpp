@@ -85,6 +85,19 @@ TEST_F(MeasurementPrefetchTest, AReadTheFileChangedUnderIsDropped) {
   EXPECT_EQ(*cache.Read(app.Db(), "Weight", ana)->front().value.value, 6.0);
 }
 
+TEST_F(MeasurementPrefetchTest, AStoppedReadEndsAtOnceAndKeepsNothing) {
+  app.Db().Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+      "INSERT INTO Weight (age, weight, baby_id) SELECT i % 1800, 3.0 + (i % 1800) * 0.008, ? FROM n",
+      {ana});
+  MeasurementPrefetch read(app.Db(), "Weight", ana);
+  ASSERT_TRUE(read.Started());
+  read.Stop();
+  EXPECT_TRUE(read.Finished(5e6));
+  EXPECT_EQ(read.KeepIn(cache, app.Db()), Outcome::Failed);
+  EXPECT_FALSE(cache.Holds(app.Db(), "Weight", ana));
+}
+
 TEST_F(MeasurementPrefetchTest, NothingIsReadInsideATransactionOrOfAnotherTable) {
   app.sql->Transaction([&] {
     app.Db().Execute("INSERT INTO Weight (age, weight, baby_id) VALUES (90, 7.0, ?)", {ana});

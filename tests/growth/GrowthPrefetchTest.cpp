@@ -30,6 +30,8 @@ struct GrowthPrefetchTest : ::testing::Test {
     read.child = app.id;
     app.world->FlushActivation();
     app.world->Step(0.016f);
+    EXPECT_FALSE(read.Reading()) << "not in the screen's first frame";
+    app.world->Step(0.016f);
     return read;
   }
   // Frames as a window paces them, until the worker is done.
@@ -52,11 +54,12 @@ TEST_F(GrowthPrefetchTest, TheShownChartsRowsAreReadWhileTheScreenIsUp) {
   EXPECT_EQ(app.sql->measurementReads.Read(app.Db(), "Height", app.id)->size(), 30000u);
 }
 
-TEST_F(GrowthPrefetchTest, LeavingTheScreenHandsOverTheReadUnderWay) {
+TEST_F(GrowthPrefetchTest, LeavingTheScreenGivesUpTheReadUnderWay) {
   Start();
   node->Destroy();
   app.world->Step(0.016f);
-  EXPECT_TRUE(Held("Height")) << "the next screen finds the rows";
+  EXPECT_FALSE(Held("Height")) << "not waited for";
+  EXPECT_EQ(app.sql->measurementReads.Read(app.Db(), "Height", app.id)->size(), 30000u);
 }
 
 TEST_F(GrowthPrefetchTest, ARowStoredMeanwhileIsNotMissed) {
