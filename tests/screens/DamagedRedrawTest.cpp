@@ -41,6 +41,7 @@ key Backspace
 compare
 tap #child-birth-date
 frames 2
+compare
 pick-date 2026-02-01
 frames 2
 compare
@@ -74,6 +75,7 @@ frames 40
 compare
 tap #milestone-18
 frames 2
+compare
 pick-date 2026-03-01
 frames 4
 compare

@@ -22,7 +22,7 @@ void Node::SetActive(bool active) {
 void Node::SetActive(bool active, const WorldRect& area) {
   if (active_ == active) return;
   active_ = active;
-  if (world_ && (!parent_ || parent_->ActiveInHierarchy())) world_->MarkDirty(area);
+  if (world_ && (!parent_ || parent_->ActiveInHierarchy())) world_->MarkDirty(area, *this);
   Changed(true, false);
 }
 
@@ -102,10 +102,10 @@ void Node::SetRect(const Rect& rect, float reach) {
     const WorldRect r = GetWorldRect();
     return WorldRect{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach};
   };
-  if (seen) world_->MarkDirty(around());
+  if (seen) world_->MarkDirty(around(), *this);
   rect_ = rect;
   InvalidateOuterLayers();
-  if (seen) world_->MarkDirty(around());
+  if (seen) world_->MarkDirty(around(), *this);
 }
 void Node::SetAnchors(Vec2 anchorMin, Vec2 anchorMax) {
   if (rect_.anchorMin == anchorMin && rect_.anchorMax == anchorMax) return;
@@ -240,6 +240,6 @@ void Node::Changed(bool activation, bool seen) {
   // Its place and state show in the layers around it; its own layer is kept by where it lies.
   InvalidateOuterLayers();
   if (!world_) return;
-  if (seen) world_->MarkDirty();
+  if (seen) world_->MarkDirtyBy(*this);
   if (activation) world_->QueueActivation(*this);
 }

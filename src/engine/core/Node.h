@@ -163,6 +163,7 @@ class Node : public Trackable {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool culled_ = false;
+  bool drew_ = false;  // whether its elements drew anything the last time they were drawn
   bool cachedLayer_ = false;
   uint64_t layerVersion_ = 0;
   Node* parent_ = nullptr;

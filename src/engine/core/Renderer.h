@@ -23,4 +23,8 @@ class Renderer {
   // Where a drawing takes the node to stand, unnoticed by the world (nothing is marked as
   // changed); the drawing sets the offset back before it returns.
   static void SetDrawnOffset(const Node& node, Vec2 offset) { const_cast<Node&>(node).rect_.offset = offset; }
+  // Whether the node's elements drew anything the last time they were drawn, as the renderer
+  // notes it.
+  static void NoteDrew(const Node& node, bool drew) { const_cast<Node&>(node).drew_ = drew; }
+  static bool Drew(const Node& node) { return node.drew_; }
 };

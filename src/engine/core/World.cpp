@@ -1,11 +1,12 @@
+#include <cstdio>
+#include <cstdlib>
 // SPDX-License-Identifier: Apache-2.0
-#include "engine/core/World.h"
-
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Renderer.h"
+#include "engine/core/World.h"
 #include "engine/platform/Services.h"
 
 namespace {
@@ -86,8 +87,61 @@ void World::MarkScrolled(Node& viewport, Node& content, float from, float to) {
   }
 }
 
+void World::MarkDirty(const WorldRect& area, const Node& by) {
+  dirty_ = true;
+  if (fullDamage_ || area.width <= 0.0f || area.height <= 0.0f) return;
+  if (changedAreas_.size() >= kChangedNodes) {
+    MarkDirty(area);
+    return;
+  }
+  changedAreas_.emplace_back(Weak<Node>(const_cast<Node*>(&by)), area);
+}
+
+void World::MarkDirtyBy(const Node& node) {
+  dirty_ = true;
+  if (fullDamage_) return;
+  if (changedNodes_.size() >= kChangedNodes) {
+    fullDamage_ = true;
+    return;
+  }
+  changedNodes_.emplace_back(const_cast<Node*>(&node));
+}
+
 World::Damage World::TakeDamage() {
-  Damage d{fullDamage_, damage_, scrolledViewport_, scrolledContent_, scrolledFrom_, scrolledTo_};
+  Damage d{fullDamage_, damage_, scrolledViewport_, scrolledContent_, scrolledFrom_, scrolledTo_, {}};
+  // Made this frame, before its drawing: the last frame is the picture without it. Changes
+  // within it are drawn with it; any other change not held to an area, or a scroll, is drawn
+  // whole.
+  const Node* overlay = overlay_.Get();
+  const bool overlaid =
+      overlay && overlay->birthStep_ == stepIndex_ && phase_ <= kDraw && overlay->ActiveInHierarchy() && !d.viewport;
+  const auto within = [&](const Node* n) {
+    for (; overlaid && n; n = n->Parent())
+      if (n == overlay) return true;
+    return false;
+  };
+  for (const Weak<Node>& changed : changedNodes_) {
+    // One freed since marked everything when it went.
+    if (const Node* n = changed.Get(); n && !within(n)) d.full = true;
+  }
+  bool inOverlay = !changedNodes_.empty();
+  for (const auto& [by, area] : changedAreas_) {
+    if (within(by.Get())) {
+      inOverlay = true;
+      continue;
+    }
+    if (d.area.width <= 0.0f || d.area.height <= 0.0f) {
+      d.area = area;
+    } else {
+      const float l = std::min(d.area.Left(), area.Left()), r = std::max(d.area.Right(), area.Right());
+      const float b = std::min(d.area.Bottom(), area.Bottom()), t = std::max(d.area.Top(), area.Top());
+      d.area = {l, b, r - l, t - b};
+    }
+  }
+  if (!d.full && overlaid && inOverlay) d.overlay = overlay_;
+  changedNodes_.clear();
+  changedAreas_.clear();
+  overlay_ = nullptr;
   fullDamage_ = false;
   damage_ = {};
   scrolledViewport_ = nullptr;

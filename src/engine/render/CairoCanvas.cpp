@@ -79,6 +79,7 @@ void CairoCanvas::RoundedPath(const WorldRect& rect, float radius) {
 }
 
 void CairoCanvas::FillRect(const WorldRect& rect, Color color, float cornerRadius) {
+  ++drawings_;
   if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   RoundedPath(rect, cornerRadius);
   SetColor(color);
@@ -86,6 +87,7 @@ void CairoCanvas::FillRect(const WorldRect& rect, Color color, float cornerRadiu
 }
 
 void CairoCanvas::FillRects(const std::vector<WorldRect>& rects, Color color) {
+  ++drawings_;
   if (color.a <= 0.0f) return;
   cairo_new_path(cr_);
   bool any = false;
@@ -100,6 +102,7 @@ void CairoCanvas::FillRects(const std::vector<WorldRect>& rects, Color color) {
 }
 
 void CairoCanvas::StrokeRect(const WorldRect& rect, Color color, float lineWidth, float cornerRadius) {
+  ++drawings_;
   if (color.a <= 0.0f || lineWidth <= 0.0f) return;
   const float h = lineWidth / 2;
   RoundedPath({rect.x + h, rect.y + h, rect.width - lineWidth, rect.height - lineWidth}, cornerRadius - h);
@@ -109,6 +112,7 @@ void CairoCanvas::StrokeRect(const WorldRect& rect, Color color, float lineWidth
 }
 
 void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Shadow& shadow, bool coveredInside) {
+  ++drawings_;
   if (shadow.color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   double scale = 1.0, unused = 0.0;
   cairo_user_to_device_distance(cr_, &scale, &unused);
@@ -176,6 +180,7 @@ void CairoCanvas::DrawShadow(const WorldRect& rect, float cornerRadius, const Sh
 }
 
 void CairoCanvas::FillCircle(Vec2 center, float radius, Color color) {
+  ++drawings_;
   if (color.a <= 0.0f || radius <= 0.0f) return;
   cairo_new_path(cr_);
   cairo_arc(cr_, center.x, Y(center.y), radius, 0, 2 * kPi);
@@ -215,6 +220,7 @@ Stamps& DiscStamps() {
 }  // namespace
 
 void CairoCanvas::FillCircles(const std::vector<std::pair<Vec2, float>>& circles, Color color) {
+  ++drawings_;
   if (color.a <= 0.0f || circles.empty()) return;
   double scale = 1.0, unused = 0.0;
   cairo_user_to_device_distance(cr_, &scale, &unused);
@@ -254,6 +260,7 @@ void CairoCanvas::FillCircles(const std::vector<std::pair<Vec2, float>>& circles
 }
 
 void CairoCanvas::StrokeArc(Vec2 center, float radius, float lineWidth, float startTurn, float endTurn, Color color) {
+  ++drawings_;
   if (color.a <= 0.0f || endTurn <= startTurn) return;
   cairo_new_path(cr_);
   cairo_arc(cr_, center.x, Y(center.y), radius, -kPi / 2 + startTurn * 2 * kPi, -kPi / 2 + endTurn * 2 * kPi);
@@ -265,6 +272,7 @@ void CairoCanvas::StrokeArc(Vec2 center, float radius, float lineWidth, float st
 }
 
 void CairoCanvas::DrawPolyline(const std::vector<Vec2>& points, float lineWidth, Color color) {
+  ++drawings_;
   if (points.size() < 2 || color.a <= 0.0f || lineWidth <= 0.0f) return;
   cairo_new_path(cr_);
   cairo_move_to(cr_, points[0].x, Y(points[0].y));
@@ -273,6 +281,7 @@ void CairoCanvas::DrawPolyline(const std::vector<Vec2>& points, float lineWidth,
 }
 
 void CairoCanvas::DrawPolylines(const std::vector<std::vector<Vec2>>& lines, float lineWidth, Color color) {
+  ++drawings_;
   if (color.a <= 0.0f || lineWidth <= 0.0f) return;
   cairo_new_path(cr_);
   bool any = false;
@@ -296,6 +305,7 @@ void CairoCanvas::StrokeRound(float lineWidth, Color color) {
 }
 
 void CairoCanvas::DrawSprite(std::string_view path, const WorldRect& rect, Color tint, Mirror mirror) {
+  ++drawings_;
   if (tint.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   const int pw = std::max(1, static_cast<int>(std::lround(rect.width * density_)));
   const int ph = std::max(1, static_cast<int>(std::lround(rect.height * density_)));
@@ -354,6 +364,7 @@ bool CairoCanvas::PaintOnPixels(cairo_surface_t* raster) {
 }
 
 void CairoCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, Color color) {
+  ++drawings_;
   if (color.a <= 0.0f || layout.Text().empty()) return;
   auto* native = static_cast<PangoLayout*>(layout.Prepared());
   cairo_move_to(cr_, topLeft.x, Y(topLeft.y));

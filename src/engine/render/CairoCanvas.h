@@ -40,6 +40,8 @@ class CairoCanvas : public Canvas {
 
   // What is drawn until the matching PopShift lands `down` whole device pixels lower (higher
   // when negative), the clip bounds following it; clips pushed meanwhile are popped first.
+  // How many drawing calls were made on it so far.
+  uint64_t Drawings() const { return drawings_; }
   void PushShift(long down);
   void PopShift();
 
@@ -54,6 +56,7 @@ class CairoCanvas : public Canvas {
   bool PaintOnPixels(cairo_surface_t* raster);
 
   cairo_t* cr_;
+  uint64_t drawings_ = 0;
   Vec2 size_;
   float density_;
   SpriteCache& sprites_;

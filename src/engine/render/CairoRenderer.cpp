@@ -59,6 +59,8 @@ class CairoRendererWalk : public Renderer {
     long pageFrom = 0;
     float pageScale = 1.0f;
     bool placed = false;
+    // The canvas of the frame itself, whose drawing calls tell which nodes drew.
+    const CairoCanvas* frame = nullptr;
   };
 
   void Render(World&) override {}
@@ -73,6 +75,8 @@ class CairoRendererWalk : public Renderer {
     bool clips = false;
     const Node* scrolled = nullptr;
     const bool shown = Overlaps(rect, canvas.ClipBounds());
+    const bool noted = shown && walk.frame == &canvas;
+    const uint64_t before = noted ? walk.frame->Drawings() : 0;
     for (const auto& element : node.Elements()) {
       if (shown) DrawElement(*element, canvas);
       if (auto* clip = dynamic_cast<const ChildClip*>(element.get())) {
@@ -80,6 +84,7 @@ class CairoRendererWalk : public Renderer {
         if (!scrolled) scrolled = clip->ScrolledContent();
       }
     }
+    if (noted) NoteDrew(node, walk.frame->Drawings() != before || node.IsCachedLayer());
     if (clips) canvas.PushClipRect(rect);
     if (!clips || (canvas.ClipBounds().width > 0 && canvas.ClipBounds().height > 0)) {
       if (!(walk.layers && node.IsCachedLayer() && DrawLayer(node, frame, clips, canvas, walk))) {
@@ -94,7 +99,34 @@ class CairoRendererWalk : public Renderer {
     if (clips) canvas.PopClip();
   }
 
+  // Whether `overlay` can be drawn by itself over the picture without it: nothing around it
+  // clips, scrolls or keeps it in an image, and nothing is drawn after it.
+  static bool DrawnAlone(const Node& overlay) {
+    if (!Visible(overlay) || overlay.IsCachedLayer()) return false;
+    for (const Node* n = &overlay; n->Parent(); n = n->Parent()) {
+      const Node& parent = *n->Parent();
+      if (!Visible(parent) || parent.IsCachedLayer() || ScrollPlacement::ContentOf(parent) == n) return false;
+      for (const auto& element : parent.Elements())
+        if (auto* clip = dynamic_cast<const ChildClip*>(element.get()); clip && clip->ClipsChildren()) return false;
+      const auto& siblings = ChildrenOf(parent);
+      auto it = std::find_if(siblings.begin(), siblings.end(), [n](const auto& c) { return c.get() == n; });
+      for (++it; it != siblings.end(); ++it)
+        if (LiesOver(**it)) return false;
+    }
+    return true;
+  }
+
  private:
+  // Whether a shown node of that subtree drew anything the last time it was drawn: where a
+  // node draws may reach past its rectangle, so one drawn anywhere counts.
+  static bool LiesOver(const Node& node) {
+    if (!Visible(node)) return false;
+    if (Drew(node)) return true;
+    for (const auto& child : ChildrenOf(node))
+      if (LiesOver(*child)) return true;
+    return false;
+  }
+
   // A scroll view's content, drawn from its step and moved to its place (on a canvas of
   // pixels; elsewhere where it lies).
   static void DrawScrolled(const Node& content, const LayoutFrame& viewport, Canvas& canvas, const Walk& walk) {
@@ -220,7 +252,10 @@ void CairoRenderer::Render(World& world) {
   const double sx = static_cast<double>(pw) / size.x, sy = static_cast<double>(ph) / size.y;
   // The areas to draw, in whole device pixels (y down).
   std::vector<PixelRect> areas;
-  const bool partial = damageTracking_ && retained_ && !damage.full;
+  const Node* overlay = damage.overlay.Get();
+  const bool overlaid =
+      overlay && damageTracking_ && retained_ && !damage.full && CairoRendererWalk::DrawnAlone(*overlay);
+  const bool partial = damageTracking_ && retained_ && !damage.full && (!overlay || overlaid);
   if (!partial) {
     areas.push_back({0, 0, pw, ph});
   } else if (!damage.viewport) {
@@ -248,6 +283,17 @@ void CairoRenderer::Render(World& world) {
     DrawArea(world, area, partial, sx, sy);
     changed_ = Union(changed_, area);
     pixels += static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height);
+  }
+  if (overlaid) {
+    const WorldRect r = overlay->GetWorldRect();
+    const PixelRect over = ScrollMove::ToPixels(r, size, sx, sy, pw, ph);
+    if (over.width > 0 && over.height > 0) {
+      impl_->layers.Sweep();
+      DrawOverlay(world, *overlay, areas.empty() ? PixelRect{} : areas.front(), sx, sy);
+      changed_ = Union(changed_, over);
+      pixels += static_cast<uint64_t>(over.width) * static_cast<uint64_t>(over.height);
+      areas.push_back(over);
+    }
   }
   if (!areas.empty()) cairo_surface_flush(impl_->surface);
   retained_ = true;
@@ -301,8 +347,31 @@ void CairoRenderer::DrawArea(World& world, const PixelRect& area, bool partial, 
                            static_cast<float>(area.width / sx), static_cast<float>(area.height / sy)});
     const Node& root = world.Root();
     // A full redraw to compare draws every layer afresh, as it draws everything.
-    CairoRendererWalk::Draw(root, root.Frame(), canvas, {damageTracking_ ? &impl_->layers : nullptr, cr, sy});
+    CairoRendererWalk::Walk walk{damageTracking_ ? &impl_->layers : nullptr, cr, sy};
+    walk.frame = &canvas;
+    CairoRendererWalk::Draw(root, root.Frame(), canvas, walk);
     if (partial) canvas.PopClip();
+  }
+  cairo_destroy(cr);
+}
+
+void CairoRenderer::DrawOverlay(World& world, const Node& overlay, const PixelRect& redrawn, double sx, double sy) {
+  const Vec2 size = world.CanvasSize();
+  cairo_t* cr = cairo_create(impl_->surface);
+  // Everywhere but the area drawn whole already, which holds the overlay too.
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(impl_->surface),
+                  cairo_image_surface_get_height(impl_->surface));
+  if (redrawn.width > 0 && redrawn.height > 0) cairo_rectangle(cr, redrawn.x, redrawn.y, redrawn.width, redrawn.height);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_scale(cr, sx, sy);
+  {
+    CairoCanvas canvas(cr, size, density_, impl_->sprites, &impl_->shadows);
+    CairoRendererWalk::Walk walk{&impl_->layers, cr, sy};
+    walk.frame = &canvas;
+    CairoRendererWalk::Draw(overlay, overlay.Frame(), canvas, walk);
   }
   cairo_destroy(cr);
 }

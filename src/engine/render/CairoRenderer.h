@@ -73,6 +73,8 @@ class CairoRenderer : public Renderer {
   // leaving out the rows marked in `skip` (from its top).
   void MoveRows(const PixelRect& rows, int shift, const std::vector<bool>& skip);
   void DrawArea(World& world, const PixelRect& area, bool partial, double sx, double sy);
+  // Draws `overlay` and what it holds over the kept frame, outside `redrawn` (drawn already).
+  void DrawOverlay(World& world, const Node& overlay, const PixelRect& redrawn, double sx, double sy);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -24,9 +24,9 @@ void Graphic::Repaint() const {
   // Hidden, it shows nothing now; showing it again redraws the canvas.
   if (!world || !GetNode().ActiveInHierarchy()) return;
   if (const std::optional<WorldRect> area = PaintArea())
-    world->MarkDirty(*area);
+    world->MarkDirty(*area, GetNode());
   else
-    world->MarkDirty();
+    world->MarkDirtyBy(GetNode());
 }
 
 bool Graphic::Contains(Vec2 point) const { return GetNode().GetWorldRect().Contains(point); }
