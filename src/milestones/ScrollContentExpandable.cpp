@@ -25,7 +25,12 @@ float ScrollContentExpandable::ContentY() const {
 void ScrollContentExpandable::SetContentY(float y) {
   Node* c = contentHolder.Get();
   if (!c) return;
-  c->SetOffset({c->GetRect().offset.x, y});
+  // As the list's own scrolling moves it: what was drawn moves with it, and only what comes
+  // into sight is drawn.
+  if (Node* view = c->Parent())
+    c->ScrollOffset({c->GetRect().offset.x, y}, *view);
+  else
+    c->SetOffset({c->GetRect().offset.x, y});
 }
 
 void ScrollContentExpandable::SetValues(float height, float offset, int count) {

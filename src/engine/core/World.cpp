@@ -1,12 +1,11 @@
-#include <cstdio>
-#include <cstdlib>
 // SPDX-License-Identifier: Apache-2.0
+#include "engine/core/World.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Renderer.h"
-#include "engine/core/World.h"
 #include "engine/platform/Services.h"
 
 namespace {
