@@ -299,6 +299,10 @@ TEST(DataCrash, AKilledMeasurementEditLeavesTheOldValueOrTheNew) {
         for (const Measurement& m : list.Newest())
           for (int r = 0; r < kRows; ++r)
             if (ids[r] == m.id) generation[r] = static_cast<int>(std::lround((m.value - 50.0) * 1024.0));
+        // Ready: the kill is timed from here, so that a slow start (a sanitizer, a busy
+        // machine) still leaves time for edits.
+        const int32_t ready[2] = {-1, 0};
+        if (::write(fds[1], ready, sizeof ready) != static_cast<ssize_t>(sizeof ready)) ::_exit(3);
         for (int i = 0; i < 100000; ++i) {
           const int r = static_cast<int>(pick() % kRows);
           const int next = generation[r] + 1;
@@ -311,10 +315,11 @@ TEST(DataCrash, AKilledMeasurementEditLeavesTheOldValueOrTheNew) {
       ::_exit(0);
     }
     ::close(fds[1]);
-    ::usleep(static_cast<useconds_t>(2000 + rng() % 30000));  // start-up, then some edits
-    ::kill(pid, SIGKILL);
     int32_t done[2];
-    while (::read(fds[0], done, sizeof done) == static_cast<ssize_t>(sizeof done)) {
+    const bool ready = ::read(fds[0], done, sizeof done) == static_cast<ssize_t>(sizeof done) && done[0] < 0;
+    ::usleep(static_cast<useconds_t>(500 + rng() % 30000));  // some edits
+    ::kill(pid, SIGKILL);
+    while (ready && ::read(fds[0], done, sizeof done) == static_cast<ssize_t>(sizeof done)) {
       reported[done[0]] = std::max(reported[done[0]], done[1]);
       ++edits;
     }
