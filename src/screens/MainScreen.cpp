@@ -170,9 +170,9 @@ constexpr float FormRow(int row) { return 100.0f + 138.0f * static_cast<float>(r
 
 Node& BuildChildForm(Node& panels, int editId, const char* reload) {
   const bool editing = editId >= 0;
-  Node& overlay = panels.AddChild(editing ? "edit-child-panel" : "add-child-panel");
   // Over the screen as it was: only the form is drawn over the last frame.
-  if (World* world = panels.GetWorld()) world->MarkOverlaid(overlay);
+  const char* panelName = editing ? "edit-child-panel" : "add-child-panel";
+  Node& overlay = panels.GetWorld() ? panels.GetWorld()->AddOverlay(panels, panelName) : panels.AddChild(panelName);
   // Below the screen's title, six rows and the buttons; the card's foot covers the screen's
   // own bottom button.
   // Editing leaves out the two measurement rows: the rows after them move up.

@@ -86,23 +86,27 @@ void World::MarkScrolled(Node& viewport, Node& content, float from, float to) {
   }
 }
 
+// Changes are told apart only while an overlay is being put up: any other frame takes them as
+// they come, at no cost.
+Node& World::AddOverlay(Node& parent, std::string name) {
+  addingOverlay_ = true;
+  Node& overlay = parent.AddChild(std::move(name));
+  addingOverlay_ = false;
+  overlay_ = Weak<Node>(overlay);
+  return overlay;
+}
+
 void World::MarkDirty(const WorldRect& area, const Node& by) {
+  if ((!overlay_ && !addingOverlay_) || changedAreas_.size() >= kChangedNodes) return MarkDirty(area);
   dirty_ = true;
   if (fullDamage_ || area.width <= 0.0f || area.height <= 0.0f) return;
-  if (changedAreas_.size() >= kChangedNodes) {
-    MarkDirty(area);
-    return;
-  }
   changedAreas_.emplace_back(Weak<Node>(const_cast<Node*>(&by)), area);
 }
 
 void World::MarkDirtyBy(const Node& node) {
+  if ((!overlay_ && !addingOverlay_) || changedNodes_.size() >= kChangedNodes) return MarkDirty();
   dirty_ = true;
   if (fullDamage_) return;
-  if (changedNodes_.size() >= kChangedNodes) {
-    fullDamage_ = true;
-    return;
-  }
   changedNodes_.emplace_back(const_cast<Node*>(&node));
 }
 

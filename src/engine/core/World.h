@@ -86,16 +86,16 @@ class World {
   // the last frame, unless something marks everything.
   void MarkDirty(const WorldRect& area);
   // `node` changed in a way not held to an area (its place, its state, what it shows): as
-  // MarkDirty(), unless the node lies in this frame's overlay (see MarkOverlaid).
+  // MarkDirty(), unless the node lies in this frame's overlay (see AddOverlay).
   void MarkDirtyBy(const Node& node);
   // The same for a change of `node` held to `area`.
   void MarkDirty(const WorldRect& area, const Node& by);
-  // `overlay`, made this frame with all it holds, was put over the picture (a dialog): when
-  // nothing else changed but marked areas, the renderer may keep the last frame under it and
-  // draw just the overlay over it, and those areas again. It draws everything when the
-  // overlay cannot be drawn on its own (something drawn after it overlaps it, it lies in a
-  // clipping or scrolled node) or was made after this frame's drawing.
-  void MarkOverlaid(Node& overlay) { overlay_ = Weak<Node>(overlay); }
+  // Adds a child of `parent` that, with all it will hold, is put over the picture (a dialog):
+  // when nothing else changes this frame but marked areas, the renderer may keep the last
+  // frame under it and draw just the overlay over it, and those areas again. It draws
+  // everything when the overlay cannot be drawn on its own (something is drawn after it, it
+  // lies in a clipping or scrolled node) or was made after this frame's drawing.
+  Node& AddOverlay(Node& parent, std::string name);
   bool IsDirty() const { return dirty_; }
   // The content of a clipping viewport moved up, its offset's y going from `from` to `to`,
   // with nothing else of it changed: the renderer may move the pixels it kept of the viewport
@@ -267,13 +267,15 @@ class World {
   WorldRect damage_;
   Weak<Node> scrolledViewport_, scrolledContent_;
   float scrolledFrom_ = 0.0f, scrolledTo_ = 0.0f;
-  // Nodes changed since the last drawing in ways not held to an area, while they may all lie
-  // in an overlay; beyond kChangedNodes, everything is drawn again.
+  // Nodes changed since an overlay was put up in ways not held to an area, while they may all
+  // lie in it; beyond kChangedNodes, everything is drawn again.
   static constexpr size_t kChangedNodes = 4096;
   std::vector<Weak<Node>> changedNodes_;
-  // Areas changed by nodes that may lie in an overlay, kept apart from `damage_` until then.
+  // Areas changed by nodes since an overlay was put up, kept apart from `damage_` until the
+  // drawing tells those in it from the rest.
   std::vector<std::pair<Weak<Node>, WorldRect>> changedAreas_;
   Weak<Node> overlay_;
+  bool addingOverlay_ = false;
   uint64_t drawCount_ = 0;
   float pixelDensity_ = 1.0f;
   std::vector<WarmUpTask> warmUps_;

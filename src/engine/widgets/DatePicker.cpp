@@ -67,10 +67,9 @@ Button& MakeButton(Node& parent, std::string name, Rect rect, std::string_view l
 void DatePicker::SetTexts(DatePickerTexts texts) { Texts() = std::move(texts); }
 
 DatePicker& DatePicker::Open(World& world, int year, int month, int day, Callback onConfirm) {
-  Node& overlay = world.Root().AddChild("date-picker");
-  overlay.SetRect(Rect::Fill());
   // Over the screen as it was: only the picker is drawn over the last frame.
-  world.MarkOverlaid(overlay);
+  Node& overlay = world.AddOverlay(world.Root(), "date-picker");
+  overlay.SetRect(Rect::Fill());
   DatePicker& picker = overlay.Add<DatePicker>();
   picker.onConfirm_ = std::move(onConfirm);
   picker.year_ = std::clamp(year, kMinYear, kMaxYear);
