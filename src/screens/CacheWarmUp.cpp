@@ -18,7 +18,7 @@ namespace {
 // short enough to fit the scratch canvas at the largest size (glyphs off it are not drawn).
 const char* const kSamples[] = {"ABCDEFG", "HIJKLMN", "OPQRSTU", "VWXYZ",   "abcdefg",  "hijklmn",
                                 "opqrstu", "vwxyz",   "0123456", "789.,:;", "%/()-+!?", "'\"&*#@",
-                                "ĂÂÎȘȚ",   "ăâîșț",   "…–’“”°•", "<>=[]_~", "−—„·‹›«»▾"};
+                                "ĂÂÎȘȚ",   "ăâîșț",   "…–’“”°•", "<>=[]_~", "−—„·‹›«»"};
 
 constexpr float kTextSizes[] = {17, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 44, 48, 56};
 // The growth screen's value: figures only, and too large for the pieces above.
