@@ -285,15 +285,14 @@ void CairoRenderer::Render(World& world) {
     pixels += static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height);
   }
   if (overlaid) {
-    const WorldRect r = overlay->GetWorldRect();
-    const PixelRect over = ScrollMove::ToPixels(r, size, sx, sy, pw, ph);
-    if (over.width > 0 && over.height > 0) {
-      impl_->layers.Sweep();
-      DrawOverlay(world, *overlay, areas.empty() ? PixelRect{} : areas.front(), sx, sy);
-      changed_ = Union(changed_, over);
-      pixels += static_cast<uint64_t>(over.width) * static_cast<uint64_t>(over.height);
-      areas.push_back(over);
-    }
+    // Drawn outside the area drawn already, wherever it reaches (past its rectangle too).
+    const PixelRect whole{0, 0, pw, ph};
+    if (areas.empty()) impl_->layers.Sweep();
+    const PixelRect redrawn = areas.empty() ? PixelRect{} : areas.front();
+    DrawOverlay(world, *overlay, redrawn, sx, sy);
+    changed_ = Union(changed_, whole);
+    pixels = static_cast<uint64_t>(pw) * static_cast<uint64_t>(ph);
+    areas.push_back(whole);
   }
   if (!areas.empty()) cairo_surface_flush(impl_->surface);
   retained_ = true;
