@@ -2,6 +2,7 @@
 #include "growth/GrowthPrefetch.h"
 
 #include "data/DatabaseManager.h"
+#include "data/MeasureKind.h"
 #include "data/SqliteManager.h"
 #include "growth/ChartSwitch.h"
 
@@ -18,7 +19,8 @@ void GrowthPrefetch::Start() {
   started_ = true;
   SqliteManager* sql = Data();
   if (!sql || IsNull(child)) return;
-  const char* table = ChartSwitch::Remembered() == GrowthMeasure::Weight ? "Weight" : "Height";
+  const char* table =
+      (ChartSwitch::Remembered() == GrowthMeasure::Weight ? MeasureKind::kWeight : MeasureKind::kHeight).table;
   if (sql->measurementReads.Holds(*sql->sqlDB, table, child)) return;
   read_ = std::make_unique<MeasurementPrefetch>(*sql->sqlDB, table, child);
   if (!read_->Started()) read_.reset();

@@ -37,7 +37,6 @@ namespace {
 constexpr Color kMedian = Color::Hex(0x7A7169);
 constexpr Color kOuter = Color::Hex(0xB5AA9E);
 constexpr Color kMiddle = Color::Hex(0xE0893A);  // the P15-P85 band's edges
-constexpr float kMarkerRatio = 0.6666667f;
 constexpr float kBandLabelHeight = 22.0f;
 constexpr float kDotSize = 12.0f;
 constexpr float kFocusDotSize = 18.0f;  // the dot of the point with the focus
@@ -426,10 +425,7 @@ void HPanelDes::ShowHint() {
   n.SetSize({std::min(room, t.Layout().Size().x + 48.0f), 64.0f});
 }
 
-Vec2 HPanelDes::MarkerTailSize(Vec2 plot) {
-  const float rap = kMarkerRatio * 0.2f;
-  return {0.5f * rap * plot.x, 0.5f * rap * plot.y};
-}
+Vec2 HPanelDes::MarkerTailSize(Vec2 plot, float ratio) { return {0.5f * ratio * plot.x, 0.5f * ratio * plot.y}; }
 
 void HPanelDes::PlaceMarker(Vec2 at) {
   Node* carrier = lineCan ? lineCan.Get() : myGrid.Get();
@@ -449,7 +445,7 @@ void HPanelDes::PlaceMarker(Vec2 at) {
   if (triangle) {
     Node& tail = triangle(marker);
     tail.SetName("marker-tail");
-    const Vec2 size = MarkerTailSize({w, h});
+    const Vec2 size = MarkerTailSize({w, h}, rap);
     tail.SetRect(Rect::At({0.5f, 0.5f}, size, {0.0f, 0.5f * rap * h}));
     if (circle) {
       Node& head = circle(tail);

@@ -73,8 +73,10 @@ class HPanelDes : public Element {
   std::string MarkerText() const;
   // Which of a curve's points get a dot: those at least `spacing` canvas units from every
   // other dot on a plot of `size` (the rest lie on the line already), and always the newest.
-  // The size of the marker's tail on a plot of `plot` canvas units.
-  static Vec2 MarkerTailSize(Vec2 plot);
+  // The marker's size to the plot's height, before the plot scales it down to a fifth (`rap`).
+  static constexpr float kMarkerRatio = 0.6666667f;
+  // The size of the marker's tail on a plot of `plot` canvas units, at a plotted `ratio`.
+  static Vec2 MarkerTailSize(Vec2 plot, float ratio = kMarkerRatio * 0.2f);
   static std::vector<size_t> SpacedPoints(const std::vector<Vec2>& points, Vec2 size, float spacing);
   // A point's label: "Aug 3, 2026 · 66.2 cm · 12th percentile", the day from the stored age,
   // the percentile at the charted one (none without the reference or past five years).

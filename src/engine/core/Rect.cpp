@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "engine/core/Rect.h"
 
+#include <algorithm>
+
 Rect Rect::Fill() {
   Rect r;
   r.anchorMin = {0.0f, 0.0f};
@@ -62,4 +64,12 @@ LayoutFrame LayoutFrame::Canvas(float width, float height) {
   f.width = width;
   f.height = height;
   return f;
+}
+
+WorldRect Union(const WorldRect& a, const WorldRect& b) {
+  if (a.width <= 0.0f || a.height <= 0.0f) return b;
+  if (b.width <= 0.0f || b.height <= 0.0f) return a;
+  const float l = std::min(a.Left(), b.Left()), r = std::max(a.Right(), b.Right());
+  const float bo = std::min(a.Bottom(), b.Bottom()), t = std::max(a.Top(), b.Top());
+  return {l, bo, r - l, t - bo};
 }

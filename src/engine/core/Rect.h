@@ -40,6 +40,9 @@ struct WorldRect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
+// The smallest rectangle holding both; an empty one (no width or no height) adds nothing.
+WorldRect Union(const WorldRect& a, const WorldRect& b);
+
 // Maps a node's local coordinates to canvas coordinates: world = origin + local * scale.
 struct LayoutFrame {
   Vec2 origin{0.0f, 0.0f};

@@ -62,13 +62,7 @@ void World::SetCanvasSize(Vec2 size) {
 void World::MarkDirty(const WorldRect& area) {
   dirty_ = true;
   if (fullDamage_ || area.width <= 0.0f || area.height <= 0.0f) return;
-  if (damage_.width <= 0.0f || damage_.height <= 0.0f) {
-    damage_ = area;
-    return;
-  }
-  const float l = std::min(damage_.Left(), area.Left()), r = std::max(damage_.Right(), area.Right());
-  const float b = std::min(damage_.Bottom(), area.Bottom()), t = std::max(damage_.Top(), area.Top());
-  damage_ = {l, b, r - l, t - b};
+  damage_ = Union(damage_, area);
 }
 
 void World::MarkScrolled(Node& viewport, Node& content, float from, float to) {
@@ -133,13 +127,7 @@ World::Damage World::TakeDamage() {
       inOverlay = true;
       continue;
     }
-    if (d.area.width <= 0.0f || d.area.height <= 0.0f) {
-      d.area = area;
-    } else {
-      const float l = std::min(d.area.Left(), area.Left()), r = std::max(d.area.Right(), area.Right());
-      const float b = std::min(d.area.Bottom(), area.Bottom()), t = std::max(d.area.Top(), area.Top());
-      d.area = {l, b, r - l, t - b};
-    }
+    d.area = Union(d.area, area);
   }
   if (!d.full && overlaid && inOverlay) d.overlay = overlay_;
   changedNodes_.clear();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "engine/widgets/DrawnArea.h"
 
-#include <algorithm>
-
 #include "engine/core/Node.h"
 #include "engine/render/ChildClip.h"
 #include "engine/widgets/Graphic.h"
@@ -11,14 +9,6 @@ namespace {
 
 // How far a drawing that does not say where it paints may reach past its node's rectangle.
 constexpr float kReach = 24.0f;
-
-WorldRect Union(const WorldRect& a, const WorldRect& b) {
-  if (a.width <= 0.0f || a.height <= 0.0f) return b;
-  if (b.width <= 0.0f || b.height <= 0.0f) return a;
-  const float l = std::min(a.Left(), b.Left()), r = std::max(a.Right(), b.Right());
-  const float bo = std::min(a.Bottom(), b.Bottom()), t = std::max(a.Top(), b.Top());
-  return {l, bo, r - l, t - bo};
-}
 
 void Add(const Node& n, WorldRect& area) {
   const WorldRect r = n.GetWorldRect();

@@ -80,7 +80,8 @@ Vec2 Text::LayoutOrigin() const {
 }
 
 namespace {
-WorldRect Union(const WorldRect& a, const WorldRect& b) {
+// Both rectangles, empty ones too (a point still counts as a place).
+WorldRect Enclosing(const WorldRect& a, const WorldRect& b) {
   const float l = std::min(a.Left(), b.Left()), r = std::max(a.Right(), b.Right());
   const float bo = std::min(a.Bottom(), b.Bottom()), t = std::max(a.Top(), b.Top());
   return {l, bo, r - l, t - bo};
@@ -91,7 +92,7 @@ WorldRect Text::Extent() const {
   const WorldRect rect = GetNode().GetWorldRect();
   const Vec2 origin = LayoutOrigin();
   const Vec2 size = Layout().Size();
-  const WorldRect drawn = Union(rect, {origin.x, origin.y - size.y, size.x, size.y});
+  const WorldRect drawn = Enclosing(rect, {origin.x, origin.y - size.y, size.x, size.y});
   const float reach = layout_.FontSize() * 0.5f + 2.0f;  // accents, descenders, italics
   return {drawn.x - reach, drawn.y - reach, drawn.width + 2 * reach, drawn.height + 2 * reach};
 }
@@ -110,7 +111,7 @@ std::optional<WorldRect> Text::PaintArea() const {
     now.x = std::min(now.x, -line);
     now.width = std::max(now.Right(), width + line) - now.x;
   }
-  return lastDrawn_ ? Union(*lastDrawn_, now) : now;
+  return lastDrawn_ ? Enclosing(*lastDrawn_, now) : now;
 }
 
 void Text::OnDraw(Canvas& canvas) {
